@@ -1,0 +1,1 @@
+// Keeps every core area a valid library while it holds only headers.

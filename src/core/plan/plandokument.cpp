@@ -1,0 +1,320 @@
+#include "plandokument.h"
+
+#include "util/kobtools.h"
+
+#include <algorithm>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString SpaltenTitel(int spalte)
+{
+    static const std::array<QString, SpaltenZahl> titel = {
+        u"Datum"_s, u"Std"_s, u"Wo"_s, u"KS"_s, u"Lehrstoff"_s, u"Lernziele/Kernstoff"_s,
+        u"Lernziele vertieft/erweitert"_s, u"Kompetenzen"_s, QString()};
+    return spalte >= 0 && spalte < SpaltenZahl ? titel[spalte] : QString();
+}
+
+PlanDokument::PlanDokument(QObject *parent) : QObject(parent)
+{
+    plaetze_.resize(1);
+    felder_.resize(1);
+}
+
+Feld PlanDokument::leeresFeld()
+{
+    return Feld{u"0"_s, QString(), QString(), QString(), QString(), u"1"_s};
+}
+
+int PlanDokument::umbruchBreite(int spalte)
+{
+    switch (spalte) {
+    case SpLehrstoff: return 72;
+    case SpKernstoff:
+    case SpErweitert: return 86;
+    case SpKompetenzen: return 76;
+    default: return 0;
+    }
+}
+
+void PlanDokument::GitterEinrichten()
+{
+    setZeilenZahl(1);
+    setZeilenZahl(2);
+    for (int s = 0; s < SpaltenZahl; ++s)
+        setZelle(0, s, SpaltenTitel(s));
+}
+
+void PlanDokument::NeuerPlan()
+{
+    GitterEinrichten();
+    for (int f = 0; f < KopfFelder; ++f)
+        setKopf(KopfFeld(f), QString());
+    setGeaendert(false);
+    UndoZuruecksetzen();
+}
+
+void PlanDokument::setZeilenZahl(int n)
+{
+    n = std::max(n, 1);
+    const int alt = zeilenZahl();
+    if (n == alt)
+        return;
+    emit zeilenZahlWirdGeaendert(alt, n);
+    plaetze_.resize(size_t(n));
+    felder_.resize(size_t(n));
+    emit zeilenZahlGeaendert(alt, n);
+}
+
+QString PlanDokument::zelle(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= zeilenZahl() || spalte < 0 || spalte >= SpaltenZahl)
+        return QString();
+    return spalte < SpKS ? plaetze_[size_t(zeile)][size_t(spalte)]
+                         : felder_[size_t(zeile)][size_t(spalte - SpKS)];
+}
+
+void PlanDokument::setZelle(int zeile, int spalte, const QString &text)
+{
+    if (zeile < 0 || zeile >= zeilenZahl() || spalte < 0 || spalte >= SpaltenZahl)
+        return;
+    QString &z = spalte < SpKS ? plaetze_[size_t(zeile)][size_t(spalte)]
+                               : felder_[size_t(zeile)][size_t(spalte - SpKS)];
+    if (z == text)
+        return;
+    z = text;
+    meldeZeilen(zeile, zeile);
+}
+
+Feld PlanDokument::feld(int zeile) const
+{
+    return zeile >= 0 && zeile < zeilenZahl() ? felder_[size_t(zeile)] : Feld{};
+}
+
+void PlanDokument::setKopf(KopfFeld f, const QString &text)
+{
+    if (kopf_[f] == text)
+        return;
+    kopf_[f] = text;
+    emit kopfGeaendert(f);
+}
+
+void PlanDokument::setGeaendert(bool g)
+{
+    if (geaendert_ == g)
+        return;
+    geaendert_ = g;
+    emit geaendertGeaendert(g);
+}
+
+void PlanDokument::setUndo(bool undo, bool redo)
+{
+    if (undoMoeglich_ == undo && redoMoeglich_ == redo)
+        return;
+    undoMoeglich_ = undo;
+    redoMoeglich_ = redo;
+    emit undoZustandGeaendert();
+}
+
+void PlanDokument::setRedoMoeglich(bool m) { setUndo(undoMoeglich_, m); }
+
+void PlanDokument::UndoZuruecksetzen()
+{
+    speicher_ = TSpeicher{};
+    setUndo(false, false);
+}
+
+int PlanDokument::zeilenHoeheZahl(int zeile) const
+{
+    bool ok = false;
+    const int n = zelle(zeile, SpZeilen).toInt(&ok);
+    return ok && n >= 1 ? n : 1;
+}
+
+void PlanDokument::ZeilenHoehe(int zeile)
+{
+    if (!gueltigeZeile(zeile))
+        return;
+    int hoechste = 1;
+    for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
+        hoechste = std::max(hoechste, ZeilenZahl(crlf(), zelle(zeile, s)));
+    setZelle(zeile, SpZeilen, QString::number(hoechste));
+}
+
+void PlanDokument::ZelleNachbearbeiten(int zeile, int spalte)
+{
+    if (!gueltigeZeile(zeile))
+        return;
+    QString text = zelle(zeile, spalte);
+    if (spalte <= SpWo && text != u"0"_s)
+        text.clear();
+    else if (spalte == SpKS && text != u"1"_s)
+        text = u"0"_s;
+    if (const int breite = umbruchBreite(spalte))
+        text = Umbrechen(text, breite);
+    setZelle(zeile, spalte, RechtsTrimmen(text));
+    ZeilenHoehe(zeile);
+    setGeaendert(true);
+}
+
+void PlanDokument::KSUmschalten(int zeile)
+{
+    if (!gueltigeZeile(zeile))
+        return;
+    setZelle(zeile, SpKS, zelle(zeile, SpKS) == u"1"_s ? u"0"_s : u"1"_s);
+    setGeaendert(true);
+}
+
+void PlanDokument::MoveZeile(int quelle, int ziel)
+{
+    if (!gueltigeZeile(quelle) || !gueltigeZeile(ziel))
+        return;
+    felder_[size_t(ziel)] = felder_[size_t(quelle)];
+    meldeZeilen(ziel, ziel);
+}
+
+void PlanDokument::LeerZeile(int zeile)
+{
+    if (!gueltigeZeile(zeile))
+        return;
+    felder_[size_t(zeile)] = leeresFeld();
+    meldeZeilen(zeile, zeile);
+}
+
+// The fields from the row on move down one row as a block; the slots stay.
+void PlanDokument::FeldEinfuegen(int zeile, bool aufzeichnen)
+{
+    const int n = zeilenZahl();
+    setZeilenZahl(n + 1);
+    if (zeile >= 1 && zeile < n) {
+        felder_.pop_back();
+        felder_.insert(felder_.begin() + zeile, leeresFeld());
+        meldeZeilen(zeile, n);
+    } else {
+        LeerZeile(zeile);
+    }
+    if (aufzeichnen)
+        ZeileToRec(2, zeile, 0);
+    setGeaendert(true);
+}
+
+void PlanDokument::FeldLoeschen(int zeile, bool aufzeichnen)
+{
+    const int letzte = zeilenZahl() - 1;
+    if (aufzeichnen) {
+        ZeileToRec(1, zeile, 0);
+        if (zeile == letzte && letzte > 1) {
+            speicher_.ZeileEntfernt = true;
+            speicher_.Platz = plaetze_[size_t(zeile)];
+        }
+    }
+    if (zeile == letzte) {
+        if (letzte > 1)
+            setZeilenZahl(letzte);
+    } else if (zeile >= 1 && zeile < letzte) {
+        felder_.erase(felder_.begin() + zeile);
+        felder_.push_back(leeresFeld());
+        meldeZeilen(zeile, letzte);
+    }
+    setGeaendert(true);
+}
+
+void PlanDokument::FeldVerschieben(int quelle, int ziel)
+{
+    if (gueltigeZeile(quelle) && gueltigeZeile(ziel)) {
+        auto anfang = felder_.begin();
+        if (quelle < ziel)
+            std::rotate(anfang + quelle, anfang + quelle + 1, anfang + ziel + 1);
+        else if (ziel < quelle)
+            std::rotate(anfang + ziel, anfang + quelle, anfang + quelle + 1);
+        meldeZeilen(std::min(quelle, ziel), std::max(quelle, ziel));
+    }
+    ZeileToRec(3, quelle, ziel);
+}
+
+void PlanDokument::FeldKopieren(int quelle, int ziel)
+{
+    FeldEinfuegen(ziel, true);
+    MoveZeile(ziel <= quelle ? quelle + 1 : quelle, ziel);
+    ZeileToRec(4, quelle, ziel);
+}
+
+void PlanDokument::ZeileToRec(int art, int zeile, int ziel)
+{
+    speicher_ = TSpeicher{};
+    speicher_.Art = art;
+    speicher_.Zeile = zeile;
+    speicher_.Ziel = ziel;
+    speicher_.Zellen = feld(zeile);
+    setUndo(true, redoMoeglich_);
+}
+
+void PlanDokument::RecToZeile(int zeile)
+{
+    if (!gueltigeZeile(zeile))
+        return;
+    felder_[size_t(zeile)] = speicher_.Zellen;
+    meldeZeilen(zeile, zeile);
+}
+
+void PlanDokument::UnDoR()
+{
+    setGeaendert(true);
+    switch (speicher_.Art) {
+    case 1:
+        if (speicher_.ZeileEntfernt) {
+            // The deletion removed the last row: bring the row back whole.
+            setZeilenZahl(speicher_.Zeile + 1);
+            plaetze_[size_t(speicher_.Zeile)] = speicher_.Platz;
+            RecToZeile(speicher_.Zeile);
+        } else {
+            FeldEinfuegen(speicher_.Zeile, false);
+            RecToZeile(speicher_.Zeile);
+            FeldLoeschen(zeilenZahl() - 1, false);
+        }
+        break;
+    case 2:
+        FeldLoeschen(speicher_.Zeile, false);
+        FeldLoeschen(zeilenZahl() - 1, false);
+        break;
+    case 3: {
+        const TSpeicher alt = speicher_;
+        FeldVerschieben(alt.Ziel, alt.Zeile);
+        break;
+    }
+    case 4:
+        FeldLoeschen(speicher_.Ziel, false);
+        FeldLoeschen(zeilenZahl() - 1, false);
+        break;
+    default:
+        break;
+    }
+    setUndo(false, true);
+}
+
+void PlanDokument::UnDoF()
+{
+    setGeaendert(true);
+    const TSpeicher alt = speicher_;
+    switch (alt.Art) {
+    case 1:
+        FeldLoeschen(alt.Zeile, true);
+        break;
+    case 2:
+        FeldEinfuegen(alt.Zeile, false);
+        RecToZeile(alt.Zeile);
+        break;
+    case 3:
+        FeldVerschieben(alt.Ziel, alt.Zeile);
+        break;
+    case 4:
+        FeldKopieren(alt.Zeile, alt.Ziel);
+        break;
+    default:
+        break;
+    }
+    setUndo(undoMoeglich_, false);
+}
+
+} // namespace kob

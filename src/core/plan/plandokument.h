@@ -1,0 +1,132 @@
+#pragma once
+// The plan (a "KOB"): seven header texts and the grid rows of nine cells.
+// Row 0 holds the column captions, data rows start at 1, exactly as the grid
+// shows them, so row numbers mean the same here and on screen. Columns 0 to 2
+// describe the lesson slot and stay with the row position; columns 3 to 8 are
+// the row's field, which the field operations move as one unit.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace kob {
+
+enum Spalte {
+    SpDatum = 0,
+    SpStd = 1,
+    SpWo = 2,
+    SpKS = 3,
+    SpLehrstoff = 4,
+    SpKernstoff = 5,
+    SpErweitert = 6,
+    SpKompetenzen = 7,
+    SpZeilen = 8, // hidden: line count of the row
+};
+constexpr int SpaltenZahl = 9;
+constexpr int FeldSpalten = 6; // columns 3 to 8
+
+enum KopfFeld {
+    KfSchuljahr = 0, // Edit1
+    KfLehrgang,      // Edit2
+    KfKlasse,        // Edit3
+    KfGegenstand,    // Edit4
+    KfLehrbuch,      // Edit5
+    KfGruppe,        // Edit6
+    KfRaum,          // Edit7, shown and printed but never stored
+};
+constexpr int KopfFelder = 7;
+
+using Feld = std::array<QString, FeldSpalten>;
+
+// The single undo record of a plan.
+struct TSpeicher {
+    int Art = 0; // 1 deleted, 2 inserted, 3 moved, 4 copied
+    int Zeile = 0;
+    int Ziel = 0;
+    Feld Zellen; // Zelle3 ... Zelle8
+    // A deletion of the last row removes the row itself; keep its slot cells
+    // so that undo can bring the whole row back.
+    bool ZeileEntfernt = false;
+    std::array<QString, 3> Platz;
+};
+
+class PlanDokument : public QObject {
+    Q_OBJECT
+public:
+    explicit PlanDokument(QObject *parent = nullptr);
+
+    // An empty plan: captions, one empty data row, empty header, nothing to undo.
+    void NeuerPlan();
+    // Captions and row count 2 without touching the header (start of reading).
+    void GitterEinrichten();
+
+    int zeilenZahl() const { return int(plaetze_.size()); }
+    void setZeilenZahl(int n);
+    QString zelle(int zeile, int spalte) const;
+    void setZelle(int zeile, int spalte, const QString &text);
+    Feld feld(int zeile) const;
+
+    QString kopf(KopfFeld f) const { return kopf_[f]; }
+    void setKopf(KopfFeld f, const QString &text);
+
+    bool Geaendert() const { return geaendert_; }
+    void setGeaendert(bool g);
+    bool UndoMoeglich() const { return undoMoeglich_; }
+    bool RedoMoeglich() const { return redoMoeglich_; }
+    void setRedoMoeglich(bool m);
+    const TSpeicher &Speicher() const { return speicher_; }
+    void UndoZuruecksetzen();
+
+    // Line count of the row (column 8) from its tallest text cell.
+    void ZeilenHoehe(int zeile);
+    int zeilenHoeheZahl(int zeile) const; // column 8 as a number, empty = 1
+    // The rules of a posted edit: column rules, wrap, trailing-blank trim,
+    // line count, and the plan is changed.
+    void ZelleNachbearbeiten(int zeile, int spalte);
+    // Enter on a KS cell with the editor closed.
+    void KSUmschalten(int zeile);
+
+    // Field operations.
+    void MoveZeile(int quelle, int ziel);
+    void LeerZeile(int zeile);
+    void FeldEinfuegen(int zeile, bool aufzeichnen);
+    void FeldLoeschen(int zeile, bool aufzeichnen);
+    void FeldVerschieben(int quelle, int ziel);
+    void FeldKopieren(int quelle, int ziel);
+
+    // Undo and redo of the last recorded field operation.
+    void ZeileToRec(int art, int zeile, int ziel);
+    void RecToZeile(int zeile);
+    void UnDoR();
+    void UnDoF();
+
+    static Feld leeresFeld();
+    static int umbruchBreite(int spalte); // 0 = not wrapped
+
+signals:
+    void zeilenZahlWirdGeaendert(int alt, int neu);
+    void zeilenZahlGeaendert(int alt, int neu);
+    void zeilenGeaendert(int von, int bis);
+    void kopfGeaendert(int feld);
+    void geaendertGeaendert(bool geaendert);
+    void undoZustandGeaendert();
+
+private:
+    bool gueltigeZeile(int zeile) const { return zeile >= 1 && zeile < zeilenZahl(); }
+    void meldeZeilen(int von, int bis) { emit zeilenGeaendert(von, bis); }
+    void setUndo(bool undo, bool redo);
+
+    std::vector<std::array<QString, 3>> plaetze_; // columns 0 to 2
+    std::vector<Feld> felder_;                     // columns 3 to 8
+    std::array<QString, KopfFelder> kopf_;
+    bool geaendert_ = false;
+    bool undoMoeglich_ = false;
+    bool redoMoeglich_ = false;
+    TSpeicher speicher_;
+};
+
+// Column captions of row 0.
+QString SpaltenTitel(int spalte);
+
+} // namespace kob

@@ -1,0 +1,8 @@
+#include "globals.h"
+
+namespace kob {
+
+QString CurrentFileName;
+bool ErweiterteBearbeitungAktiv = false;
+
+} // namespace kob
