@@ -1,0 +1,62 @@
+#pragma once
+// Every modal question the program asks goes through this seam: message
+// boxes, file dialogs, the colour and print dialogs, and our own dialogs.
+// The real implementation shows Qt's dialogs; tests install a scripted one
+// that answers and records what was asked, so no test waits on a window.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace kob {
+
+enum class Antwort { Ja, Nein, Abbrechen };
+
+struct DateiDialog {
+    QString titel;
+    QString filter;       // "KOB-Datei(*.XML)" style, Qt filter syntax
+    QString endung;       // default suffix without dot, e.g. "XML"
+    bool mehrere = false; // open: several files
+    bool ueberschreibenFragen = true; // save: ask before replacing a file
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A box with an OK button; istFehler picks the error icon.
+    virtual void meldung(QWidget *eltern, const QString &titel, const QString &text,
+                         bool istFehler = false) = 0;
+    // The confirmation box "Bestätigung" with "&Ja", "&Nein", "Abbrechen".
+    virtual Antwort frage(QWidget *eltern, const QString &text) = 0;
+    // Empty list / empty name when cancelled.
+    virtual QStringList oeffnen(QWidget *eltern, const DateiDialog &d) = 0;
+    virtual QString speichern(QWidget *eltern, const DateiDialog &d) = 0;
+    virtual std::optional<QColor> farbe(QWidget *eltern, const QColor &start) = 0;
+    // The print dialog; true when confirmed (copies are set on the printer).
+    virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
+    virtual bool druckerEinrichten(QWidget *eltern, QPrinter &drucker) = 0;
+    // Shows one of our own dialogs modally and returns its result code.
+    virtual int zeigen(QDialog &dialog) = 0;
+};
+
+// Qt's own dialogs.
+class QtPrompts : public Prompts {
+public:
+    void meldung(QWidget *eltern, const QString &titel, const QString &text,
+                 bool istFehler) override;
+    Antwort frage(QWidget *eltern, const QString &text) override;
+    QStringList oeffnen(QWidget *eltern, const DateiDialog &d) override;
+    QString speichern(QWidget *eltern, const DateiDialog &d) override;
+    std::optional<QColor> farbe(QWidget *eltern, const QColor &start) override;
+    bool drucken(QWidget *eltern, QPrinter &drucker) override;
+    bool druckerEinrichten(QWidget *eltern, QPrinter &drucker) override;
+    int zeigen(QDialog &dialog) override;
+};
+
+} // namespace kob

@@ -1,0 +1,89 @@
+#pragma once
+// Answers the program's questions from a script and records what was asked.
+
+#include "app/prompts.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <deque>
+#include <functional>
+
+namespace kob {
+
+class ScriptedPrompts : public Prompts {
+public:
+    struct Meldung {
+        QString titel;
+        QString text;
+        bool istFehler;
+    };
+
+    // What was asked, in order.
+    std::vector<Meldung> meldungen;
+    QStringList fragen;
+    std::vector<DateiDialog> dateiDialoge;
+    int druckDialoge = 0;
+
+    // The answers; each is taken once, in order. Missing answers cancel.
+    std::deque<Antwort> antworten;
+    std::deque<QStringList> oeffnenAntworten;
+    std::deque<QString> speichernAntworten;
+    std::deque<std::optional<QColor>> farbAntworten;
+    std::deque<int> druckKopien; // confirmed with that many copies; -1 cancels
+    // Acts on a dialog of our own and returns its result.
+    std::deque<std::function<int(QDialog &)>> dialogAntworten;
+
+    void meldung(QWidget *, const QString &titel, const QString &text, bool istFehler) override
+    {
+        meldungen.push_back({titel, text, istFehler});
+    }
+    Antwort frage(QWidget *, const QString &text) override
+    {
+        fragen << text;
+        return nimm(antworten, Antwort::Abbrechen);
+    }
+    QStringList oeffnen(QWidget *, const DateiDialog &d) override
+    {
+        dateiDialoge.push_back(d);
+        return nimm(oeffnenAntworten, QStringList());
+    }
+    QString speichern(QWidget *, const DateiDialog &d) override
+    {
+        dateiDialoge.push_back(d);
+        return nimm(speichernAntworten, QString());
+    }
+    std::optional<QColor> farbe(QWidget *, const QColor &) override
+    {
+        return nimm(farbAntworten, std::optional<QColor>());
+    }
+    bool drucken(QWidget *, QPrinter &drucker) override
+    {
+        ++druckDialoge;
+        const int kopien = nimm(druckKopien, -1);
+        if (kopien < 0)
+            return false;
+        drucker.setCopyCount(kopien);
+        return true;
+    }
+    bool druckerEinrichten(QWidget *, QPrinter &) override { return false; }
+    int zeigen(QDialog &dialog) override
+    {
+        if (dialogAntworten.empty())
+            return QDialog::Rejected;
+        auto antwort = dialogAntworten.front();
+        dialogAntworten.pop_front();
+        return antwort(dialog);
+    }
+
+private:
+    template <typename T, typename D> static T nimm(std::deque<T> &d, const D &standard)
+    {
+        if (d.empty())
+            return T(standard);
+        T t = d.front();
+        d.pop_front();
+        return t;
+    }
+};
+
+} // namespace kob
