@@ -19,6 +19,12 @@ inline QString crlf() { return QStringLiteral("\r\n"); }
 QString TagText(const QString &auf, const QString &zu, const QString &text);
 QString TagTexte(const QString &auf, const QString &zu, const QString &text);
 QString TagEntfernen(const QString &auf, const QString &zu, const QString &text);
+// The contents of all elements in one left-to-right pass (TagTexte joins them
+// by CR LF). An element is an opening text and the next closing text behind
+// it; a closing text that closes nothing is skipped, and an opening text
+// without a closing one behind it ends the scan. Linear in the text, so a
+// reader can take all rows at once instead of removing them one by one.
+QStringList TagListe(const QString &auf, const QString &zu, const QString &text);
 bool Enthaelt(const QString &teil, const QString &text);
 
 // Replaces every occurrence of alt by neu, letters matched regardless of case.
