@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kob {
@@ -44,15 +45,27 @@ struct FensterGeometrie {
 };
 
 struct LeseErgebnis {
-    bool fensterGelesen = false; // FPosition asked to restore the window
+    // FPosition asked to restore the window and its top, left, width and
+    // height were all read; only then does `fenster` hold them.
+    bool fensterGelesen = false;
     FensterGeometrie fenster;
     QString fehler; // non-empty when a value of the wrong type ended the reading
 };
 
+// The 23 value names in the order in which they are written.
+const QStringList &EinstellungsNamen();
+
 // Fills the record from the store (exactly 23 values, else the defaults).
+// The record first gets its starting contents (false, 0, empty; Top and Left
+// 100). Flags and numbers must convert to an integer, texts must be strings;
+// a value that does not (or is missing) ends the reading: what was read
+// before stays, the rest keeps its starting contents, and `fehler` says why.
 LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
                           const QString &standardKalender);
-// Writes all 23 values in their fixed order.
+// Writes all 23 values in their fixed order (flags as 0/1, numbers as
+// integers, texts as strings) and removes any other value at the top level,
+// so that the next reading finds the complete set again. Writes nothing when
+// the store cannot be written.
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
                       const FensterGeometrie &fenster);
 
@@ -61,8 +74,13 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellunge
 QString StandardKalenderPfad();
 
 // The per-user store. setzeEinstellungsDatei() points it at another file
-// (tests, and scripts that must not touch the user's settings).
+// (tests, and scripts that must not touch the user's settings); so does the
+// environment variable KOB_EINSTELLUNGEN when no file was set. Otherwise it
+// is the registry key on Windows and the ini file
+// <configuration folder>/KOB/KOB.conf elsewhere.
 std::unique_ptr<QSettings> OeffneEinstellungsSpeicher();
 void setzeEinstellungsDatei(const QString &dateiName);
+// The ini file the store opens; empty when it is the Windows registry.
+QString EinstellungsDatei();
 
 } // namespace kob
