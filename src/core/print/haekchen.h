@@ -1,0 +1,11 @@
+#pragma once
+// The tick of the KS column: a dark green tick with a light grey shadow on
+// white, 60 x 60 pixels, drawn by our own code.
+
+#include "canvas.h"
+
+namespace kob {
+
+Bild Haekchen();
+
+} // namespace kob

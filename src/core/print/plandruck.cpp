@@ -1,0 +1,310 @@
+#include "plandruck.h"
+
+#include "ganzzahl.h"
+#include "haekchen.h"
+#include "jpegbild.h"
+#include "plan/plandokument.h"
+#include "rahmendrucken.h"
+#include "textteilen.h"
+#include "util/fehler.h"
+#include "util/globals.h"
+#include "util/kobtools.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kob {
+
+PlanDruck::PlanDruck(const PlanDokument &plan, Canvas &canvas,
+                     const AppSettingsRecord &einstellungen)
+    : plan_(plan), c_(canvas), e_(einstellungen)
+{
+}
+
+void PlanDruck::Drucken(int kopien) { auftrag(Form::Einfach, kopien); }
+
+void PlanDruck::Druckenalles(int kopien) { auftrag(Form::Alles, kopien); }
+
+void PlanDruck::auftrag(Form form, int kopien)
+{
+    c_.setTitel(u"KOB - "_s + CurrentFileName);
+    haken_ = Haekchen();
+    c_.beginnen();
+    try {
+        m_ = Seitenmodell::vonCanvas(c_);
+        m_.planLayout(e_.Komprimiert);
+        for (int k = 1; k <= kopien; ++k) {
+            kopie(form);
+            if (k < kopien)
+                c_.neueSeite();
+        }
+    } catch (...) {
+        // No half job stays open: what was drawn goes out, then the error.
+        c_.beenden();
+        haken_ = Bild();
+        throw;
+    }
+    c_.beenden();
+    haken_ = Bild();
+}
+
+void PlanDruck::kopie(Form form)
+{
+    zeile_ = 1;
+    letzteWocheGedruckt_ = 0;
+    letzteWocheGeregelt_ = 1;
+    umbrueche_ = 0;
+    KopfHoehe = 400;
+    SeitenZeile = 0;
+
+    c_.setSchriftName(u"Arial"_s);
+    schrift(50);
+    if (e_.Farbe)
+        c_.setSchriftFarbe(Farbe::ausWert(e_.Textfarbe));
+    lh_ = c_.schriftHoehe();
+    if (lh_ <= 0)
+        throw Fehler(u"Die Auflösung des Druckers ist zu gering für den Druck."_s);
+    ZeilenJeSeite = (m_.H - m_.py(KopfHoehe + 400)) / lh_;
+
+    if (form == Form::Einfach)
+        kopfWerte(1200, 1980);
+    else
+        kopfWerte(1150, 1960);
+    dickerStift();
+    rahmen(0);
+    duennerStift();
+    rahmen(1);
+
+    for (; zeile_ < plan_.zeilenZahl(); ++zeile_)
+        zeile(form);
+    kopieEnde(form);
+}
+
+void PlanDruck::kopfWerte(int xKlasse, int xRaum)
+{
+    const int a = m_.a;
+    logoOderAdresse();
+    c_.text(m_.px(a + 360), m_.py(320), plan_.kopf(KfSchuljahr));
+    c_.text(m_.px(a + 850), m_.py(320), plan_.kopf(KfLehrgang));
+    c_.text(m_.px(a + xKlasse), m_.py(320), plan_.kopf(KfKlasse));
+
+    // The subject is centred in its box, which reaches to the right edge.
+    schrift(70, true);
+    const QString fach = plan_.kopf(KfGegenstand);
+    const double mitte = (m_.R * m_.fx - 1800 - a) / 2.0 + (a + 1800);
+    const int halbeBreite = Runden(c_.textBreite(fach) * m_.fx) / 2;
+    c_.text(m_.px(mitte - halbeBreite), m_.py(200), fach);
+
+    schrift(50);
+    c_.text(m_.px(a + 400), m_.py(420), plan_.kopf(KfLehrbuch));
+    c_.text(m_.px(a + 1650), m_.py(320), plan_.kopf(KfGruppe));
+    c_.text(m_.px(a + xRaum), m_.py(320), plan_.kopf(KfRaum));
+}
+
+void PlanDruck::logoOderAdresse()
+{
+    const double mitte = m_.a + 520;
+    if (e_.DruckeLogo && !e_.LogoName.isEmpty() && QFileInfo(e_.LogoName).isFile()) {
+        const Bild logo = JpegDateiLesen(e_.LogoName);
+        // Always 190 units high, proportions kept, centred on the logo box.
+        const double verhaeltnis = double(logo.breite) / double(logo.hoehe);
+        const Rechteck ziel{m_.pxAbgeschnitten(mitte - 95 * verhaeltnis), m_.pyAbgeschnitten(105),
+                            m_.pxAbgeschnitten(mitte + 95 * verhaeltnis),
+                            m_.pyAbgeschnitten(295)};
+        c_.bildStrecken(ziel, logo);
+        return;
+    }
+    const QString zeilen[] = {e_.Schule, e_.Strasse, e_.Ort};
+    for (int k = 0; k < 3; ++k) {
+        const int w = c_.textBreite(zeilen[k]);
+        c_.text(Runden(mitte / m_.fx - Runden(w / 2.0)), Runden(132 / m_.fy + k * lh_), zeilen[k]);
+    }
+}
+
+void PlanDruck::zeile(Form form)
+{
+    const int y = zeilenOben(SeitenZeile);
+    zentriert(plan_.zelle(zeile_, SpDatum), 215, y);
+    zentriert(plan_.zelle(zeile_, SpStd), 350, y);
+
+    // The week number stands only on the first row of its week; a week cell
+    // that is no number is simply not printed.
+    const QString wocheText = plan_.zelle(zeile_, SpWo);
+    int woche = 0;
+    if (GanzzahlLesen(wocheText, woche) && woche > letzteWocheGedruckt_) {
+        zentriert(wocheText, 430, y);
+        letzteWocheGedruckt_ = woche;
+    }
+
+    if (plan_.zelle(zeile_, SpKS) == u"1"_s) {
+        const int oben = SeitenZeile * lh_;
+        const Rechteck ziel{m_.pxAbgeschnitten(m_.a + 480),
+                            oben + m_.pyAbgeschnitten(KopfHoehe + 240),
+                            m_.pxAbgeschnitten(m_.a + 540),
+                            oben + m_.pyAbgeschnitten(KopfHoehe + 300)};
+        c_.bildStrecken(ziel, haken_);
+    }
+
+    lehrstoff();
+    if (form == Form::Einfach) {
+        wochenRegel();
+    } else {
+        zielZeilen(SpKernstoff, 620, Stil::Unveraendert);
+        zielZeilen(SpErweitert, 620, Stil::Kursiv);
+        zielZeilen(SpKompetenzen, 570, Stil::Fett);
+        schrift(50);
+        zeilenRegel();
+    }
+    umbruchPruefen();
+}
+
+void PlanDruck::lehrstoff()
+{
+    ExText t;
+    TextTeilen(crlf(), plan_.zelle(zeile_, SpLehrstoff), t);
+    if (!t.Vorhanden) {
+        // An empty cell still takes a line, so date and lessons stand alone.
+        c_.text(m_.px(m_.a + 570), zeilenOben(SeitenZeile), u" "_s);
+        ++SeitenZeile;
+        umbruchPruefen();
+        return;
+    }
+    while (t.Vorhanden) {
+        c_.text(m_.px(m_.a + 570), zeilenOben(SeitenZeile), t.Anfang);
+        ++SeitenZeile;
+        umbruchPruefen();
+        TextTeilen(crlf(), t.Rest, t);
+    }
+}
+
+void PlanDruck::zielZeilen(int spalte, int x, Stil stil)
+{
+    ExText t;
+    TextTeilen(crlf(), plan_.zelle(zeile_, spalte), t);
+    while (t.Vorhanden) {
+        // Set again before every line: a page break in between resets the font.
+        c_.setSchriftHoehe(m_.py(40));
+        if (stil != Stil::Unveraendert) {
+            c_.setFett(stil == Stil::Fett);
+            c_.setKursiv(stil == Stil::Kursiv);
+        }
+        c_.text(m_.px(m_.a + x), zeilenOben(SeitenZeile), t.Anfang);
+        ++SeitenZeile;
+        umbruchPruefen();
+        TextTeilen(crlf(), t.Rest, t);
+    }
+}
+
+// The week rule of the simple print: before the first row of a new week.
+void PlanDruck::wochenRegel()
+{
+    if (zeile_ >= plan_.zeilenZahl() - 1)
+        return;
+    const QString naechste = plan_.zelle(zeile_ + 1, SpWo);
+    if (naechste.isEmpty())
+        return;
+    const int woche = StrToInt(naechste);
+    if (woche <= letzteWocheGeregelt_)
+        return;
+    duennerStift();
+    letzteWocheGeregelt_ = woche;
+    if (SeitenZeile > 0)
+        regelInZeile();
+}
+
+// The row rule of the full print: thick before a new week, thin otherwise,
+// and unchanged when the next row has no week.
+void PlanDruck::zeilenRegel()
+{
+    if (zeile_ < plan_.zeilenZahl() - 1) {
+        const QString naechste = plan_.zelle(zeile_ + 1, SpWo);
+        if (!naechste.isEmpty()) {
+            const int woche = StrToInt(naechste);
+            if (woche > letzteWocheGeregelt_) {
+                dickerStift();
+                letzteWocheGeregelt_ = woche;
+            } else {
+                duennerStift();
+            }
+        }
+    }
+    if (SeitenZeile > 0)
+        regelInZeile();
+}
+
+// A rule through the middle of the next free slot, which it takes.
+void PlanDruck::regelInZeile()
+{
+    const int y = zeilenOben(SeitenZeile) + lh_ / 2;
+    c_.linie(m_.px(m_.a + 120), y, m_.px(m_.a + 2180), y);
+    ++SeitenZeile;
+}
+
+void PlanDruck::umbruchPruefen()
+{
+    if (SeitenZeile == ZeilenJeSeite) {
+        NeueSeite(m_.H, m_.R, m_.fx, m_.fy, m_.a, lh_, umbrueche_);
+        ++umbrueche_;
+    }
+}
+
+void PlanDruck::kopieEnde(Form form)
+{
+    if (form == Form::Alles) {
+        rahmen(umbrueche_ == 0 ? 7 : 8);
+        return;
+    }
+    // The signature needs its own room; with two slots or fewer left it goes
+    // on a page of its own.
+    if (SeitenZeile >= ZeilenJeSeite - 2) {
+        NeueSeite(m_.H, m_.R, m_.fx, m_.fy, m_.a, lh_, umbrueche_);
+        ++umbrueche_;
+        rahmen(8, 150);
+    } else {
+        rahmen(umbrueche_ == 0 ? 7 : 8, 150);
+    }
+    rahmen(9);
+}
+
+void PlanDruck::NeueSeite(int H, int R, double fx, double fy, int a, int lh, int Seitenwechsel)
+{
+    if (lh <= 0)
+        throw Fehler(u"Die Auflösung des Druckers ist zu gering für den Druck."_s);
+    RahmenDrucken(c_, Seitenwechsel == 0 ? 7 : 8, a, H, R, 0, fx, fy);
+    c_.neueSeite();
+    c_.setSchriftHoehe(Runden(50 / fy));
+    c_.setFett(false);
+    c_.setKursiv(false);
+    c_.setStiftBreite(Runden(2 * e_.Linienstaerke / fx));
+    RahmenDrucken(c_, 0, a, H, R, 0, fx, fy);
+    c_.setStiftBreite(Runden(e_.Linienstaerke / fx));
+    RahmenDrucken(c_, 2, a, H, R, 0, fx, fy);
+    ZeilenJeSeite = (H - Runden(400 / fy)) / lh;
+    KopfHoehe = 0;
+    SeitenZeile = 0;
+}
+
+void PlanDruck::zentriert(const QString &text, double mitte, int y)
+{
+    const int halbeBreite = Runden(c_.textBreite(text) * m_.fx) / 2;
+    c_.text(m_.px(m_.a + mitte - halbeBreite), y, text);
+}
+
+void PlanDruck::schrift(int hoehe, bool fett, bool kursiv)
+{
+    c_.setSchriftHoehe(m_.py(hoehe));
+    c_.setFett(fett);
+    c_.setKursiv(kursiv);
+}
+
+void PlanDruck::duennerStift() { c_.setStiftBreite(m_.px(e_.Linienstaerke)); }
+
+void PlanDruck::dickerStift() { c_.setStiftBreite(m_.px(2 * e_.Linienstaerke)); }
+
+void PlanDruck::rahmen(int art, int reserve)
+{
+    RahmenDrucken(c_, art, m_.a, m_.H, m_.R, reserve, m_.fx, m_.fy);
+}
+
+} // namespace kob

@@ -1,0 +1,77 @@
+#pragma once
+// The two plan prints: the simple one (date, lessons, week, tick and the
+// material, with week rules and a signature line) and the full one (with the
+// learning goals and competences and a rule after every row). Both share the
+// job, copy, header and page-break engine below.
+
+#include "canvas.h"
+#include "seitenmodell.h"
+#include "settings/appsettings.h"
+
+namespace kob {
+
+class PlanDokument;
+
+class PlanDruck {
+public:
+    PlanDruck(const PlanDokument &plan, Canvas &canvas,
+              const AppSettingsRecord &einstellungen = AppSettings);
+
+    // Prints the given number of copies, each on fresh sheets. With no copies
+    // the job is begun and ended without drawing. An error (a bad week number
+    // in the next row, an unreadable logo) ends the job and is rethrown.
+    void Drucken(int kopien);
+    void Druckenalles(int kopien);
+
+    // Ends the current page (its column lines) and starts the next with frame
+    // and continuation header. Seitenwechsel counts the page breaks already
+    // made in the current copy.
+    void NeueSeite(int H, int R, double fx, double fy, int a, int lh, int Seitenwechsel);
+
+    // Page state of the running print.
+    int SeitenZeile = 0;   // next line slot on the page, from 0
+    int KopfHoehe = 0;     // units reserved above the slots: 400 on a copy's first page
+    int ZeilenJeSeite = 0; // line slots of the page
+
+    // The layout values of the last job (for tests).
+    const Seitenmodell &seite() const { return m_; }
+    int zeilenHoehe() const { return lh_; }
+
+private:
+    enum class Form { Einfach, Alles };
+    enum class Stil { Unveraendert, Kursiv, Fett };
+
+    void auftrag(Form form, int kopien);
+    void kopie(Form form);
+    void kopfWerte(int xKlasse, int xRaum);
+    void logoOderAdresse();
+    void zeile(Form form);
+    void lehrstoff();
+    void zielZeilen(int spalte, int x, Stil stil);
+    void wochenRegel();
+    void zeilenRegel();
+    void regelInZeile();
+    void umbruchPruefen();
+    void kopieEnde(Form form);
+
+    int zeilenOben(int n) const { return n * lh_ + m_.py(KopfHoehe + 240); }
+    void zentriert(const QString &text, double mitte, int y);
+    void schrift(int hoehe, bool fett = false, bool kursiv = false);
+    void duennerStift();
+    void dickerStift();
+    void rahmen(int art, int reserve = 0);
+
+    const PlanDokument &plan_;
+    Canvas &c_;
+    const AppSettingsRecord &e_;
+    Seitenmodell m_;
+    int lh_ = 0;
+    Bild haken_;
+    // State of one copy.
+    int zeile_ = 1;
+    int letzteWocheGedruckt_ = 0;
+    int letzteWocheGeregelt_ = 1;
+    int umbrueche_ = 0;
+};
+
+} // namespace kob

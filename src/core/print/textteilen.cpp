@@ -1,0 +1,21 @@
+#include "textteilen.h"
+
+namespace kob {
+
+void TextTeilen(const QString &trenner, const QString &eingabe, ExText &rec)
+{
+    // The text may be rec.Rest itself, so work on a copy.
+    const QString text = eingabe;
+    const qsizetype p = trenner.isEmpty() ? -1 : text.indexOf(trenner);
+    if (p >= 0) {
+        rec.Anfang = text.left(p);
+        rec.Rest = text.mid(p + trenner.size());
+        rec.Vorhanden = true;
+    } else {
+        rec.Anfang = text;
+        rec.Rest.clear();
+        rec.Vorhanden = !text.isEmpty();
+    }
+}
+
+} // namespace kob
