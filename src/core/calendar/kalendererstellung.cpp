@@ -1,0 +1,46 @@
+#include "kalendererstellung.h"
+
+#include "feiertage.h"
+#include "kalenderdatei.h"
+#include "settings/appsettings.h"
+#include "util/kobtools.h"
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
+                                    const AppSettingsRecord &einstellungen)
+{
+    std::vector<TDtm> tage;
+    if (!von.isValid() || !bis.isValid() || bis < von)
+        return tage;
+    const Feiertage feiertage = FeiertageBerechnen(von, einstellungen);
+    tage.reserve(size_t(von.daysTo(bis) + 1));
+    for (QDate d = von; d <= bis; d = d.addDays(1)) {
+        const int wochentag = d.dayOfWeek() - 1;
+        const bool sonntag = wochentag == 6;
+        const bool freierSamstag = wochentag == 5 && einstellungen.Samstag;
+        TDtm tag;
+        tag.Datum = DatumWert(d);
+        tag.Wochentag = quint16(wochentag);
+        tag.Unterricht = feiertage.frei(d) || sonntag || freierSamstag ? 0 : 1;
+        tag.Feiertag = feiertage.feiertag(d) || sonntag ? 1 : 0;
+        tage.push_back(tag);
+    }
+    return tage;
+}
+
+void Kalender_speichern(const QDate &von, const QDate &bis,
+                        const AppSettingsRecord &einstellungen)
+{
+    if (!von.isValid() || !bis.isValid())
+        throw Fehler(u"Anfang oder Ende des Lehrganges ist kein gültiges Datum."_s);
+    if (bis < von)
+        throw Fehler(u"Das Ende des Lehrganges liegt vor seinem Anfang. "
+                     "Der bisherige Kalender bleibt erhalten."_s);
+    KalenderSchreiben(einstellungen.Kalender, KalenderErstellen(von, bis, einstellungen),
+                      IstStandardKalenderPfad(einstellungen.Kalender));
+}
+
+} // namespace kob

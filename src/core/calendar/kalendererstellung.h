@@ -1,0 +1,26 @@
+#pragma once
+// Creating the course calendar from its first and last day.
+
+#include "tdtm.h"
+
+#include <QDate>
+#include <vector>
+
+namespace kob {
+
+struct AppSettingsRecord;
+
+// Every day from von to bis, both included (none when von lies after bis),
+// with lessons except on the holidays of von's school year, on Sundays, and
+// on Saturdays while the Samstag setting is on.
+std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
+                                    const AppSettingsRecord &einstellungen);
+
+// Creates the calendar and writes it to einstellungen.Kalender, replacing
+// any calendar there. An end before the start is refused; then, as on any
+// failure, Fehler is thrown and the previous calendar stays as it was. The
+// missing folder of the default path is created.
+void Kalender_speichern(const QDate &von, const QDate &bis,
+                        const AppSettingsRecord &einstellungen);
+
+} // namespace kob
