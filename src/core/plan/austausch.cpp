@@ -1,0 +1,278 @@
+#include "austausch.h"
+
+#include "dateizugriff.h"
+#include "plandokument.h"
+#include "util/kobtools.h"
+#include "zeichensatz.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int textSpalten[] = {SpLehrstoff, SpKernstoff, SpErweitert, SpKompetenzen};
+
+bool istZeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Every line break of a cell becomes one space, so each cell is one line of
+// the text file; a lone CR or LF too, since it would end the line.
+QString einzeilig(const QString &zelle)
+{
+    QString ergebnis;
+    ergebnis.reserve(zelle.size());
+    for (qsizetype i = 0; i < zelle.size(); ++i) {
+        if (zelle[i] == u'\r' && i + 1 < zelle.size() && zelle[i + 1] == u'\n')
+            ++i;
+        ergebnis += istZeilenende(zelle[i]) ? QChar(u' ') : zelle[i];
+    }
+    return ergebnis;
+}
+
+// Line breaks inside a quoted field as the cells hold them: CR LF.
+QString mitCRLF(QStringView text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!istZeilenende(text[i])) {
+            ergebnis += text[i];
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        ergebnis += crlf();
+    }
+    return ergebnis;
+}
+
+bool mussQuotiert(const QString &feld)
+{
+    for (QChar c : feld)
+        if ((c.unicode() >= 1 && c.unicode() <= 32) || c == u'"' || c == u';')
+            return true;
+    return false;
+}
+
+QString csvFeld(const QString &zelle, int &ersetzt)
+{
+    QString feld = Latin1Ersatz(zelle, ersetzt);
+    if (!mussQuotiert(feld))
+        return feld;
+    feld.replace(u"\""_s, u"\"\""_s);
+    return u'"' + feld + u'"';
+}
+
+// A line ends at CR LF, CR or LF; a line break at the very end opens no
+// further line.
+QStringList zeilen(const QString &text)
+{
+    QStringList ergebnis;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!istZeilenende(text[i]))
+            continue;
+        ergebnis += text.sliced(anfang, i - anfang);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < text.size())
+        ergebnis += text.sliced(anfang);
+    return ergebnis;
+}
+
+int neueZeile(PlanDokument &plan)
+{
+    const int r = plan.zeilenZahl();
+    plan.setZeilenZahl(r + 1);
+    return r;
+}
+
+// Reads CSV records one at a time, the way spreadsheets write them.
+class CSVLeser {
+public:
+    explicit CSVLeser(QStringView text) : text_(text) {}
+
+    bool amEnde() const { return pos_ >= text_.size(); }
+
+    // The fields of the next record; empty for a blank line.
+    QStringList naechsterDatensatz()
+    {
+        QStringList felder;
+        bool nurLeerraum = true;
+        for (;;) {
+            const bool quotiert = pos_ < text_.size() && text_[pos_] == u'"';
+            QString feld = quotiert ? quotiertesFeld() : QString();
+            feld += feldRest();
+            nurLeerraum = nurLeerraum && !quotiert && feld.trimmed().isEmpty();
+            felder += feld;
+            if (pos_ >= text_.size() || text_[pos_] != u';')
+                break;
+            ++pos_;
+            nurLeerraum = false;
+        }
+        zeilenendeUeberspringen();
+        return nurLeerraum ? QStringList() : felder;
+    }
+
+private:
+    // From the opening quote to the closing one; "" stands for one quote.
+    // Without a closing quote the field runs to the end of the text.
+    QString quotiertesFeld()
+    {
+        QString feld;
+        ++pos_;
+        for (;;) {
+            const qsizetype quote = text_.indexOf(u'"', pos_);
+            if (quote < 0) {
+                feld += mitCRLF(text_.sliced(pos_));
+                pos_ = text_.size();
+                return feld;
+            }
+            feld += mitCRLF(text_.sliced(pos_, quote - pos_));
+            pos_ = quote + 1;
+            if (pos_ >= text_.size() || text_[pos_] != u'"')
+                return feld;
+            feld += u'"';
+            ++pos_;
+        }
+    }
+
+    // Unquoted text up to the next ";" or line end, taken as it is.
+    QString feldRest()
+    {
+        const qsizetype anfang = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u';' && !istZeilenende(text_[pos_]))
+            ++pos_;
+        return text_.sliced(anfang, pos_ - anfang).toString();
+    }
+
+    void zeilenendeUeberspringen()
+    {
+        if (pos_ < text_.size() && text_[pos_] == u'\r')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == u'\n')
+            ++pos_;
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+AustauschErgebnis exportieren(const QString &name, const QByteArray &daten, int ersetzt)
+{
+    AustauschErgebnis e;
+    e.meldung = DateiSchreiben(name, daten);
+    e.ok = e.meldung.isEmpty();
+    e.ersetzt = e.ok ? ersetzt : 0;
+    return e;
+}
+
+AustauschErgebnis importieren(PlanDokument &plan, const QString &name,
+                              int (*einlesen)(PlanDokument &, const QByteArray &))
+{
+    AustauschErgebnis e;
+    QByteArray daten;
+    e.meldung = DateiLesen(name, daten);
+    e.ok = e.meldung.isEmpty();
+    if (e.ok)
+        e.neueZeilen = einlesen(plan, daten);
+    return e;
+}
+
+} // namespace
+
+QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt)
+{
+    QString text;
+    for (int r = 1; r < plan.zeilenZahl(); ++r) {
+        for (int s : textSpalten)
+            text += einzeilig(plan.zelle(r, s)) + crlf();
+        text += crlf() + crlf();
+    }
+    return Latin1Ersatz(text, ersetzt).toLatin1();
+}
+
+QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt)
+{
+    QString text;
+    for (int r = 1; r < plan.zeilenZahl(); ++r) {
+        QStringList felder;
+        for (int s : textSpalten)
+            felder += csvFeld(plan.zelle(r, s), ersetzt);
+        text += felder.join(u';') + crlf();
+    }
+    return text.toLatin1();
+}
+
+int TextImportDaten(PlanDokument &plan, const QByteArray &daten)
+{
+    const QStringList z = zeilen(ImportDekodieren(daten));
+    const int vorher = plan.zeilenZahl();
+    qsizetype i = 0;
+    while (i < z.size()) {
+        while (i < z.size() && z[i].isEmpty())
+            ++i;
+        if (i == z.size())
+            break;
+        const int r = neueZeile(plan);
+        // A group is up to four lines; only its first line is never empty.
+        for (int s : textSpalten) {
+            if (i == z.size())
+                break;
+            plan.setZelle(r, s, z[i++]);
+        }
+        plan.ZeilenHoehe(r);
+    }
+    plan.setGeaendert(true);
+    return plan.zeilenZahl() - vorher;
+}
+
+int CSVImportDaten(PlanDokument &plan, const QByteArray &daten)
+{
+    const QString text = ImportDekodieren(daten);
+    CSVLeser leser(text);
+    const int vorher = plan.zeilenZahl();
+    while (!leser.amEnde()) {
+        const QStringList felder = leser.naechsterDatensatz();
+        if (felder.isEmpty())
+            continue;
+        const int r = neueZeile(plan);
+        for (int k = 0; k < 4 && k < felder.size(); ++k)
+            plan.setZelle(r, textSpalten[k], felder[k]);
+        plan.ZeilenHoehe(r);
+    }
+    plan.setGeaendert(true);
+    return plan.zeilenZahl() - vorher;
+}
+
+AustauschErgebnis TextExportieren(const PlanDokument &plan, const QString &name)
+{
+    int ersetzt = 0;
+    const QByteArray daten = TextExportDaten(plan, ersetzt);
+    return exportieren(name, daten, ersetzt);
+}
+
+AustauschErgebnis CSVExportieren(const PlanDokument &plan, const QString &name)
+{
+    int ersetzt = 0;
+    const QByteArray daten = CSVExportDaten(plan, ersetzt);
+    return exportieren(name, daten, ersetzt);
+}
+
+AustauschErgebnis TextImportieren(PlanDokument &plan, const QString &name)
+{
+    return importieren(plan, name, TextImportDaten);
+}
+
+AustauschErgebnis CSVImportieren(PlanDokument &plan, const QString &name)
+{
+    return importieren(plan, name, CSVImportDaten);
+}
+
+} // namespace kob

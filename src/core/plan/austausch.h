@@ -1,0 +1,51 @@
+#pragma once
+// Exchange of the four text columns (Lehrstoff, Lernziele/Kernstoff, Lernziele
+// vertieft/erweitert, Kompetenzen) with other programs, as plain text or as a
+// semicolon-separated file. Exports write one record per data row; imports
+// append new rows after the last row and leave everything else alone.
+//
+// Exported files are ISO-8859-1 with CR LF line ends; characters that encoding
+// cannot hold are replaced (see Latin1Ersatz) and counted. Imported files are
+// read as UTF-8 when they are valid UTF-8 with non-ASCII bytes, else as
+// ISO-8859-1.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kob {
+
+class PlanDokument;
+
+struct AustauschErgebnis {
+    bool ok = true;
+    QString meldung;    // German file error when not ok
+    int ersetzt = 0;    // export: characters written in a replacement form
+    int neueZeilen = 0; // import: rows appended
+};
+
+// Per row six lines: the four text cells with their line breaks turned into
+// spaces, then two empty lines.
+QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt);
+// Per row one record of the four cells separated by ";"; a cell holding a
+// character with a code from 1 to 32, a double quote or a ";" is quoted, with
+// its double quotes doubled.
+QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt);
+
+// Groups of up to four lines fill columns 4 to 7 of a new row each; empty lines
+// before a group are skipped. Returns the number of rows appended.
+int TextImportDaten(PlanDokument &plan, const QByteArray &daten);
+// One record per line (a quoted field may span lines), fields separated by
+// ";", "" inside quotes for one double quote, blanks in unquoted fields kept.
+// Each record fills columns 4 to 7 of a new row (extra fields ignored, missing
+// ones empty); a blank line gives no row. Returns the number of rows appended.
+int CSVImportDaten(PlanDokument &plan, const QByteArray &daten);
+
+// The file operations: exports replace the file atomically, imports mark the
+// plan changed. A file that cannot be written or read leaves file and plan as
+// they were and returns its error.
+AustauschErgebnis TextExportieren(const PlanDokument &plan, const QString &name);
+AustauschErgebnis TextImportieren(PlanDokument &plan, const QString &name);
+AustauschErgebnis CSVExportieren(const PlanDokument &plan, const QString &name);
+AustauschErgebnis CSVImportieren(PlanDokument &plan, const QString &name);
+
+} // namespace kob

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reads and atomic writes of the user's files, with the German
+// message the window shows when they fail.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kob {
+
+// Reads the whole file into daten; returns the error message, empty on success.
+QString DateiLesen(const QString &name, QByteArray &daten);
+
+// Replaces the file by daten through a temporary file and a rename, so a
+// failed write leaves the old file as it was. Returns the error message,
+// empty on success.
+QString DateiSchreiben(const QString &name, const QByteArray &daten);
+
+} // namespace kob

@@ -1,0 +1,83 @@
+#pragma once
+// The plan file: an XML text in ISO-8859-1 whose layout the program writes and
+// reads itself, so that files move unchanged between this program and plans
+// written before. Beside a saved plan go a style sheet (KOB.XSL) and a document
+// type definition (KOB.DTD), so that a browser shows the plan as a page with a
+// signature line.
+//
+// Text is escaped ("&amp;", "&lt;", "&gt;", and "&#NNNN;" for characters that
+// ISO-8859-1 cannot hold), and the reader decodes entities, so older files with
+// raw "<" and "&" in their cells still read as they always did.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kob {
+
+class PlanDokument;
+struct AppSettingsRecord;
+
+struct PlanDateiErgebnis {
+    enum class Status {
+        Ok,
+        KeineKobDatei,      // the text has no "<KOBPLANUNG>"; show meldung with caption "Meldung"
+        TempName,           // a plan that was never saved; meldung asks for "Speichern unter"
+        Fehler,             // the file or a date could not be read or written
+        BegleitdateiFehler, // the plan was saved, KOB.XSL or KOB.DTD could not be written
+    };
+    Status status = Status::Ok;
+    QString meldung; // German text for the user; empty when Ok
+    bool ok() const { return status == Status::Ok; }
+};
+
+// The school address that every saved plan carries in its header.
+struct SchulAdresse {
+    QString schule;
+    QString strasse;
+    QString ort;
+};
+
+// The companion files, each one line without line break (the file gets CR LF).
+extern const char XSLText[];
+extern const char DTDText[];
+// A style sheet at least this large is taken as complete and never rewritten.
+constexpr qint64 XSLMindestGroesse = 2300;
+
+// Fills the plan from the bytes of a plan file: grid captions, header, rows and
+// their line counts; on success the plan is unchanged-marked and has nothing to
+// undo. Without "<KOBPLANUNG>" the plan is left as it was (KeineKobDatei). A
+// date that cannot be read ends the reading with Fehler; the rows read until
+// then stay. Every input ends, truncated files included.
+PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
+
+// The complete file. Throws Fehler when a Datum cell is no date; a two-digit
+// year lies in the 100 years that begin 50 years before aktuellesJahr.
+QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr);
+
+// Opens a plan window's document. neu: a plan never saved (its name begins with
+// "Temp"), which gets the empty grid without any file access. CurrentFileName
+// becomes the name after a complete read.
+PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
+
+// Saves the plan under the name, with the school address of the settings, and
+// writes the companion files beside it when einstellungen.XSL asks for them.
+// CurrentFileName becomes the name first of all. A name beginning with "Temp"
+// is refused (TempName). Nothing is written unless the whole text could be
+// built; the file is replaced atomically, so a failed save leaves the previous
+// file intact and the plan marked changed.
+PlanDateiErgebnis DateiSpeichern(PlanDokument &plan, const QString &name,
+                                 const AppSettingsRecord &einstellungen, int aktuellesJahr);
+// Save As: the same with the new name.
+PlanDateiErgebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
+                                    const AppSettingsRecord &einstellungen, int aktuellesJahr);
+
+// Writes KOB.XSL and KOB.DTD into the folder of the plan unless a style sheet
+// of XSLMindestGroesse bytes or more is already there.
+PlanDateiErgebnis BegleitdateienSchreiben(const QString &planName);
+
+// The texts the window shows for the refusals.
+QString KeineKobDateiMeldung();  // "Dies ist keine gültige KOB Datei"
+QString KeineKobDateiTitel();    // "Meldung"
+QString SpeichernUnterMeldung(); // "Benutzen sie "Speichern unter" "
+
+} // namespace kob
