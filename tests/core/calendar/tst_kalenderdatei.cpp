@@ -1,0 +1,272 @@
+// The calendar file: record layout, the one reader with its short last
+// record, writing through a temporary file, and the ways of creating it.
+
+#include "calendar/kalenderdatei.h"
+#include "calendar/kalendererstellung.h"
+#include "calendar/kalenderkommandozeile.h"
+#include "settings/appsettings.h"
+#include "util/fehler.h"
+#include "util/kobtools.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+AppSettingsRecord standard(const QString &kalender)
+{
+    AppSettingsRecord s;
+    s.Kalender = kalender;
+    s.Semester = true;
+    s.Josef = true;
+    s.Samstag = true;
+    s.Semesterwoche = 3;
+    s.Lehrgaenge = 4;
+    return s;
+}
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString &pfad, const QByteArray &daten)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(daten), daten.size());
+}
+
+// Monday 7 September 2009, a school day.
+const QByteArray montag = QByteArray::fromHex("00000000e08fe340" "0000" "0100" "0000");
+
+} // namespace
+
+class TestKalenderDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void satzAufbau();
+    void hinundZurueck();
+    void kurzerLetzterSatz_data();
+    void kurzerLetzterSatz();
+    void fehlendeDateiIstFehler();
+    void schreibenOhneOrdnerScheitert();
+    void schreibenLegtOrdnerAn();
+    void standardPfadErkennen();
+    void speichernLegtStandardOrdnerAn();
+    void endeVorAnfangBehaeltAltenKalender();
+    void speichernSchreibtErstellteTage();
+    void kommandozeileFalscheEingaben_data();
+    void kommandozeileFalscheEingaben();
+    void kommandozeileSchreibt();
+    void kommandozeileUnbeschreibbarerPfad();
+    void beispielKalender();
+
+private:
+    QTemporaryDir tmp_;
+};
+
+void TestKalenderDatei::satzAufbau()
+{
+    TDtm tag;
+    tag.Datum = DatumWert({2009, 9, 7});
+    tag.Wochentag = 0;
+    tag.Unterricht = 1;
+    QCOMPARE(KalenderBytes({tag}), montag);
+
+    TDtm sonntag{DatumWert({2009, 9, 13}), 6, 0, 1};
+    QCOMPARE(KalenderBytes({sonntag}).mid(8), QByteArray::fromHex("0600" "0000" "0100"));
+}
+
+void TestKalenderDatei::hinundZurueck()
+{
+    const auto tage = KalenderErstellen({2009, 9, 7}, {2010, 7, 3}, standard({}));
+    const QByteArray daten = KalenderBytes(tage);
+    QCOMPARE(daten.size(), qsizetype(tage.size()) * 14);
+    QCOMPARE(KalenderAusBytes(daten), tage);
+    QVERIFY(KalenderAusBytes({}).empty());
+}
+
+void TestKalenderDatei::kurzerLetzterSatz_data()
+{
+    QTest::addColumn<int>("rest");
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<int>("wochentag");
+    QTest::addColumn<int>("unterricht");
+    QTest::newRow("13 bytes: holiday missing") << 13 << 2 << 6 << 1;
+    QTest::newRow("10 bytes: date and weekday") << 10 << 2 << 6 << 0;
+    QTest::newRow("9 bytes: weekday cut") << 9 << 2 << 0 << 0;
+    QTest::newRow("8 bytes: date only") << 8 << 2 << 0 << 0;
+    QTest::newRow("7 bytes: no date, no day") << 7 << 1 << -1 << -1;
+}
+
+void TestKalenderDatei::kurzerLetzterSatz()
+{
+    QFETCH(int, rest);
+    QFETCH(int, tage);
+    QFETCH(int, wochentag);
+    QFETCH(int, unterricht);
+    // The second record would be Sunday 13 September with lessons and the flag.
+    const TDtm zweiter{DatumWert({2009, 9, 13}), 6, 1, 1};
+    const QByteArray daten = montag + KalenderBytes({zweiter}).left(rest);
+
+    const auto gelesen = KalenderAusBytes(daten);
+    QCOMPARE(int(gelesen.size()), tage);
+    QCOMPARE(gelesen[0], KalenderAusBytes(montag)[0]);
+    if (tage == 2) {
+        QCOMPARE(gelesen[1].Datum, zweiter.Datum);
+        QCOMPARE(int(gelesen[1].Wochentag), wochentag);
+        QCOMPARE(int(gelesen[1].Unterricht), unterricht);
+        QCOMPARE(int(gelesen[1].Feiertag), 0);
+    }
+}
+
+void TestKalenderDatei::fehlendeDateiIstFehler()
+{
+    QVERIFY_THROWS_EXCEPTION(Fehler, KalenderLesen(tmp_.filePath(u"fehlt.str"_s)));
+}
+
+void TestKalenderDatei::schreibenOhneOrdnerScheitert()
+{
+    const QString pfad = tmp_.filePath(u"gibtsnicht/Kalender.str"_s);
+    QVERIFY_THROWS_EXCEPTION(Fehler, KalenderSchreiben(pfad, {}, false));
+    QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
+}
+
+void TestKalenderDatei::schreibenLegtOrdnerAn()
+{
+    const QString pfad = tmp_.filePath(u"neu/tiefer/Kalender.str"_s);
+    const auto tage = KalenderAusBytes(montag);
+    KalenderSchreiben(pfad, tage, true);
+    QCOMPARE(inhalt(pfad), montag);
+    QCOMPARE(KalenderLesen(pfad), tage);
+}
+
+void TestKalenderDatei::standardPfadErkennen()
+{
+    QVERIFY(IstStandardKalenderPfad(StandardKalenderPfad()));
+    QVERIFY(!IstStandardKalenderPfad(tmp_.filePath(u"Kalender.str"_s)));
+    QVERIFY(!IstStandardKalenderPfad(QString()));
+}
+
+void TestKalenderDatei::speichernLegtStandardOrdnerAn()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the default folder is APPDATA itself on Windows");
+#else
+    // Point the user's data folder at a fresh place, as on a first start.
+    QTemporaryDir daten;
+    const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+    const QString pfad = StandardKalenderPfad();
+    QVERIFY(pfad.startsWith(daten.path()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
+
+    Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(pfad));
+    QCOMPARE(inhalt(pfad), montag);
+
+    // A folder the user chose is not invented.
+    const QString eigener = tmp_.filePath(u"eigener/Kalender.str"_s);
+    QVERIFY_THROWS_EXCEPTION(Fehler, Kalender_speichern({2009, 9, 7}, {2009, 9, 7},
+                                                        standard(eigener)));
+    QVERIFY(!QFileInfo::exists(eigener));
+    qputenv("XDG_DATA_HOME", vorher);
+#endif
+}
+
+void TestKalenderDatei::endeVorAnfangBehaeltAltenKalender()
+{
+    const QString pfad = tmp_.filePath(u"alt.str"_s);
+    schreibe(pfad, montag);
+    try {
+        Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, standard(pfad));
+        QFAIL("an end before the start was accepted");
+    } catch (const Fehler &f) {
+        QVERIFY(f.meldung().contains(u"vor seinem Anfang"_s));
+    }
+    QCOMPARE(inhalt(pfad), montag);
+}
+
+void TestKalenderDatei::speichernSchreibtErstellteTage()
+{
+    const QString pfad = tmp_.filePath(u"neu.str"_s);
+    schreibe(pfad, QByteArray(100, 'x'));
+    const QDate von(2009, 9, 7), bis(2010, 7, 3);
+    Kalender_speichern(von, bis, standard(pfad));
+    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
+}
+
+void TestKalenderDatei::kommandozeileFalscheEingaben_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QString>("meldungEnthaelt");
+    QTest::newRow("German form") << u"07.09.2009"_s << u"2009-11-27"_s << u"07.09.2009"_s;
+    QTest::newRow("one-digit month") << u"2009-9-07"_s << u"2009-11-27"_s << u"2009-9-07"_s;
+    QTest::newRow("no such day") << u"2009-09-07"_s << u"2010-02-30"_s << u"2010-02-30"_s;
+    QTest::newRow("empty") << u"2009-09-07"_s << QString() << u"JJJJ-MM-TT"_s;
+    QTest::newRow("trailing text") << u"2009-09-07x"_s << u"2009-11-27"_s << u"2009-09-07x"_s;
+    QTest::newRow("end before start") << u"2009-11-27"_s << u"2009-09-07"_s
+                                      << u"vor seinem Anfang"_s;
+    QTest::newRow("longer than 300 days") << u"2009-09-07"_s << u"2010-07-05"_s
+                                          << u"300 Tage"_s;
+}
+
+void TestKalenderDatei::kommandozeileFalscheEingaben()
+{
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QString, meldungEnthaelt);
+    const QString pfad = tmp_.filePath(u"kz-alt.str"_s);
+    schreibe(pfad, montag);
+
+    QString ausgabe;
+    QTextStream strom(&ausgabe);
+    QCOMPARE(KalenderErstellenKommandozeile(von, bis, standard(pfad), strom), 1);
+    QVERIFY2(ausgabe.contains(meldungEnthaelt), qPrintable(ausgabe));
+    QCOMPARE(inhalt(pfad), montag);
+}
+
+void TestKalenderDatei::kommandozeileSchreibt()
+{
+    const QString pfad = tmp_.filePath(u"kz.str"_s);
+    AppSettingsRecord s = standard(pfad);
+    s.Samstag = false;
+    QString ausgabe;
+    QTextStream strom(&ausgabe);
+    // 300 days is the longest course the dialog allows.
+    QCOMPARE(KalenderErstellenKommandozeile(u"2009-09-07"_s, u"2010-07-04"_s,
+                                            s, strom),
+             0);
+    QVERIFY(ausgabe.isEmpty());
+    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen({2009, 9, 7}, {2010, 7, 4}, s)));
+    QCOMPARE(inhalt(pfad).size(), 301 * 14);
+}
+
+void TestKalenderDatei::kommandozeileUnbeschreibbarerPfad()
+{
+    const QString pfad = tmp_.filePath(u"fehlt/kz.str"_s);
+    QString ausgabe;
+    QTextStream strom(&ausgabe);
+    QCOMPARE(KalenderErstellenKommandozeile(u"2009-09-07"_s, u"2009-11-27"_s, standard(pfad),
+                                            strom),
+             2);
+    QVERIFY2(ausgabe.contains(QDir::toNativeSeparators(pfad)), qPrintable(ausgabe));
+    QVERIFY(!QFileInfo::exists(pfad));
+}
+
+void TestKalenderDatei::beispielKalender()
+{
+    // The sample calendar of the examples folder is the 2009 autumn course
+    // with the default options.
+    const QString pfad = QStringLiteral(KOB_FIXTURES "/../../examples/Kalender.str");
+    QCOMPARE(inhalt(pfad),
+             KalenderBytes(KalenderErstellen({2009, 9, 7}, {2009, 11, 27}, standard({}))));
+}
+
+QTEST_GUILESS_MAIN(TestKalenderDatei)
+#include "tst_kalenderdatei.moc"
