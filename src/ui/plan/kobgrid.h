@@ -1,0 +1,43 @@
+#pragma once
+// The plan grid: a table view whose selection, keys, mouse and wheel are
+// decided by its plan window, and whose rows are 18 pixels per text line.
+
+#include <QTableView>
+
+namespace kob {
+
+class TMDIChild;
+
+class KOBGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int ZeilenPixel = 18;
+
+    KOBGrid(TMDIChild &fenster, QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    // Row heights of plan rows von..bis from their line counts.
+    void zeilenHoehenSetzen(int von, int bis);
+    void spaltenEinrichten();
+    bool editorOffen() const { return state() == QAbstractItemView::EditingState; }
+    void editorSchliessen(QWidget *editor);
+    // Plan row under a point of the viewport, 0 when there is none.
+    int planZeileBei(const QPoint &punkt) const;
+    void zuPlanZeileScrollen(int ersteSichtbare);
+    int ersteSichtbarePlanZeile() const;
+
+protected:
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifier) override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void mouseMoveEvent(QMouseEvent *ereignis) override;
+    void mouseReleaseEvent(QMouseEvent *ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
+    void wheelEvent(QWheelEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    bool edit(const QModelIndex &index, EditTrigger ausloeser, QEvent *ereignis) override;
+
+private:
+    TMDIChild &fenster_;
+};
+
+} // namespace kob

@@ -1,0 +1,34 @@
+#pragma once
+// Shows a plan document in a table view: model row i is plan row i + 1 (the
+// plan's row 0 holds the captions, which become the horizontal header).
+
+#include <QAbstractTableModel>
+
+namespace kob {
+
+class PlanDokument;
+
+class PlanModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit PlanModell(PlanDokument &plan, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    static int planZeile(int modellZeile) { return modellZeile + 1; }
+    static int modellZeile(int planZeile) { return planZeile - 1; }
+
+    // The editor shows lines separated by "\n"; the plan keeps CR LF.
+    static QString zumEditor(const QString &zelle);
+    static QString vomEditor(const QString &text);
+
+private:
+    PlanDokument &plan_;
+};
+
+} // namespace kob

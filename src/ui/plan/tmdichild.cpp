@@ -1,0 +1,444 @@
+#include "tmdichild.h"
+
+#include "app/prompts.h"
+#include "form2.h"
+#include "kobgrid.h"
+#include "planmodell.h"
+#include "zellendelegate.h"
+#include "plan/austausch.h"
+#include "plan/plandokument.h"
+#include "plan/planfile.h"
+#include "plan/zeichensatz.h"
+#include "print/plandruck.h"
+#include "settings/appsettings.h"
+#include "util/globals.h"
+#include "util/kobtools.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct KopfFeldForm {
+    KopfFeld feld;
+    const char16_t *label;
+    int laenge;
+    QPoint labelPos;
+    QRect feldRect;
+};
+
+// Header fields in their places: label, maximum length, label and field geometry.
+const KopfFeldForm kopfFormen[] = {
+    {KfSchuljahr, u"Schuljahr:", 7, {0, 8}, {64, 8, 49, 21}},
+    {KfLehrgang, u"Lehrgang:", 1, {120, 8}, {184, 8, 17, 21}},
+    {KfKlasse, u"Klasse:", 8, {208, 8}, {256, 8, 65, 21}},
+    {KfGruppe, u"Gruppe:", 3, {328, 8}, {376, 8, 25, 21}},
+    {KfGegenstand, u"Gegenstand:", 12, {408, 8}, {488, 8, 57, 21}},
+    {KfLehrbuch, u"Lehrbuch:", 55, {0, 32}, {64, 32, 337, 21}},
+    {KfRaum, u"Raum:", 12, {416, 32}, {456, 32, 89, 21}},
+};
+
+bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
+
+} // namespace
+
+TMDIChild::TMDIChild(Prompts &prompts, QWidget *parent)
+    : QWidget(parent), prompts_(prompts), plan_(new PlanDokument(this)),
+      modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
+      delegate_(new ZellenDelegate(*this, this))
+{
+    setObjectName(u"TMDIChild"_s);
+    resize(994, 423);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *kopf = new QWidget(this);
+    kopf->setFixedHeight(64);
+    layout->addWidget(kopf);
+    layout->addWidget(grid_);
+    kopfAufbauen();
+    for (QLineEdit *e : edits_)
+        e->setParent(kopf);
+    for (const KopfFeldForm &form : kopfFormen) {
+        auto *label = new QLabel(QString::fromUtf16(form.label), kopf);
+        QFont fett = label->font();
+        fett.setBold(true);
+        fett.setPixelSize(11);
+        label->setFont(fett);
+        label->move(form.labelPos + QPoint(0, 3));
+    }
+
+    grid_->setItemDelegate(delegate_);
+    grid_->setModel(modell_);
+    connect(plan_, &PlanDokument::zeilenGeaendert, grid_, &KOBGrid::zeilenHoehenSetzen);
+    connect(plan_, &PlanDokument::zeilenZahlGeaendert, grid_, [this](int alt, int neu) {
+        if (neu > alt)
+            grid_->zeilenHoehenSetzen(alt, neu - 1);
+    });
+    connect(plan_, &PlanDokument::kopfGeaendert, this, &TMDIChild::kopfZeigen);
+}
+
+TMDIChild::~TMDIChild() = default;
+
+void TMDIChild::kopfAufbauen()
+{
+    for (const KopfFeldForm &form : kopfFormen) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(form.feld == KfRaum ? 7 : int(form.feld) + 1));
+        edit->setMaxLength(form.laenge);
+        edit->setGeometry(form.feldRect);
+        const KopfFeld feld = form.feld;
+        connect(edit, &QLineEdit::textEdited, this, [this, feld](const QString &text) {
+            plan_->setKopf(feld, text);
+            // The room is not stored with the plan, so it changes nothing to save.
+            if (feld != KfRaum)
+                plan_->setGeaendert(true);
+        });
+        edits_[size_t(feld)] = edit;
+    }
+}
+
+void TMDIChild::kopfZeigen(int feld)
+{
+    QLineEdit *edit = edits_[size_t(feld)];
+    if (edit->text() != plan_->kopf(KopfFeld(feld)))
+        edit->setText(plan_->kopf(KopfFeld(feld)));
+}
+
+void TMDIChild::setCaption(const QString &name) { setWindowTitle(name); }
+
+void TMDIChild::zeigeFehler(const QString &text)
+{
+    prompts_.meldung(this, u"Fehler"_s, text, true);
+}
+
+// ---- files ----
+
+void TMDIChild::DateiEinlesen(const QString &name, bool neu)
+{
+    const PlanDateiErgebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
+    if (ergebnis.status == PlanDateiErgebnis::Status::KeineKobDatei)
+        prompts_.meldung(this, KeineKobDateiTitel(), KeineKobDateiMeldung());
+    else if (!ergebnis.ok())
+        zeigeFehler(ergebnis.meldung);
+    grid_->zeilenHoehenSetzen(1, plan_->zeilenZahl() - 1);
+    const QModelIndex start = modell_->index(0, SpKS);
+    if (start.isValid())
+        grid_->setCurrentIndex(start);
+    AktSpalte = SpKS;
+    AktZeile = 1;
+}
+
+bool TMDIChild::DateiSpeichern(const QString &name)
+{
+    offeneBearbeitungAbschliessen();
+    const PlanDateiErgebnis ergebnis =
+        kob::DateiSpeichern(*plan_, name, AppSettings, QDate::currentDate().year());
+    if (ergebnis.status == PlanDateiErgebnis::Status::TempName)
+        prompts_.meldung(this, u"KOB-PLANUNG"_s, SpeichernUnterMeldung());
+    else if (!ergebnis.ok())
+        zeigeFehler(ergebnis.meldung);
+    return ergebnis.ok();
+}
+
+bool TMDIChild::DateiSpeichernals(const QString &name) { return DateiSpeichern(name); }
+
+void TMDIChild::TextExportieren(const QString &name)
+{
+    offeneBearbeitungAbschliessen();
+    austauschMelden(kob::TextExportieren(*plan_, name));
+}
+
+void TMDIChild::TextImportieren(const QString &name)
+{
+    offeneBearbeitungAbschliessen();
+    austauschMelden(kob::TextImportieren(*plan_, name));
+}
+
+void TMDIChild::CSVExportieren(const QString &name)
+{
+    offeneBearbeitungAbschliessen();
+    austauschMelden(kob::CSVExportieren(*plan_, name));
+}
+
+void TMDIChild::CSVImportieren(const QString &name)
+{
+    offeneBearbeitungAbschliessen();
+    austauschMelden(kob::CSVImportieren(*plan_, name));
+}
+
+void TMDIChild::austauschMelden(const AustauschErgebnis &ergebnis)
+{
+    if (!ergebnis.ok)
+        zeigeFehler(ergebnis.meldung);
+    else if (ergebnis.ersetzt > 0)
+        prompts_.meldung(this, u"Meldung"_s, ErsatzHinweis(ergebnis.ersetzt));
+}
+
+// ---- prints ----
+
+void TMDIChild::Drucken(Canvas &canvas, int kopien)
+{
+    PlanDruck(*plan_, canvas).Drucken(kopien);
+}
+
+void TMDIChild::Druckenalles(Canvas &canvas, int kopien)
+{
+    PlanDruck(*plan_, canvas).Druckenalles(kopien);
+}
+
+// ---- cells and keys ----
+
+bool TMDIChild::zelleWaehlbar(int spalte) const
+{
+    return ErweiterteBearbeitungAktiv ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
+}
+
+bool TMDIChild::KOBGridSelectCell(int spalte, int zeile)
+{
+    AktSpalte = spalte;
+    AktZeile = zeile;
+    const bool erlaubt = zelleWaehlbar(spalte);
+    if (EditOffen)
+        PostEdit();
+    return erlaubt;
+}
+
+void TMDIChild::EditorGeoeffnet(int spalte, int zeile)
+{
+    editOriginal_ = plan_->zelle(zeile, spalte);
+}
+
+void TMDIChild::Editieren(int spalte, int zeile, const QString &text)
+{
+    if (!EditOffen || spalte != EditSpalte || zeile != EditZeile)
+        EditorGeoeffnet(spalte, zeile);
+    EditSpalte = spalte;
+    EditZeile = zeile;
+    EditOffen = true;
+    plan_->setZelle(zeile, spalte, text);
+}
+
+void TMDIChild::EditierenAbbrechen()
+{
+    if (!EditOffen)
+        return;
+    plan_->setZelle(EditZeile, EditSpalte, editOriginal_);
+    EditOffen = false;
+}
+
+void TMDIChild::PostEdit()
+{
+    if (EditOffen)
+        plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
+    EditOffen = false;
+}
+
+void TMDIChild::offeneBearbeitungAbschliessen()
+{
+    grid_->editorSchliessen(delegate_->offenerEditor());
+    PostEdit();
+}
+
+void TMDIChild::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen)
+{
+    const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    const Qt::KeyboardModifiers ohneKeypad = modifier & ~Qt::KeypadModifier;
+    if (editorOffen) {
+        if (enter && ohneKeypad == Qt::ControlModifier)
+            plan_->setZelle(AktZeile, SpZeilen, QString::number(plan_->zeilenHoeheZahl(AktZeile) + 1));
+        else if (enter)
+            PostEdit();
+        return;
+    }
+    if (enter && AktSpalte == SpKS) {
+        plan_->KSUmschalten(AktZeile);
+    } else if (taste == Qt::Key_Insert) {
+        FeldEinfuegen(AktZeile, true);
+        plan_->setRedoMoeglich(false);
+    } else if (taste == Qt::Key_Delete) {
+        FeldLoeschen(AktZeile, true);
+        plan_->setRedoMoeglich(false);
+    }
+}
+
+// ---- field operations, pop-up, clipboard, undo ----
+
+void TMDIChild::FeldEinfuegen(int zeile, bool aufzeichnen) { plan_->FeldEinfuegen(zeile, aufzeichnen); }
+
+void TMDIChild::FeldLoeschen(int zeile, bool aufzeichnen) { plan_->FeldLoeschen(zeile, aufzeichnen); }
+
+void TMDIChild::UnDoR() { plan_->UnDoR(); }
+
+void TMDIChild::UnDoF() { plan_->UnDoF(); }
+
+void TMDIChild::LinkeMausTasteFenster()
+{
+    TForm2 menue(window());
+    const int wahl = prompts_.zeigen(menue);
+    switch (wahl) {
+    case TForm2::Ausschneiden:
+    case TForm2::Kopieren:
+    case TForm2::Einfuegen:
+        TransClipboard(wahl);
+        break;
+    case TForm2::ZeileEinfuegen:
+        FeldEinfuegen(AktZeile, true);
+        plan_->setRedoMoeglich(false);
+        break;
+    case TForm2::ZeileLoeschen:
+        FeldLoeschen(AktZeile, true);
+        plan_->setRedoMoeglich(false);
+        break;
+    default:
+        break;
+    }
+    plan_->setGeaendert(true);
+}
+
+void TMDIChild::TransClipboard(int wahl)
+{
+    if (wahl != TForm2::Ausschneiden && wahl != TForm2::Kopieren && wahl != TForm2::Einfuegen)
+        return;
+    QClipboard *ablage = QGuiApplication::clipboard();
+    const QString zelle = plan_->zelle(AktZeile, AktSpalte);
+    if (wahl == TForm2::Ausschneiden || wahl == TForm2::Kopieren)
+        ablage->setText(zelle);
+    if (wahl == TForm2::Ausschneiden)
+        plan_->setZelle(AktZeile, AktSpalte, QString());
+    if (wahl == TForm2::Einfuegen) {
+        const QString text = PlanModell::vomEditor(ablage->text());
+        const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
+        plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
+    }
+    plan_->ZeilenHoehe(AktZeile);
+    plan_->setGeaendert(true);
+}
+
+// ---- mouse ----
+
+void TMDIChild::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier,
+                          bool doppelklick)
+{
+    if ((knoepfe & Qt::RightButton) && AktSpalte > SpKS)
+        LinkeMausTasteFenster();
+    if (knoepfe & Qt::LeftButton) {
+        Ziehen = true;
+        Bewegt = false;
+        ZiehZeile = AktZeile;
+        if (modifier & (Qt::ControlModifier | Qt::ShiftModifier))
+            grid_->editorSchliessen(delegate_->offenerEditor());
+    }
+    // The tick is saved with the plan, so toggling it is a change to save.
+    if (doppelklick && AktSpalte == SpKS)
+        plan_->KSUmschalten(AktZeile);
+}
+
+bool TMDIChild::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
+{
+    if (!Ziehen)
+        return false;
+    if (modifier & Qt::ControlModifier)
+        grid_->viewport()->setCursor(Qt::DragCopyCursor);
+    else if (modifier & Qt::ShiftModifier)
+        grid_->viewport()->setCursor(Qt::DragMoveCursor);
+    Bewegt = true;
+    letzterMauspunkt_ = punkt;
+    scrollenWennAmRand(punkt);
+    // With Ctrl or Shift the drag moves rows; the view must not extend a selection.
+    return modifier & (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// Beyond the top or bottom edge the grid scrolls one row, about 50 ms after
+// the move, without keeping the processor busy while it waits.
+void TMDIChild::scrollenWennAmRand(const QPoint &punkt)
+{
+    const int hoehe = grid_->viewport()->height();
+    const bool unten = punkt.y() > hoehe;
+    const bool oben = punkt.y() < 20;
+    if ((!unten && !oben) || scrollGeplant_)
+        return;
+    scrollGeplant_ = true;
+    QTimer::singleShot(50, this, [this] {
+        scrollGeplant_ = false;
+        if (!Ziehen)
+            return;
+        const int oberste = grid_->ersteSichtbarePlanZeile();
+        const int hoehe = grid_->viewport()->height();
+        if (letzterMauspunkt_.y() > hoehe && oberste + hoehe / 25 - 1 < plan_->zeilenZahl())
+            grid_->zuPlanZeileScrollen(oberste + 1);
+        else if (letzterMauspunkt_.y() < 20 && oberste > 1)
+            grid_->zuPlanZeileScrollen(oberste - 1);
+    });
+}
+
+void TMDIChild::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
+{
+    if (Ziehen && Bewegt) {
+        int ziel = grid_->planZeileBei(punkt);
+        if (ziel < 1 || ziel > plan_->zeilenZahl() - 1)
+            ziel = 1;
+        AktZeile = ziel;
+        if (modifier & Qt::ControlModifier) {
+            plan_->FeldKopieren(ZiehZeile, ziel);
+            plan_->setRedoMoeglich(false);
+            plan_->setGeaendert(true);
+        }
+        if (modifier & Qt::ShiftModifier) {
+            plan_->FeldVerschieben(ZiehZeile, ziel);
+            plan_->setRedoMoeglich(false);
+            plan_->setGeaendert(true);
+        }
+        ZiehZeile = ziel;
+        const QModelIndex aktuell = grid_->currentIndex();
+        const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
+        grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(ziel), spalte));
+    }
+    Ziehen = false;
+    Bewegt = false;
+    grid_->viewport()->unsetCursor();
+}
+
+// ---- closing ----
+
+bool TMDIChild::FormCloseQuery()
+{
+    // What is typed in an open editor is part of the plan: post it first.
+    offeneBearbeitungAbschliessen();
+    if (!AppSettings.Speichern || !plan_->Geaendert())
+        return true;
+    CurrentFileName = caption();
+    switch (prompts_.frage(this, QStringLiteral("Änderungen speichern nach %1?").arg(caption()))) {
+    case Antwort::Abbrechen:
+        return false;
+    case Antwort::Ja:
+        DateiSpeichern(CurrentFileName);
+        return !beginntMitTemp(caption()) && !plan_->Geaendert();
+    case Antwort::Nein:
+        return true;
+    }
+    return true;
+}
+
+void TMDIChild::closeEvent(QCloseEvent *ereignis)
+{
+    if (!FormCloseQuery()) {
+        ereignis->ignore();
+        return;
+    }
+    emit schliesst(this);
+    ereignis->accept();
+}
+
+} // namespace kob

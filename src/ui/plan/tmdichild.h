@@ -1,0 +1,112 @@
+#pragma once
+// A plan window: the seven header fields over the plan grid. The plan itself
+// lives in a PlanDokument; this window decides selection, editing, keys, the
+// mouse, the clipboard and the close question, and forwards the plan
+// operations to the document and the file formats.
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QMdiSubWindow;
+
+namespace kob {
+
+class KOBGrid;
+class PlanDokument;
+class PlanModell;
+class Prompts;
+class ZellenDelegate;
+class Canvas;
+struct AustauschErgebnis;
+
+class TMDIChild : public QWidget {
+    Q_OBJECT
+public:
+    TMDIChild(Prompts &prompts, QWidget *parent = nullptr);
+    ~TMDIChild() override;
+
+    PlanDokument &plan() { return *plan_; }
+    const PlanDokument &plan() const { return *plan_; }
+    KOBGrid &grid() { return *grid_; }
+    QLineEdit &kopfFeld(int feld) { return *edits_[size_t(feld)]; }
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &name);
+
+    int AktSpalte = 0;
+    int AktZeile = 0;
+    int EditSpalte = 0;
+    int EditZeile = 0;
+    bool EditOffen = false;
+    bool Ziehen = false;
+    bool Bewegt = false;
+    int ZiehZeile = 0;
+
+    // Files.
+    void DateiEinlesen(const QString &name, bool neu);
+    bool DateiSpeichern(const QString &name);
+    bool DateiSpeichernals(const QString &name);
+    void TextExportieren(const QString &name);
+    void TextImportieren(const QString &name);
+    void CSVExportieren(const QString &name);
+    void CSVImportieren(const QString &name);
+
+    // Cells and keys.
+    bool KOBGridSelectCell(int spalte, int zeile);
+    bool zelleWaehlbar(int spalte) const;
+    void Editieren(int spalte, int zeile, const QString &text);
+    void EditierenAbbrechen();
+    void EditorGeoeffnet(int spalte, int zeile);
+    void PostEdit();
+    void Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen);
+    bool MouseWheel() const { return Ziehen; }
+
+    // Field operations on the current row, the pop-up and the clipboard.
+    void FeldEinfuegen(int zeile, bool aufzeichnen);
+    void FeldLoeschen(int zeile, bool aufzeichnen);
+    void LinkeMausTasteFenster();
+    void TransClipboard(int wahl);
+    void UnDoR();
+    void UnDoF();
+
+    // Mouse on the grid: start, follow and end a row drag.
+    void MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier, bool doppelklick);
+    bool MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier);
+    void MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier);
+
+    // Prints and the calendar.
+    void Drucken(Canvas &canvas, int kopien);
+    void Druckenalles(Canvas &canvas, int kopien);
+    void KalenderVerbinden();
+
+    // Posts an open cell edit (before saving, printing or closing).
+    void offeneBearbeitungAbschliessen();
+
+signals:
+    void schliesst(TMDIChild *fenster);
+
+protected:
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    void kopfAufbauen();
+    void kopfZeigen(int feld);
+    bool FormCloseQuery();
+    void scrollenWennAmRand(const QPoint &punkt);
+    void zeigeFehler(const QString &text);
+    void austauschMelden(const AustauschErgebnis &ergebnis);
+
+    Prompts &prompts_;
+    PlanDokument *plan_;
+    PlanModell *modell_;
+    KOBGrid *grid_;
+    ZellenDelegate *delegate_;
+    std::array<QLineEdit *, 7> edits_{};
+    QString editOriginal_;
+    QElapsedTimer scrollUhr_;
+    bool scrollGeplant_ = false;
+    QPoint letzterMauspunkt_;
+};
+
+} // namespace kob

@@ -1,0 +1,132 @@
+#include "zellendelegate.h"
+
+#include "app/bilder.h"
+#include "planmodell.h"
+#include "plan/plandokument.h"
+#include "settings/appsettings.h"
+#include "tmdichild.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QColor farbeAusWert(quint32 wert)
+{
+    return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
+}
+
+bool istEnter(const QKeyEvent *taste)
+{
+    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+ZellenDelegate::ZellenDelegate(TMDIChild &fenster, QObject *parent)
+    : QStyledItemDelegate(parent), fenster_(fenster)
+{
+}
+
+void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
+{
+    const int spalte = index.column();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool ausgewaehlt = option.state & QStyle::State_Selected;
+    maler->save();
+    maler->fillRect(option.rect, ausgewaehlt ? option.palette.highlight() : option.palette.base());
+    if ((option.state & QStyle::State_HasFocus) && spalte > SpKS)
+        maler->fillRect(option.rect, QColor(192, 192, 192));
+    maler->setPen(farbeAusWert(AppSettings.Textfarbe));
+    maler->setFont(option.font);
+    maler->setClipRect(option.rect);
+    if (spalte < SpKS) {
+        maler->drawText(option.rect, Qt::AlignHCenter | Qt::AlignTop, text);
+    } else if (spalte == SpKS) {
+        if (text == u"1"_s)
+            maler->drawPixmap(option.rect.topLeft() + QPoint(4, 2), HakenBild());
+    } else {
+        maler->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop,
+                        PlanModell::zumEditor(text));
+    }
+    maler->restore();
+}
+
+QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &,
+                                      const QModelIndex &index) const
+{
+    auto *editor = new QPlainTextEdit(eltern);
+    editor->setObjectName(u"Zelleneditor"_s);
+    editor->setFrameStyle(0);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setTabChangesFocus(true);
+    editor->document()->setDocumentMargin(0);
+    const int spalte = index.column();
+    const int zeile = PlanModell::planZeile(index.row());
+    // The editor writes into the cell as the user types; the edit is posted later.
+    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, spalte, zeile] {
+        fenster_.Editieren(spalte, zeile, PlanModell::vomEditor(editor->toPlainText()));
+    });
+    editor_ = editor;
+    return editor;
+}
+
+void ZellenDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *feld = static_cast<QPlainTextEdit *>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (feld->toPlainText() == text)
+        return;
+    const QSignalBlocker sperre(feld);
+    feld->setPlainText(text);
+    if (tippenErsetzt_)
+        feld->selectAll();
+    else
+        feld->moveCursor(QTextCursor::End);
+}
+
+void ZellenDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
+{
+    // Nothing to do: every keystroke already reached the cell.
+}
+
+void ZellenDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                          const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+bool ZellenDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    auto *editor = qobject_cast<QPlainTextEdit *>(objekt);
+    if (editor && ereignis->type() == QEvent::KeyPress) {
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (istEnter(taste) && taste->modifiers() == Qt::ControlModifier) {
+            fenster_.Tastendruck(taste->key(), taste->modifiers(), true);
+            editor->insertPlainText(u"\n"_s);
+            return true;
+        }
+        if (istEnter(taste)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            fenster_.Tastendruck(taste->key(), taste->modifiers(), true);
+            return true;
+        }
+        if (taste->key() == Qt::Key_Escape) {
+            fenster_.EditierenAbbrechen();
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+}
+
+} // namespace kob

@@ -1,0 +1,40 @@
+#pragma once
+// Draws the plan's cells and provides the cell editor, a plain text field in
+// which Ctrl+Enter starts a new line and Enter posts the edit.
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace kob {
+
+class TMDIChild;
+
+class ZellenDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ZellenDelegate(TMDIChild &fenster, QObject *parent = nullptr);
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    QWidget *offenerEditor() const { return editor_; }
+    // Typing a character into a closed cell replaces its text.
+    void setTippenErsetzt(bool ersetzt) { tippenErsetzt_ = ersetzt; }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    TMDIChild &fenster_;
+    mutable QPointer<QWidget> editor_;
+    bool tippenErsetzt_ = false;
+};
+
+} // namespace kob

@@ -1,0 +1,314 @@
+// The plan window: selection, editing, keys, the mouse, the clipboard and the
+// close question, driven with real key and mouse events.
+#include "plan/kobgrid.h"
+#include "plan/plandokument.h"
+#include "plan/planmodell.h"
+#include "plan/tmdichild.h"
+#include "scriptedprompts.h"
+#include "uitestumgebung.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace kob;
+
+namespace {
+
+// A shown plan window with rows 1..n holding fields A, B, C ... in Lehrstoff.
+struct Fenster {
+    explicit Fenster(int zeilen = 5)
+    {
+        AppSettings.Speichern = true;
+        kind.DateiEinlesen(QStringLiteral("Temp1"), true);
+        kind.setCaption(QStringLiteral("Temp1"));
+        PlanDokument &p = kind.plan();
+        p.setZeilenZahl(zeilen + 1);
+        for (int r = 1; r <= zeilen; ++r) {
+            p.setZelle(r, SpDatum, QStringLiteral("0%1.09.09").arg(r));
+            p.setZelle(r, SpKS, QStringLiteral("0"));
+            p.setZelle(r, SpLehrstoff, QString(QChar(u'A' + r - 1)));
+            p.setZelle(r, SpZeilen, QStringLiteral("1"));
+        }
+        p.setGeaendert(false);
+        kind.resize(994, 423);
+        kind.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kind));
+    }
+    KOBGrid &grid() { return kind.grid(); }
+    PlanDokument &plan() { return kind.plan(); }
+    QPoint mitte(int zeile, int spalte)
+    {
+        return grid().visualRect(grid().model()->index(PlanModell::modellZeile(zeile), spalte)).center();
+    }
+    void klick(int zeile, int spalte, Qt::KeyboardModifiers mod = {})
+    {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, mod, mitte(zeile, spalte));
+    }
+    QString felder()
+    {
+        QString s;
+        for (int r = 1; r < plan().zeilenZahl(); ++r) {
+            const QString t = plan().zelle(r, SpLehrstoff);
+            s += t.isEmpty() ? QStringLiteral("_") : t;
+        }
+        return s;
+    }
+    QPlainTextEdit *editor() { return grid().findChild<QPlainTextEdit *>(); }
+
+    ScriptedPrompts prompts;
+    TMDIChild kind{prompts};
+};
+
+} // namespace
+
+class TestPlanFenster : public QObject {
+    Q_OBJECT
+    UiTestUmgebung *umgebung = nullptr;
+private slots:
+    void init() { umgebung = new UiTestUmgebung; }
+    void cleanup() { delete umgebung; }
+
+    void newPlanHasCaptionsWidthsAndOneRow()
+    {
+        ScriptedPrompts prompts;
+        TMDIChild kind(prompts);
+        kind.DateiEinlesen(QStringLiteral("Temp1"), true);
+        QCOMPARE(kind.plan().zeilenZahl(), 2);
+        QCOMPARE(kind.grid().model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Lehrstoff"));
+        QCOMPARE(kind.grid().columnWidth(4), 320);
+        QVERIFY(kind.grid().isColumnHidden(8));
+        QCOMPARE(kind.kopfFeld(KfLehrbuch).maxLength(), 55);
+    }
+
+    void clickOnDateCellSetsRowButNotSelection()
+    {
+        Fenster f;
+        f.klick(1, SpLehrstoff);
+        f.klick(3, SpDatum);
+        QCOMPARE(f.kind.AktZeile, 3);
+        QCOMPARE(f.kind.AktSpalte, int(SpDatum));
+        QCOMPARE(f.grid().currentIndex().row(), 0);
+        QTest::keyClick(f.grid().viewport(), Qt::Key_Insert);
+        QCOMPARE(f.felder(), QStringLiteral("AB_CDE"));
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void ksTypingAndEnter_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("x") << "x" << "0";
+        QTest::newRow("1") << "1" << "1";
+    }
+    void ksTypingAndEnter()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, ergebnis);
+        Fenster f;
+        f.klick(2, SpKS);
+        QTest::keyClicks(f.grid().viewport(), getippt);
+        QVERIFY(f.editor());
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+        QCOMPARE(f.plan().zelle(2, SpKS), ergebnis);
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void enterOnClosedKsTogglesAndMarksChanged()
+    {
+        Fenster f;
+        f.klick(2, SpKS);
+        QTest::keyClick(f.grid().viewport(), Qt::Key_Return);
+        QCOMPARE(f.plan().zelle(2, SpKS), QStringLiteral("1"));
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void ctrlEnterAddsALineAndEnterPostsWrapped()
+    {
+        Fenster f;
+        f.klick(1, SpLehrstoff);
+        QTest::keyClicks(f.grid().viewport(), QStringLiteral("eins"));
+        QTest::keyClick(f.editor(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.plan().zeilenHoeheZahl(1), 2);
+        QTest::keyClicks(f.editor(), QStringLiteral("zwei  "));
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+        QCOMPARE(f.plan().zelle(1, SpLehrstoff), QStringLiteral("eins\r\nzwei"));
+        QCOMPARE(f.grid().rowHeight(0), 2 * KOBGrid::ZeilenPixel);
+    }
+
+    void headerEditsMarkChangedExceptRoom()
+    {
+        Fenster f;
+        QTest::keyClicks(&f.kind.kopfFeld(KfRaum), QStringLiteral("B12"));
+        QVERIFY(!f.plan().Geaendert());
+        QTest::keyClicks(&f.kind.kopfFeld(KfKlasse), QStringLiteral("2AK"));
+        QCOMPARE(f.plan().kopf(KfKlasse), QStringLiteral("2AK"));
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void closeWithOpenEditorPostsAndAsks()
+    {
+        Fenster f;
+        f.klick(1, SpLehrstoff);
+        QTest::keyClicks(f.grid().viewport(), QStringLiteral("neu   "));
+        QVERIFY(!f.plan().Geaendert());
+        f.prompts.antworten.push_back(Antwort::Abbrechen);
+        QVERIFY(!f.kind.close());
+        QCOMPARE(f.prompts.fragen, QStringList{QStringLiteral("Änderungen speichern nach Temp1?")});
+        QCOMPARE(f.plan().zelle(1, SpLehrstoff), QStringLiteral("neu"));
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("geschlossen");
+        QTest::addColumn<int>("fragen");
+        QTest::newRow("setting off asks nothing") << false << int(Antwort::Ja) << true << 0;
+        QTest::newRow("Nein closes") << true << int(Antwort::Nein) << true << 1;
+        QTest::newRow("Abbrechen keeps") << true << int(Antwort::Abbrechen) << false << 1;
+        QTest::newRow("Ja on Temp keeps and hints") << true << int(Antwort::Ja) << false << 1;
+    }
+    void closeQuestion()
+    {
+        QFETCH(bool, speichern);
+        QFETCH(int, antwort);
+        QFETCH(bool, geschlossen);
+        QFETCH(int, fragen);
+        Fenster f;
+        AppSettings.Speichern = speichern;
+        f.plan().setGeaendert(true);
+        f.prompts.antworten.push_back(Antwort(antwort));
+        QCOMPARE(f.kind.close(), geschlossen);
+        QCOMPARE(f.prompts.fragen.size(), fragen);
+        if (Antwort(antwort) == Antwort::Ja && speichern)
+            QCOMPARE(f.prompts.meldungen.size(), size_t(1));
+    }
+
+    void shiftDragMovesAndCtrlDragCopies_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("shift moves 2 to 4") << int(Qt::ShiftModifier) << "ACDBE";
+        QTest::newRow("ctrl copies 2 to 4") << int(Qt::ControlModifier) << "ABCBDE";
+        QTest::newRow("both copy then move") << int(Qt::ControlModifier | Qt::ShiftModifier) << "ABCDBE";
+        QTest::newRow("plain drag moves nothing") << 0 << "ABCDE";
+    }
+    void shiftDragMovesAndCtrlDragCopies()
+    {
+        QFETCH(int, modifier);
+        QFETCH(QString, erwartet);
+        Fenster f;
+        const auto mod = Qt::KeyboardModifiers(modifier);
+        QTest::mousePress(f.grid().viewport(), Qt::LeftButton, mod, f.mitte(2, SpLehrstoff));
+        QTest::mouseMove(f.grid().viewport(), f.mitte(3, SpLehrstoff));
+        QTest::mouseMove(f.grid().viewport(), f.mitte(4, SpLehrstoff));
+        QTest::mouseRelease(f.grid().viewport(), Qt::LeftButton, mod, f.mitte(4, SpLehrstoff));
+        QCOMPARE(f.felder(), erwartet);
+        QCOMPARE(f.plan().Geaendert(), modifier != 0);
+        QVERIFY(!f.kind.Ziehen);
+    }
+
+    void clickWithoutMovingMovesNothing()
+    {
+        Fenster f;
+        f.klick(2, SpLehrstoff, Qt::ShiftModifier);
+        QCOMPARE(f.felder(), QStringLiteral("ABCDE"));
+        QVERIFY(!f.plan().UndoMoeglich());
+    }
+
+    void wheelIsBlockedDuringADrag()
+    {
+        Fenster f;
+        f.kind.Ziehen = true;
+        QVERIFY(f.kind.MouseWheel());
+        f.kind.Ziehen = false;
+        QVERIFY(!f.kind.MouseWheel());
+    }
+
+    void doubleClickOnKsTogglesAndMarksChanged()
+    {
+        Fenster f;
+        QTest::mouseDClick(f.grid().viewport(), Qt::LeftButton, {}, f.mitte(3, SpKS));
+        QCOMPARE(f.plan().zelle(3, SpKS), QStringLiteral("1"));
+        QVERIFY(f.plan().Geaendert());
+        QVERIFY(!f.editor() || !f.editor()->isVisible());
+    }
+
+    void cutOfThreeLineCellShrinksTheRow()
+    {
+        Fenster f;
+        f.plan().setZelle(2, SpKernstoff, QStringLiteral("a\r\nb\r\nc"));
+        f.plan().ZeilenHoehe(2);
+        QCOMPARE(f.grid().rowHeight(1), 3 * KOBGrid::ZeilenPixel);
+        f.kind.AktZeile = 2;
+        f.kind.AktSpalte = SpKernstoff;
+        f.kind.TransClipboard(101);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nb\r\nc"));
+        QCOMPARE(f.plan().zelle(2, SpKernstoff), QString());
+        QCOMPARE(f.grid().rowHeight(1), KOBGrid::ZeilenPixel);
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void pasteWrapsByColumn_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("Lehrstoff 72") << int(SpLehrstoff) << 72;
+        QTest::newRow("erweitert 86") << int(SpErweitert) << 86;
+        QTest::newRow("Kompetenzen 86") << int(SpKompetenzen) << 86;
+    }
+    void pasteWrapsByColumn()
+    {
+        QFETCH(int, spalte);
+        QFETCH(int, breite);
+        Fenster f;
+        QStringList woerter;
+        for (int i = 0; i < 40; ++i)
+            woerter << QStringLiteral("Absatz");
+        QGuiApplication::clipboard()->setText(woerter.join(QLatin1Char(' ')) + QStringLiteral("  \n"));
+        f.kind.AktZeile = 1;
+        f.kind.AktSpalte = spalte;
+        f.kind.TransClipboard(103);
+        const QStringList zeilen = f.plan().zelle(1, spalte).split(QStringLiteral("\r\n"));
+        QVERIFY(zeilen.size() > 1);
+        for (const QString &z : zeilen)
+            QVERIFY2(z.size() <= breite + 1 && z.size() > breite - 8, qPrintable(z));
+        QVERIFY(!f.plan().zelle(1, spalte).endsWith(QLatin1Char(' ')));
+        QCOMPARE(f.plan().zeilenHoeheZahl(1), int(zeilen.size()));
+    }
+
+    void popupResultsAct_data()
+    {
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Zeile einfügen") << 104 << "A_BCDE";
+        QTest::newRow("Zeile löschen") << 105 << "ACDE_";
+        QTest::newRow("closed with the close button") << 0 << "ABCDE";
+    }
+    void popupResultsAct()
+    {
+        QFETCH(int, ergebnis);
+        QFETCH(QString, erwartet);
+        Fenster f;
+        f.klick(2, SpLehrstoff);
+        f.prompts.dialogAntworten.push_back([ergebnis](QDialog &) { return ergebnis; });
+        QTest::mouseClick(f.grid().viewport(), Qt::RightButton, {}, f.mitte(2, SpLehrstoff));
+        QCOMPARE(f.felder(), erwartet);
+        QVERIFY(f.plan().Geaendert());
+    }
+
+    void rowHeightSpringsBack()
+    {
+        Fenster f;
+        f.grid().verticalHeader()->resizeSection(0, 60);
+        QTRY_COMPARE(f.grid().rowHeight(0), KOBGrid::ZeilenPixel);
+    }
+};
+
+QTEST_MAIN(TestPlanFenster)
+#include "tst_planfenster.moc"
