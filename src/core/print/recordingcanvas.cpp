@@ -152,12 +152,12 @@ QStringList RecordingCanvas::texteAufSeite(int seite) const
     return ergebnis;
 }
 
-QStringList RecordingCanvas::protokoll() const
+QStringList RecordingCanvas::protokoll(bool mitSeite) const
 {
     QStringList zeilen;
     for (const Aufruf &a : aufrufe_) {
         QStringList teile;
-        for (int zahl : {int(a.art), a.seite, a.x, a.y, a.x2, a.y2, a.wert, a.bildBreite,
+        for (int zahl : {int(a.art), mitSeite ? a.seite : 0, a.x, a.y, a.x2, a.y2, a.wert, a.bildBreite,
                          a.bildHoehe, a.schriftHoehe, int(a.fett), int(a.kursiv), a.farbe.rot,
                          a.farbe.gruen, a.farbe.blau, a.stift})
             teile << QString::number(zahl);

@@ -90,8 +90,9 @@ public:
     int seiten() const { return seiten_; }       // pages of the last job
     // Drawing calls made while no job was running: always a fault of the print.
     int ausserhalbGezeichnet() const { return ausserhalb_; }
-    // One line of text per call, for comparing whole prints.
-    QStringList protokoll() const;
+    // One line of text per call, for comparing whole prints; without the page
+    // numbers two copies of a print compare equal.
+    QStringList protokoll(bool mitSeite = true) const;
     void leeren();
 
 private:
