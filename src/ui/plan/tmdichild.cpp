@@ -1,7 +1,10 @@
 #include "tmdichild.h"
 
 #include "app/prompts.h"
+#if __has_include("form2.h")
 #include "form2.h"
+#define KOB_HAT_FORM2 1
+#endif
 #include "kobgrid.h"
 #include "planmodell.h"
 #include "zellendelegate.h"
@@ -18,6 +21,7 @@
 #include <QDate>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -285,19 +289,24 @@ void TMDIChild::UnDoF() { plan_->UnDoF(); }
 
 void TMDIChild::LinkeMausTasteFenster()
 {
+#ifdef KOB_HAT_FORM2
     TForm2 menue(window());
     const int wahl = prompts_.zeigen(menue);
+#else
+    QDialog menue(window());
+    const int wahl = prompts_.zeigen(menue);
+#endif
     switch (wahl) {
-    case TForm2::Ausschneiden:
-    case TForm2::Kopieren:
-    case TForm2::Einfuegen:
+    case 101:
+    case 102:
+    case 103:
         TransClipboard(wahl);
         break;
-    case TForm2::ZeileEinfuegen:
+    case 104:
         FeldEinfuegen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
-    case TForm2::ZeileLoeschen:
+    case 105:
         FeldLoeschen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
@@ -309,15 +318,15 @@ void TMDIChild::LinkeMausTasteFenster()
 
 void TMDIChild::TransClipboard(int wahl)
 {
-    if (wahl != TForm2::Ausschneiden && wahl != TForm2::Kopieren && wahl != TForm2::Einfuegen)
+    if (wahl != 101 && wahl != 102 && wahl != 103)
         return;
     QClipboard *ablage = QGuiApplication::clipboard();
     const QString zelle = plan_->zelle(AktZeile, AktSpalte);
-    if (wahl == TForm2::Ausschneiden || wahl == TForm2::Kopieren)
+    if (wahl == 101 || wahl == 102)
         ablage->setText(zelle);
-    if (wahl == TForm2::Ausschneiden)
+    if (wahl == 101)
         plan_->setZelle(AktZeile, AktSpalte, QString());
-    if (wahl == TForm2::Einfuegen) {
+    if (wahl == 103) {
         const QString text = PlanModell::vomEditor(ablage->text());
         const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
         plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
