@@ -1,0 +1,72 @@
+#include "splashscreen.h"
+
+#include "print/jpegbild.h"
+#include "util/fehler.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int bildBreite = 400;
+constexpr int bildHoehe = 266;
+constexpr int rand = 1; // the black border around the picture
+// The picture is decoded through libjpeg, like the school logo of the prints.
+QImage splashBild()
+{
+    QFile datei(u":/splash.jpg"_s);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QImage();
+    try {
+        const Bild bild = JpegDekodieren(datei.readAll());
+        return QImage(bild.rgb.data(), bild.breite, bild.hoehe, bild.breite * 3,
+                      QImage::Format_RGB888)
+            .copy();
+    } catch (const Fehler &) {
+        return QImage(); // a plain black window is still a splash
+    }
+}
+
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Image1(new QLabel(this))
+{
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::black);
+    setPalette(farben);
+    setAutoFillBackground(true);
+    setFixedSize(bildBreite + 2 * rand, bildHoehe + 2 * rand);
+
+    Image1->setGeometry(rand, rand, bildBreite, bildHoehe);
+    const QImage bild = splashBild();
+    if (!bild.isNull())
+        Image1->setPixmap(QPixmap::fromImage(
+            bild.scaled(bildBreite, bildHoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    zentrieren();
+}
+
+bool TSplashScreen::hatBild() const
+{
+    return !Image1->pixmap().isNull();
+}
+
+void TSplashScreen::showEvent(QShowEvent *event)
+{
+    zentrieren();
+    QWidget::showEvent(event);
+}
+
+void TSplashScreen::zentrieren()
+{
+    if (const QScreen *bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+} // namespace kob

@@ -1,0 +1,251 @@
+#include "einstell.h"
+
+#include "app/prompts.h"
+#include "radiogruppe.h"
+#include "settings/appsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QCheckBox *pruefkasten(const QString &text, const QRect &ort, QWidget *eltern)
+{
+    auto *kasten = new QCheckBox(text, eltern);
+    kasten->setGeometry(ort);
+    return kasten;
+}
+
+QLineEdit *textfeld(const QRect &ort, QWidget *eltern)
+{
+    auto *feld = new QLineEdit(eltern);
+    feld->setGeometry(ort);
+    return feld;
+}
+
+// A right-aligned label left of its text field.
+QLabel *beschriftung(const QString &text, QLineEdit *feld, QWidget *eltern)
+{
+    auto *label = new QLabel(text, eltern);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(4, feld->y(), feld->x() - 8, feld->height());
+    label->setBuddy(feld);
+    return label;
+}
+
+// Textfarbe holds red in the low byte, then green, then blue.
+QColor farbeAusWert(quint32 wert)
+{
+    return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
+}
+
+quint32 wertAusFarbe(const QColor &farbe)
+{
+    return quint32(farbe.red()) | quint32(farbe.green()) << 8 | quint32(farbe.blue()) << 16;
+}
+
+// A radio group with nothing chosen leaves its setting as it was.
+void uebernehmen(int &feld, const RadioGruppe *gruppe, int basis)
+{
+    if (gruppe->itemIndex() >= 0)
+        feld = gruppe->itemIndex() + basis;
+}
+
+} // namespace
+
+TEinstell::TEinstell(Prompts &prompts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      prompts(prompts)
+{
+    setWindowTitle(u"Einstellungen"_s);
+    setFixedSize(369, 298);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(0, 0, 369, 250);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    PageControl1->addTab(TabSheet1, u"Allgemein"_s);
+    PageControl1->addTab(TabSheet2, u"Kalender"_s);
+    PageControl1->addTab(TabSheet3, u"Drucken"_s);
+
+    seiteAllgemein();
+    seiteKalender();
+    seiteDrucken();
+    knoepfe();
+}
+
+void TEinstell::seiteAllgemein()
+{
+    QWidget *seite = TabSheet1;
+    CheckB_Fensterp = pruefkasten(u"Fensterposition speichern"_s, {24, 16, 169, 17}, seite);
+    CheckB_XSL = pruefkasten(u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
+    CheckB_Speichern = pruefkasten(u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
+    DruckLogo = pruefkasten(u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
+    LogoSearch = new QPushButton(u"Logo suchen"_s, seite);
+    LogoSearch->setGeometry(248, 104, 91, 17);
+    connect(LogoSearch, &QPushButton::clicked, this, &TEinstell::SucheLogo);
+
+    ESchule = textfeld({64, 128, 289, 21}, seite);
+    EStrasse = textfeld({64, 152, 289, 21}, seite);
+    EOrt = textfeld({64, 176, 289, 21}, seite);
+    Label1 = beschriftung(u"Schule:"_s, ESchule, seite);
+    Label2 = beschriftung(u"Straße:"_s, EStrasse, seite);
+    Label3 = beschriftung(u"PLZ Ort:"_s, EOrt, seite);
+}
+
+void TEinstell::seiteKalender()
+{
+    QWidget *seite = TabSheet2;
+    GroupBox1 = new QGroupBox(u"Vorgaben"_s, seite);
+    GroupBox1->setGeometry(8, 8, 193, 105);
+    CheckB_Sa = pruefkasten(u"Samstag"_s, {16, 24, 161, 17}, GroupBox1);
+    CheckB_Sem = pruefkasten(u"Semesterferien"_s, {16, 48, 161, 17}, GroupBox1);
+    CheckB_Josef = pruefkasten(u"Joseftag (19. März)"_s, {16, 72, 161, 17}, GroupBox1);
+
+    RadioG_Lehrgaenge =
+        new RadioGruppe(u"Lehrgänge"_s, {u"4 Lehrgänge"_s, u"5 Lehrgänge"_s}, 1, seite);
+    RadioG_Lehrgaenge->setGeometry(208, 8, 145, 105);
+    RadioG_Semester = new RadioGruppe(u"Beginn der Semesterwoche"_s,
+                                      {u"1. Woche"_s, u"2. Woche"_s, u"3. Woche"_s}, 3, seite);
+    RadioG_Semester->setGeometry(8, 120, 345, 41);
+
+    // Starts unchecked and only the user changes it: the calendar path is
+    // taken over on OK only while it is checked.
+    CheckB_Kal =
+        pruefkasten(u"anderes Verzeichnis für den Kalender"_s, {16, 168, 217, 17}, seite);
+    KalenderPF = new QComboBox(seite);
+    KalenderPF->setEditable(true);
+    KalenderPF->setInsertPolicy(QComboBox::NoInsert);
+    KalenderPF->setGeometry(8, 192, 345, 21);
+}
+
+void TEinstell::seiteDrucken()
+{
+    QWidget *seite = TabSheet3;
+    CheckB_DrColor = pruefkasten(u"wenn möglich in Farbe drucken"_s, {24, 32, 185, 17}, seite);
+    CheckB_DrKomp = pruefkasten(u"komprimiert drucken"_s, {24, 64, 129, 17}, seite);
+    RadioG_Linien =
+        new RadioGruppe(u"Linienstärke"_s, {u"dünn"_s, u"mittel"_s, u"dick"_s}, 1, seite);
+    RadioG_Linien->setGeometry(8, 112, 153, 97);
+
+    TextFarbe = new QPushButton(u"Textfarbe"_s, seite);
+    TextFarbe->setGeometry(208, 136, 121, 25);
+    connect(TextFarbe, &QPushButton::clicked, this, &TEinstell::ColorDialog1Execute);
+
+    Farbfenster = new QFrame(seite);
+    Farbfenster->setGeometry(208, 168, 121, 25);
+    Farbfenster->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Farbfenster->setAutoFillBackground(true);
+}
+
+void TEinstell::knoepfe()
+{
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+    BitBtn1->setGeometry(112, 264, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        EinstellungenSpeichern();
+        accept();
+    });
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              u"Abbrechen"_s, this);
+    BitBtn2->setGeometry(192, 264, 91, 25);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEinstell::showEvent(QShowEvent *event)
+{
+    SetupForm();
+    QDialog::showEvent(event);
+}
+
+void TEinstell::SetupForm()
+{
+    const AppSettingsRecord &e = AppSettings;
+    CheckB_Fensterp->setChecked(e.FPosition);
+    CheckB_XSL->setChecked(e.XSL);
+    CheckB_Speichern->setChecked(e.Speichern);
+    ESchule->setText(e.Schule);
+    EStrasse->setText(e.Strasse);
+    EOrt->setText(e.Ort);
+    for (QLineEdit *feld : {ESchule, EStrasse, EOrt})
+        feld->setReadOnly(false);
+    CheckB_Sa->setChecked(e.Samstag);
+    CheckB_Sem->setChecked(e.Semester);
+    CheckB_Josef->setChecked(e.Josef);
+    RadioG_Semester->setItemIndex(e.Semesterwoche - 1);
+    KalenderPF->setEditText(e.Kalender);
+    RadioG_Lehrgaenge->setItemIndex(e.Lehrgaenge - 4);
+    CheckB_DrColor->setChecked(e.Farbe);
+    CheckB_DrKomp->setChecked(e.Komprimiert);
+    RadioG_Linien->setItemIndex(e.Linienstaerke - 1);
+    farbfensterFuellen(e.Textfarbe);
+    DruckLogo->setChecked(e.DruckeLogo);
+}
+
+void TEinstell::EinstellungenSpeichern()
+{
+    AppSettingsRecord &e = AppSettings;
+    e.FPosition = CheckB_Fensterp->isChecked();
+    e.XSL = CheckB_XSL->isChecked();
+    e.Speichern = CheckB_Speichern->isChecked();
+    e.Schule = ESchule->text();
+    e.Strasse = EStrasse->text();
+    e.Ort = EOrt->text();
+    e.Semester = CheckB_Sem->isChecked();
+    e.Josef = CheckB_Josef->isChecked();
+    e.Samstag = CheckB_Sa->isChecked();
+    uebernehmen(e.Semesterwoche, RadioG_Semester, 1);
+    if (CheckB_Kal->isChecked())
+        e.Kalender = KalenderPF->currentText();
+    e.Farbe = CheckB_DrColor->isChecked();
+    e.Komprimiert = CheckB_DrKomp->isChecked();
+    uebernehmen(e.Lehrgaenge, RadioG_Lehrgaenge, 4);
+    uebernehmen(e.Linienstaerke, RadioG_Linien, 1);
+    // without a logo file there is nothing to print instead of the address
+    e.DruckeLogo = !e.LogoName.isEmpty() && DruckLogo->isChecked();
+    emit einstellungenGespeichert();
+}
+
+void TEinstell::ColorDialog1Execute()
+{
+    const std::optional<QColor> gewaehlt =
+        prompts.farbe(this, farbeAusWert(AppSettings.Textfarbe));
+    if (!gewaehlt || !gewaehlt->isValid())
+        return;
+    AppSettings.Textfarbe = wertAusFarbe(*gewaehlt);
+    farbfensterFuellen(AppSettings.Textfarbe);
+    emit textfarbeGeaendert();
+}
+
+void TEinstell::SucheLogo()
+{
+    DateiDialog dialog;
+    dialog.filter = u"JPEG-Datei(*.JPG *.jpg)"_s;
+    dialog.endung = u"JPG"_s;
+    const QStringList gewaehlt = prompts.oeffnen(this, dialog);
+    if (!gewaehlt.isEmpty())
+        AppSettings.LogoName = gewaehlt.constFirst();
+}
+
+void TEinstell::farbfensterFuellen(quint32 farbwert)
+{
+    QPalette farben = Farbfenster->palette();
+    farben.setColor(QPalette::Window, farbeAusWert(farbwert));
+    Farbfenster->setPalette(farben);
+}
+
+} // namespace kob

@@ -1,0 +1,91 @@
+#pragma once
+// The settings dialog "Einstellungen": shows AppSettings on three pages and
+// takes the changes over on OK. The text colour and the logo file chosen with
+// its two buttons are in force at once, even when the dialog is then cancelled.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kob {
+
+class Prompts;
+class RadioGruppe;
+
+class TEinstell : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEinstell(Prompts &prompts, QWidget *parent = nullptr);
+
+    // Sets every control from AppSettings; runs each time the dialog is shown.
+    void SetupForm();
+    // OK: takes the controls over into AppSettings, then asks for the settings
+    // to be written (einstellungenGespeichert).
+    void EinstellungenSpeichern();
+    // "Textfarbe": a confirmed colour becomes AppSettings.Textfarbe at once.
+    void ColorDialog1Execute();
+    // "Logo suchen": a chosen file becomes AppSettings.LogoName at once.
+    void SucheLogo();
+
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1; // "Allgemein"
+    QWidget *TabSheet2; // "Kalender"
+    QWidget *TabSheet3; // "Drucken"
+
+    QCheckBox *CheckB_Fensterp;
+    QCheckBox *CheckB_XSL;
+    QCheckBox *CheckB_Speichern;
+    QCheckBox *DruckLogo;
+    QPushButton *LogoSearch;
+    QLabel *Label1;
+    QLineEdit *ESchule;
+    QLabel *Label2;
+    QLineEdit *EStrasse;
+    QLabel *Label3;
+    QLineEdit *EOrt;
+
+    QGroupBox *GroupBox1;
+    QCheckBox *CheckB_Sa;
+    QCheckBox *CheckB_Sem;
+    QCheckBox *CheckB_Josef;
+    RadioGruppe *RadioG_Lehrgaenge;
+    RadioGruppe *RadioG_Semester;
+    QCheckBox *CheckB_Kal;
+    QComboBox *KalenderPF;
+
+    QCheckBox *CheckB_DrColor;
+    QCheckBox *CheckB_DrKomp;
+    RadioGruppe *RadioG_Linien;
+    QPushButton *TextFarbe;
+    QFrame *Farbfenster;
+
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // Abbrechen
+
+signals:
+    // The settings were taken over on OK and should now be stored.
+    void einstellungenGespeichert();
+    // AppSettings.Textfarbe changed; the plan grids repaint in it.
+    void textfarbeGeaendert();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void seiteAllgemein();
+    void seiteKalender();
+    void seiteDrucken();
+    void knoepfe();
+    void farbfensterFuellen(quint32 farbwert);
+
+    Prompts &prompts;
+};
+
+} // namespace kob
