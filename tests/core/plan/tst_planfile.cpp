@@ -1,0 +1,565 @@
+// The plan file: exact bytes, round trips of awkward cells, files written by
+// older versions, broken files, the companion files and the browser view.
+
+#include "plan/planfile.h"
+#include "plan/plandokument.h"
+#include "settings/appsettings.h"
+#include "util/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kob;
+using Status = PlanDateiErgebnis::Status;
+
+namespace {
+
+constexpr int Jahr = 2010;
+
+QByteArray lesen(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString &name, const QByteArray &daten)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(daten), daten.size());
+}
+
+QString fixture(const QString &name) { return QStringLiteral(KOB_FIXTURES "/plan/") + name; }
+
+// Columns 0 to 7 of a row, for comparing rows as a whole.
+QStringList zeile(const PlanDokument &plan, int r)
+{
+    QStringList z;
+    for (int s = SpDatum; s <= SpKompetenzen; ++s)
+        z << plan.zelle(r, s);
+    return z;
+}
+
+void setzeZeile(PlanDokument &plan, int r, const QStringList &zellen)
+{
+    if (plan.zeilenZahl() <= r)
+        plan.setZeilenZahl(r + 1);
+    for (int s = 0; s < zellen.size(); ++s)
+        plan.setZelle(r, s, zellen[s]);
+}
+
+AppSettingsRecord einstellungen(bool xsl)
+{
+    AppSettingsRecord e;
+    e.XSL = xsl;
+    e.Schule = QStringLiteral("Berufsschule Nord");
+    e.Strasse = QStringLiteral("Hafenstraße 3");
+    e.Ort = QStringLiteral("4020 Linz");
+    return e;
+}
+
+// The plan of the hand-written fixture klein.xml.
+void kleinerPlan(PlanDokument &plan)
+{
+    plan.NeuerPlan();
+    plan.setKopf(KfSchuljahr, QStringLiteral("2009/10"));
+    plan.setKopf(KfLehrgang, QStringLiteral("1"));
+    plan.setKopf(KfKlasse, QStringLiteral("2a"));
+    plan.setKopf(KfGruppe, QStringLiteral("B"));
+    plan.setKopf(KfGegenstand, QStringLiteral("Deutsch"));
+    plan.setKopf(KfLehrbuch, QStringLiteral("Sprachbuch"));
+    plan.setKopf(KfRaum, QStringLiteral("B12"));
+    setzeZeile(plan, 1, {QStringLiteral("05.10.09"), QStringLiteral("1"), QStringLiteral("1"),
+                         QStringLiteral("0"), QStringLiteral("Erste Zeile\r\nZweite Zeile")});
+    setzeZeile(plan, 2, {QStringLiteral("06.10.09"), QStringLiteral("2"), QStringLiteral("1"),
+                         QStringLiteral("1"), QStringLiteral("Größe & Einheit"), QStringLiteral("Kern"),
+                         QStringLiteral("vertieft"), QStringLiteral("Kompetenz")});
+    setzeZeile(plan, 3, {});
+}
+
+} // namespace
+
+class TestPlanFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { CurrentFileName.clear(); }
+
+    void neuerPlanOhneDatei()
+    {
+        PlanDokument plan;
+        const auto e = DateiEinlesen(plan, QStringLiteral("Temp1"), true);
+        QVERIFY(e.ok());
+        QCOMPARE(plan.zeilenZahl(), 2);
+        QCOMPARE(plan.zelle(0, SpLehrstoff), QStringLiteral("Lehrstoff"));
+        QCOMPARE(plan.zelle(0, SpKompetenzen), QStringLiteral("Kompetenzen"));
+        QCOMPARE(zeile(plan, 1), QStringList(8, QString()));
+        QCOMPARE(plan.kopf(KfSchuljahr), QString());
+        QVERIFY(!plan.Geaendert());
+        QCOMPARE(CurrentFileName, QStringLiteral("Temp1"));
+    }
+
+    void layoutByteGenau()
+    {
+        PlanDokument plan;
+        kleinerPlan(plan);
+        QCOMPARE(PlanText(plan, {QStringLiteral("Berufsschule Nord"), QStringLiteral("Hafenstraße 3"),
+                                 QStringLiteral("4020 Linz")}, Jahr),
+                 lesen(fixture(QStringLiteral("klein.xml"))));
+    }
+
+    void fixtureLesen()
+    {
+        PlanDokument erwartet;
+        kleinerPlan(erwartet);
+        PlanDokument plan;
+        plan.setGeaendert(true);
+        const QString name = fixture(QStringLiteral("klein.xml"));
+        QVERIFY(DateiEinlesen(plan, name, false).ok());
+        QCOMPARE(plan.zeilenZahl(), 4);
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(zeile(plan, r), zeile(erwartet, r));
+        for (int f = KfSchuljahr; f <= KfGruppe; ++f)
+            QCOMPARE(plan.kopf(KopfFeld(f)), erwartet.kopf(KopfFeld(f)));
+        QCOMPARE(plan.kopf(KfRaum), QString()); // never stored
+        QCOMPARE(plan.zelle(1, SpZeilen), QStringLiteral("2"));
+        QCOMPARE(plan.zelle(0, SpDatum), QStringLiteral("Datum"));
+        QVERIFY(!plan.Geaendert());
+        QVERIFY(!plan.UndoMoeglich());
+        QCOMPARE(CurrentFileName, name);
+    }
+
+    void rundreise_data()
+    {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::newRow("leere Zeile") << QStringList();
+        QTest::newRow("Zelle endet mit CR LF")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("eins\r\nzwei\r\n")};
+        QTest::newRow("leere Zeile in der Mitte")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("eins\r\n\r\ndrei")};
+        QTest::newRow("nur Kompetenzen")
+            << QStringList{{}, {}, {}, {}, {}, {}, {}, QStringLiteral("Teamfähigkeit")};
+        QTest::newRow("Markup-Zeichen")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("<&>"), QStringLiteral("a<b>c"),
+                           QStringLiteral("x && y"), QStringLiteral("&amp; bleibt &amp;")};
+        QTest::newRow("eigene Tags im Text")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("</LS><LS>"), QStringLiteral("</ZEILE>"),
+                           QStringLiteral("<ZEILE><TEXT>"), QStringLiteral("</KOBPLANUNG>")};
+        QTest::newRow("Zeichen außerhalb Latin-1")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("5 € „Zitat“ – Ω"),
+                           QString::fromUtf8("\xF0\x9F\x98\x80 Smiley"), QStringLiteral("&#8364;")};
+        QTest::newRow("Anführungszeichen")
+            << QStringList{{}, {}, {}, {}, QStringLiteral("\"doppelt\" und 'einfach'")};
+        QTest::newRow("Schlüsselzelle und Latin-1")
+            << QStringList{QStringLiteral("29.02.08"), QStringLiteral("0"), QStringLiteral("12"),
+                           QStringLiteral("1"), QStringLiteral("Grüße, Maß, Æ ÿ ° ½")};
+    }
+
+    void rundreise()
+    {
+        QFETCH(QStringList, zellen);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        setzeZeile(plan, 1, zellen);
+        // A row after it shows that nothing of the awkward row leaks into the next.
+        setzeZeile(plan, 2, {{}, {}, {}, QStringLiteral("1"), QStringLiteral("danach")});
+        plan.setKopf(KfLehrbuch, QStringLiteral("Bücher & <Hefte> €"));
+        const QByteArray datei = PlanText(plan, {QStringLiteral("A&B"), {}, {}}, Jahr);
+
+        PlanDokument gelesen;
+        QVERIFY(PlanLesen(gelesen, datei).ok());
+        QCOMPARE(gelesen.zeilenZahl(), 3);
+        QCOMPARE(zeile(gelesen, 1), zeile(plan, 1));
+        QCOMPARE(zeile(gelesen, 2), zeile(plan, 2));
+        QCOMPARE(gelesen.kopf(KfLehrbuch), plan.kopf(KfLehrbuch));
+        gelesen.ZeilenHoehe(1);
+        plan.ZeilenHoehe(1);
+        QCOMPARE(gelesen.zelle(1, SpZeilen), plan.zelle(1, SpZeilen));
+    }
+
+    void geschriebeneEscapes()
+    {
+        PlanDokument plan;
+        plan.NeuerPlan();
+        setzeZeile(plan, 1, {{}, {}, {}, {}, QStringLiteral("<&> 5 € ")
+                                                 + QString::fromUtf8("\xF0\x9F\x98\x80")});
+        const QByteArray datei = PlanText(plan, {}, Jahr);
+        QVERIFY(datei.contains("<LS>&lt;&amp;&gt; 5 &#8364; &#128512;</LS>"));
+    }
+
+    void alteDateiMitRohenZeichen()
+    {
+        PlanDokument plan;
+        QVERIFY(DateiEinlesen(plan, fixture(QStringLiteral("alt-roh.xml")), false).ok());
+        QCOMPARE(plan.kopf(KfGegenstand), QStringLiteral("Mathe & Co"));
+        QCOMPARE(plan.kopf(KfLehrbuch), QStringLiteral("Formeln <Band 2>"));
+        QCOMPARE(plan.zeilenZahl(), 4);
+        QCOMPARE(zeile(plan, 1),
+                 (QStringList{QStringLiteral("03.11.08"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("1"), QStringLiteral("a < b & c > d\r\nAT&T; Nr.&#"),
+                              {}, {}, {}}));
+        // TEXT without inner elements goes to Lehrstoff as a whole.
+        QCOMPARE(plan.zelle(2, SpLehrstoff), QStringLiteral("Nur Text, Größe & Maß"));
+        // Line breaks between tags mean nothing; a bare LF inside a cell is lost.
+        QCOMPARE(zeile(plan, 3),
+                 (QStringList{QStringLiteral("05.11.08"), QStringLiteral("1"), QStringLiteral("3"), {},
+                              {}, QStringLiteral("Teil1\r\nTeil 2"), {}, {}}));
+        QCOMPARE(plan.zelle(3, SpZeilen), QStringLiteral("2"));
+    }
+
+    void zeichenreferenzen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("dezimal") << QByteArray("&#8364;") << QStringLiteral("€");
+        QTest::newRow("hex") << QByteArray("&#x20ac;&#X41;") << QStringLiteral("€A");
+        QTest::newRow("außerhalb BMP") << QByteArray("&#128512;") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("benannte") << QByteArray("&quot;&apos;&lt;&gt;&amp;") << QStringLiteral("\"'<>&");
+        QTest::newRow("keine Referenz")
+            << QByteArray("&#0; &#xD800; &#; &#12a; &#-5; &# 5; &nbsp; &#1114112; & ;&")
+            << QStringLiteral("&#0; &#xD800; &#; &#12a; &#-5; &# 5; &nbsp; &#1114112; & ;&");
+        QTest::newRow("verschachtelt") << QByteArray("&amp;amp;&&amp;") << QStringLiteral("&amp;&&");
+    }
+
+    void zeichenreferenzen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, erwartet);
+        PlanDokument plan;
+        QVERIFY(PlanLesen(plan, "<KOBPLANUNG><ZEILE><TEXT><LS>" + inhalt + "</LS></TEXT></ZEILE>").ok());
+        QCOMPARE(plan.zelle(1, SpLehrstoff), erwartet);
+    }
+
+    void keineKobDatei()
+    {
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZelle(1, SpLehrstoff, QStringLiteral("bleibt"));
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("x.xml"));
+        schreiben(name, "<?xml version=\"1.0\"?><PLAN><ZEILE></ZEILE></PLAN>\r\n");
+        const auto e = DateiEinlesen(plan, name, false);
+        QCOMPARE(e.status, Status::KeineKobDatei);
+        QCOMPARE(e.meldung, QStringLiteral("Dies ist keine gültige KOB Datei"));
+        QCOMPARE(KeineKobDateiTitel(), QStringLiteral("Meldung"));
+        QCOMPARE(plan.zelle(1, SpLehrstoff), QStringLiteral("bleibt"));
+        QCOMPARE(CurrentFileName, QString());
+    }
+
+    void unlesbareDatei()
+    {
+        PlanDokument plan;
+        plan.NeuerPlan();
+        const auto e = DateiEinlesen(plan, QStringLiteral("/nicht/vorhanden/plan.xml"), false);
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY(e.meldung.contains(QStringLiteral("/nicht/vorhanden/plan.xml")));
+        QCOMPARE(CurrentFileName, QString());
+    }
+
+    // Every cut of a complete file, and files that lack closing tags, read to
+    // an end and keep the rows that are complete.
+    void abgeschnitteneDatei()
+    {
+        PlanDokument plan;
+        kleinerPlan(plan);
+        const QByteArray ganz = PlanText(plan, {}, Jahr);
+        const qsizetype nachZweiterZeile = ganz.indexOf("</ZEILE>", ganz.indexOf("</ZEILE>") + 1) + 8;
+        for (qsizetype n = 0; n <= ganz.size(); ++n) {
+            PlanDokument gelesen;
+            const auto e = PlanLesen(gelesen, ganz.first(n));
+            if (n < ganz.indexOf("<KOBPLANUNG>") + 12) {
+                QCOMPARE(e.status, Status::KeineKobDatei);
+                continue;
+            }
+            QVERIFY(gelesen.zeilenZahl() >= 2);
+            QVERIFY(gelesen.zeilenZahl() <= 4);
+            if (n >= nachZweiterZeile) {
+                QVERIFY2(e.ok(), qPrintable(e.meldung));
+                QCOMPARE(zeile(gelesen, 1), zeile(plan, 1));
+                QCOMPARE(zeile(gelesen, 2), zeile(plan, 2));
+            }
+        }
+    }
+
+    void fehlendeEndTags()
+    {
+        // Row 1 lacks its KS and its closing tag; it must not take row 2's.
+        PlanDokument plan;
+        QVERIFY(PlanLesen(plan, "<KOBPLANUNG><KOPF><SCHULJAHR>2009/10"
+                                "<ZEILE><STD>1</STD><TEXT><LS>eins</LS></TEXT>"
+                                "<ZEILE><STD>2</STD><KS>1</KS><TEXT><LS>zwei</LS></TEXT></ZEILE>"
+                                "<ZEILE><STD>3</STD><TEXT><LS>drei")
+                    .ok());
+        QCOMPARE(plan.kopf(KfSchuljahr), QString());
+        QCOMPARE(plan.zeilenZahl(), 4);
+        QCOMPARE(zeile(plan, 1), (QStringList{{}, QStringLiteral("1"), {}, {}, QStringLiteral("eins"), {}, {}, {}}));
+        QCOMPARE(zeile(plan, 2), (QStringList{{}, QStringLiteral("2"), {}, QStringLiteral("1"),
+                                              QStringLiteral("zwei"), {}, {}, {}}));
+        QCOMPARE(plan.zelle(3, SpStd), QStringLiteral("3"));
+        QCOMPARE(plan.zelle(3, SpLehrstoff), QString());
+    }
+
+    void rohesEndTagImText()
+    {
+        // An old version wrote "</ZEILE>" raw inside a cell: the row ends there,
+        // the rows after it are read as they were.
+        PlanDokument plan;
+        QVERIFY(PlanLesen(plan, "<KOBPLANUNG><KOPF></KOPF>"
+                                "<ZEILE><STD>1</STD><KS></KS><TEXT><LS>a</ZEILE>b</LS></TEXT></ZEILE>\r\n"
+                                "<ZEILE><STD>2</STD><TEXT><LS>c</LS><LS></LS></TEXT></ZEILE>\r\n"
+                                "</KOBPLANUNG>\r\n")
+                    .ok());
+        QCOMPARE(plan.zeilenZahl(), 3);
+        QCOMPARE(plan.zelle(1, SpStd), QStringLiteral("1"));
+        QCOMPARE(zeile(plan, 2), (QStringList{{}, QStringLiteral("2"), {}, {}, QStringLiteral("c\r\n"), {}, {}, {}}));
+    }
+
+    void datumLesenFehler()
+    {
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, "<KOBPLANUNG><ZEILE><DATE>20091005</DATE><STD>1</STD></ZEILE>"
+                                       "<ZEILE><DATE>20091305</DATE></ZEILE>"
+                                       "<ZEILE><DATE>20091007</DATE></ZEILE></KOBPLANUNG>");
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY(!e.meldung.isEmpty());
+        QCOMPARE(plan.zelle(1, SpDatum), QStringLiteral("05.10.09"));
+        QVERIFY(plan.zeilenZahl() <= 3); // reading stopped at the bad row
+    }
+
+    void datumsformen_data()
+    {
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<QByteArray>("ziffern");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("Gitterform") << QStringLiteral("05.10.09") << 2010 << QByteArray("20091005")
+                                    << QStringLiteral("05.10.09");
+        QTest::newRow("getippt") << QStringLiteral("5.10.2009") << 2010 << QByteArray("20091005")
+                                 << QStringLiteral("05.10.09");
+        QTest::newRow("zweistellig vor 50 Jahren") << QStringLiteral("01.03.60") << 2010
+                                                   << QByteArray("19600301") << QStringLiteral("01.03.60");
+        QTest::newRow("zweistellig in 49 Jahren") << QStringLiteral("01.03.59") << 2010
+                                                  << QByteArray("20590301") << QStringLiteral("01.03.59");
+    }
+
+    void datumsformen()
+    {
+        QFETCH(QString, zelle);
+        QFETCH(int, jahr);
+        QFETCH(QByteArray, ziffern);
+        QFETCH(QString, gelesen);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZelle(1, SpDatum, zelle);
+        const QByteArray datei = PlanText(plan, {}, jahr);
+        QVERIFY(datei.contains("<DATE>" + ziffern + "</DATE>"));
+        PlanDokument neu;
+        QVERIFY(PlanLesen(neu, datei).ok());
+        QCOMPARE(neu.zelle(1, SpDatum), gelesen);
+    }
+
+    void falschesDatumSchreibtNichts()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("plan.xml"));
+        schreiben(name, "alter Inhalt");
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZelle(1, SpDatum, QStringLiteral("Montag"));
+        plan.setGeaendert(true);
+        const auto e = DateiSpeichern(plan, name, einstellungen(true), Jahr);
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY(!e.meldung.isEmpty());
+        QCOMPARE(lesen(name), QByteArray("alter Inhalt"));
+        QVERIFY(plan.Geaendert());
+        QCOMPARE(CurrentFileName, name);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("KOB.XSL"))));
+    }
+
+    void speichernUndWiederLesen()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("plan.xml"));
+        PlanDokument plan;
+        kleinerPlan(plan);
+        plan.setGeaendert(true);
+        const auto e = DateiSpeichernals(plan, name, einstellungen(false), Jahr);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QVERIFY(!plan.Geaendert());
+        QCOMPARE(CurrentFileName, name);
+        QCOMPARE(lesen(name), lesen(fixture(QStringLiteral("klein.xml"))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.xml")});
+    }
+
+    void schreibfehlerBehaeltGeaendert()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("fehlt/plan.xml"));
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setGeaendert(true);
+        const auto e = DateiSpeichern(plan, name, einstellungen(true), Jahr);
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY(e.meldung.contains(name));
+        QVERIFY(plan.Geaendert());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void tempName_data()
+    {
+        QTest::addColumn<QString>("relativ");
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::newRow("ungespeicherter Plan") << QStringLiteral("Temp1") << true;
+        QTest::newRow("Ordner Temp") << QStringLiteral("Temp/plan.xml") << false;
+        QTest::newRow("Ordner enthält Temp") << QStringLiteral("MeinTemp2/Temp3.xml") << false;
+        QTest::newRow("klein geschrieben") << QStringLiteral("temp1") << false;
+    }
+
+    void tempName()
+    {
+        QFETCH(QString, relativ);
+        QFETCH(bool, abgelehnt);
+        QTemporaryDir dir;
+        const QString name = abgelehnt ? relativ : dir.filePath(relativ);
+        QDir().mkpath(QFileInfo(name).path());
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setGeaendert(true);
+        const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
+        QCOMPARE(CurrentFileName, name);
+        if (abgelehnt) {
+            QCOMPARE(e.status, Status::TempName);
+            QCOMPARE(e.meldung, QStringLiteral("Benutzen sie \"Speichern unter\" "));
+            QVERIFY(!QFile::exists(name));
+            QVERIFY(plan.Geaendert());
+        } else {
+            QVERIFY2(e.ok(), qPrintable(e.meldung));
+            QVERIFY(QFile::exists(name));
+            QVERIFY(!plan.Geaendert());
+        }
+    }
+
+    void begleitdateien_data()
+    {
+        QTest::addColumn<bool>("xsl");
+        QTest::addColumn<int>("vorhandeneXslGroesse"); // -1: none there
+        QTest::addColumn<bool>("geschrieben");
+        QTest::newRow("keine da") << true << -1 << true;
+        QTest::newRow("kleine da") << true << 100 << true;
+        QTest::newRow("knapp zu klein") << true << 2299 << true;
+        QTest::newRow("groß genug") << true << 2300 << false;
+        QTest::newRow("Einstellung aus") << false << -1 << false;
+    }
+
+    void begleitdateien()
+    {
+        QFETCH(bool, xsl);
+        QFETCH(int, vorhandeneXslGroesse);
+        QFETCH(bool, geschrieben);
+        QTemporaryDir dir;
+        const QString xslName = dir.filePath(QStringLiteral("KOB.XSL"));
+        const QString dtdName = dir.filePath(QStringLiteral("KOB.DTD"));
+        if (vorhandeneXslGroesse >= 0) {
+            schreiben(xslName, QByteArray(vorhandeneXslGroesse, 'x'));
+            schreiben(dtdName, "alt");
+        }
+        PlanDokument plan;
+        plan.NeuerPlan();
+        QVERIFY(DateiSpeichern(plan, dir.filePath(QStringLiteral("p.xml")), einstellungen(xsl), Jahr).ok());
+        if (geschrieben) {
+            QCOMPARE(lesen(xslName), lesen(fixture(QStringLiteral("KOB.XSL"))));
+            QCOMPARE(lesen(dtdName), lesen(fixture(QStringLiteral("KOB.DTD"))));
+        } else if (vorhandeneXslGroesse >= 0) {
+            QCOMPARE(lesen(xslName), QByteArray(vorhandeneXslGroesse, 'x'));
+            QCOMPARE(lesen(dtdName), QByteArray("alt"));
+        } else {
+            QVERIFY(!QFile::exists(xslName));
+            QVERIFY(!QFile::exists(dtdName));
+        }
+    }
+
+    void eigenesStylesheetWirdNichtNeuGeschrieben()
+    {
+        QVERIFY(qstrlen(XSLText) + 2 >= XSLMindestGroesse);
+        QTemporaryDir dir;
+        PlanDokument plan;
+        plan.NeuerPlan();
+        const QString name = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
+        schreiben(dir.filePath(QStringLiteral("KOB.DTD")), "eigene");
+        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
+        QCOMPARE(lesen(dir.filePath(QStringLiteral("KOB.DTD"))), QByteArray("eigene"));
+    }
+
+    void browserAnsicht()
+    {
+        const QString xsltproc = QStandardPaths::findExecutable(QStringLiteral("xsltproc"));
+        if (xsltproc.isEmpty())
+            QSKIP("xsltproc is not installed");
+        QTemporaryDir dir;
+        PlanDokument plan;
+        kleinerPlan(plan);
+        plan.setZelle(3, SpLehrstoff, QStringLiteral("<&> kostet 5 €"));
+        const QString name = dir.filePath(QStringLiteral("plan.xml"));
+        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
+
+        QProcess proc;
+        proc.setWorkingDirectory(dir.path());
+        proc.start(xsltproc, {QStringLiteral("KOB.XSL"), QStringLiteral("plan.xml")});
+        QVERIFY(proc.waitForFinished(30000));
+        QCOMPARE(proc.exitCode(), 0);
+        QVERIFY2(proc.readAllStandardError().isEmpty(), "xsltproc complained");
+        const QString html = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY(html.contains(QStringLiteral("<title>Kobplanung</title>")));
+        QVERIFY(html.contains(QStringLiteral("Berufsschule Nord<br>Hafenstraße 3<br>4020 Linz")));
+        QVERIFY(html.contains(QStringLiteral("Schuljahr: 2009/10")));
+        QVERIFY(html.contains(QStringLiteral("Gegenstand: Deutsch")));
+        QVERIFY(html.contains(QStringLiteral("Lehrbuch: Sprachbuch")));
+        QVERIFY(html.contains(QStringLiteral(">20091005</td>")));
+        QCOMPARE(html.count(QStringLiteral("<input type=\"checkbox\" name=\"K\"")), 3);
+        QCOMPARE(html.count(QStringLiteral("<input type=\"checkbox\" name=\"K\" checked>")), 1);
+        QVERIFY(html.contains(QStringLiteral("Erste Zeile<br>Zweite Zeile<br>")));
+        QVERIFY(html.contains(QStringLiteral("&lt;&amp;&gt; kostet 5 €")));
+        QVERIFY(html.contains(QStringLiteral("<br><br>Unterschrift des Lehrers</td>")));
+    }
+
+    // Large plans read in one pass; no timing here, only that all rows arrive.
+    void grosserPlan()
+    {
+        constexpr int zeilen = 10000;
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZeilenZahl(zeilen + 1);
+        for (int r = 1; r <= zeilen; ++r)
+            setzeZeile(plan, r, {QStringLiteral("05.10.09"), QString::number(r % 9), QString::number(r % 12),
+                                 QStringLiteral("1"), QStringLiteral("Lehrstoff %1\r\nzweite Zeile").arg(r),
+                                 QStringLiteral("Kern %1").arg(r), QStringLiteral("erweitert"),
+                                 QStringLiteral("Kompetenz & mehr")});
+        PlanDokument gelesen;
+        QVERIFY(PlanLesen(gelesen, PlanText(plan, {}, Jahr)).ok());
+        QCOMPARE(gelesen.zeilenZahl(), zeilen + 1);
+        for (int r : {1, 4711, zeilen})
+            QCOMPARE(zeile(gelesen, r), zeile(plan, r));
+    }
+
+    void beispielplan()
+    {
+        const QString name = QStringLiteral(KOB_FIXTURES "/../../examples/Beispiel.xml");
+        PlanDokument plan;
+        QVERIFY(DateiEinlesen(plan, name, false).ok());
+        QVERIFY(plan.zeilenZahl() > 15);
+        AppSettingsRecord e;
+        e.Schule = QStringLiteral("Landesberufsschule Musterstadt");
+        e.Strasse = QStringLiteral("Schulgasse 1");
+        e.Ort = QStringLiteral("1234 Musterstadt");
+        QCOMPARE(PlanText(plan, {e.Schule, e.Strasse, e.Ort}, Jahr), lesen(name));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanFile)
+#include "tst_planfile.moc"
