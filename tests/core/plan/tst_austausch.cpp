@@ -1,0 +1,312 @@
+// Text and CSV exchange of the four text columns: exact export bytes, round
+// trips, files as other programs write them, character sets.
+
+#include "plan/austausch.h"
+#include "plan/plandokument.h"
+#include "plan/planfile.h"
+#include "plan/zeichensatz.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kob;
+
+namespace {
+
+using Zellen = QList<QStringList>; // per row columns 4 to 7
+
+QByteArray lesen(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray latin1(const QString &text) { return text.toLatin1(); }
+
+void fuellen(PlanDokument &plan, const Zellen &zeilen)
+{
+    plan.NeuerPlan();
+    plan.setZeilenZahl(int(zeilen.size()) + 1);
+    for (int r = 1; r <= zeilen.size(); ++r)
+        for (int k = 0; k < zeilen[r - 1].size(); ++k)
+            plan.setZelle(r, SpLehrstoff + k, zeilen[r - 1][k]);
+}
+
+// Columns 4 to 7 of the rows from erste on.
+Zellen texte(const PlanDokument &plan, int erste)
+{
+    Zellen z;
+    for (int r = erste; r < plan.zeilenZahl(); ++r)
+        z << QStringList{plan.zelle(r, SpLehrstoff), plan.zelle(r, SpKernstoff),
+                         plan.zelle(r, SpErweitert), plan.zelle(r, SpKompetenzen)};
+    return z;
+}
+
+QStringList vier(const QString &a, const QString &b = {}, const QString &c = {}, const QString &d = {})
+{
+    return {a, b, c, d};
+}
+
+// Awkward cells for CSV: line breaks, separators, quotes, blanks.
+Zellen schwierigeZellen()
+{
+    return {vier(QStringLiteral("Ohmsches Gesetz\r\nÜbungen"), QStringLiteral("a;b"),
+                 QStringLiteral("\"zitiert\" und \"\""), QStringLiteral("x;\r\ny")),
+            vier({}, {}, {}, {}),
+            vier(QStringLiteral("  Leerzeichen  "), QStringLiteral("Tab\there"), {},
+                 QStringLiteral("endet mit CR LF\r\n")),
+            vier(QStringLiteral("Größe & Maß"), QStringLiteral("ein\"zelnes"), QStringLiteral(";"), {})};
+}
+
+} // namespace
+
+class TestAustausch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textExportLayout()
+    {
+        PlanDokument plan;
+        fuellen(plan, {vier(QStringLiteral("Erste\r\nZweite"), QStringLiteral("Kern"), {},
+                            QStringLiteral("Größe")),
+                       vier({})});
+        int ersetzt = 0;
+        QCOMPARE(TextExportDaten(plan, ersetzt),
+                 latin1(QStringLiteral("Erste Zweite\r\nKern\r\n\r\nGröße\r\n\r\n\r\n"
+                                       "\r\n\r\n\r\n\r\n\r\n\r\n")));
+        QCOMPARE(ersetzt, 0);
+    }
+
+    void textRundreise()
+    {
+        PlanDokument quelle;
+        fuellen(quelle, {vier(QStringLiteral("L1\r\nL2"), QStringLiteral("K"), QStringLiteral("E"),
+                              QStringLiteral("Ko")),
+                         vier(QStringLiteral("nur Lehrstoff"))});
+        int ersetzt = 0;
+        const QByteArray datei = TextExportDaten(quelle, ersetzt);
+        PlanDokument ziel;
+        ziel.NeuerPlan();
+        QCOMPARE(TextImportDaten(ziel, datei), 2);
+        QVERIFY(ziel.Geaendert());
+        QCOMPARE(ziel.zeilenZahl(), 4); // after the new plan's empty row
+        QCOMPARE(texte(ziel, 1), (Zellen{vier({}), vier(QStringLiteral("L1 L2"), QStringLiteral("K"),
+                                                        QStringLiteral("E"), QStringLiteral("Ko")),
+                                         vier(QStringLiteral("nur Lehrstoff"))}));
+        QCOMPARE(ziel.zelle(2, SpZeilen), QStringLiteral("1"));
+    }
+
+    void textImport_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<Zellen>("erwartet");
+        QTest::newRow("leerer Lehrstoff verschiebt")
+            << QByteArray("\r\nKern\r\nErw\r\nKomp\r\n\r\n\r\n")
+            << Zellen{vier(QStringLiteral("Kern"), QStringLiteral("Erw"), QStringLiteral("Komp"))};
+        QTest::newRow("leere Zeilen fallen weg")
+            << QByteArray("\r\n\r\n\r\n\r\n\r\n\r\nA\r\nB\r\nC\r\nD\r\n\r\n\r\n")
+            << Zellen{vier(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"))};
+        QTest::newRow("eine Zeile") << QByteArray("nur eine") << Zellen{vier(QStringLiteral("nur eine"))};
+        QTest::newRow("Gruppe mit leeren Zeilen")
+            << QByteArray("A\r\n\r\n\r\nD\r\nE\r\n")
+            << Zellen{vier(QStringLiteral("A"), {}, {}, QStringLiteral("D")), vier(QStringLiteral("E"))};
+        QTest::newRow("LF und CR")
+            << QByteArray("A\nB\rC\nD\n\nE")
+            << Zellen{vier(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")),
+                      vier(QStringLiteral("E"))};
+        QTest::newRow("Latin-1") << QByteArray("Gr\xf6\xdf" "e") << Zellen{vier(QStringLiteral("Größe"))};
+        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << Zellen{vier(QStringLiteral("Größe"))};
+        QTest::newRow("UTF-8 mit BOM") << QByteArray("\xef\xbb\xbfMa\xc3\x9f\r\n")
+                                       << Zellen{vier(QStringLiteral("Maß"))};
+        QTest::newRow("leer") << QByteArray() << Zellen{};
+    }
+
+    void textImport()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(Zellen, erwartet);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        QCOMPARE(TextImportDaten(plan, datei), int(erwartet.size()));
+        QCOMPARE(texte(plan, 2), erwartet);
+        QVERIFY(plan.Geaendert());
+    }
+
+    void csvExportLayout_data()
+    {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<QByteArray>("datensatz");
+        QTest::addColumn<int>("ersetzt");
+        QTest::newRow("vier leere") << vier({}) << QByteArray(";;;\r\n") << 0;
+        QTest::newRow("einfach") << vier(QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral("Maß"),
+                                         QStringLiteral("d"))
+                                 << QByteArray("a;b,c;Ma\xdf;d\r\n") << 0;
+        QTest::newRow("quotiert")
+            << vier(QStringLiteral("mit Leerzeichen"), QStringLiteral("a;b"), QStringLiteral("sag \"ja\""),
+                    QStringLiteral("z1\r\nz2"))
+            << QByteArray("\"mit Leerzeichen\";\"a;b\";\"sag \"\"ja\"\"\";\"z1\r\nz2\"\r\n") << 0;
+        QTest::newRow("Steuerzeichen") << vier(QStringLiteral("a\tb"), QString(QChar(1)), {}, {})
+                                       << QByteArray("\"a\tb\";\"\x01\";;\r\n") << 0;
+        QTest::newRow("ersetzt") << vier(QStringLiteral("5 €"), QStringLiteral("„so“"), {}, {})
+                                 << QByteArray("\"5 EUR\";\"\"\"so\"\"\";;\r\n") << 3;
+    }
+
+    void csvExportLayout()
+    {
+        QFETCH(QStringList, zellen);
+        QFETCH(QByteArray, datensatz);
+        QFETCH(int, ersetzt);
+        PlanDokument plan;
+        fuellen(plan, {zellen});
+        int gezaehlt = 0;
+        QCOMPARE(CSVExportDaten(plan, gezaehlt), datensatz);
+        QCOMPARE(gezaehlt, ersetzt);
+    }
+
+    void csvRundreise()
+    {
+        PlanDokument quelle;
+        fuellen(quelle, schwierigeZellen());
+        int ersetzt = 0;
+        const QByteArray datei = CSVExportDaten(quelle, ersetzt);
+        PlanDokument ziel;
+        ziel.NeuerPlan();
+        QCOMPARE(CSVImportDaten(ziel, datei), 4);
+        QCOMPARE(texte(ziel, 2), schwierigeZellen());
+        QCOMPARE(ziel.zelle(2, SpZeilen), QStringLiteral("2"));
+        QCOMPARE(ziel.zelle(4, SpZeilen), QStringLiteral("2"));
+        QVERIFY(ziel.Geaendert());
+    }
+
+    void csvImport_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<Zellen>("erwartet");
+        QTest::newRow("wie eine Tabellenkalkulation")
+            << QByteArray("Ohmsches Gesetz;U = R * I;;Rechnet sicher\r\n"
+                          "Reihenschaltung;Teilspannungen;Spannungsteiler;\r\n")
+            << Zellen{vier(QStringLiteral("Ohmsches Gesetz"), QStringLiteral("U = R * I"), {},
+                           QStringLiteral("Rechnet sicher")),
+                      vier(QStringLiteral("Reihenschaltung"), QStringLiteral("Teilspannungen"),
+                           QStringLiteral("Spannungsteiler"), {})};
+        QTest::newRow("kurze und lange Datensätze")
+            << QByteArray("eins\nA;B\nA;B;C;D;E;F\n")
+            << Zellen{vier(QStringLiteral("eins")), vier(QStringLiteral("A"), QStringLiteral("B")),
+                      vier(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"))};
+        QTest::newRow("Leerzeilen") << QByteArray("\r\nA\r\n\r\n   \r\n;;;\r\n\r\n")
+                                    << Zellen{vier(QStringLiteral("A")), vier({})};
+        QTest::newRow("quotiert über Zeilen mit LF")
+            << QByteArray("\"erste\nzweite\";\"x\"\"y\";\"\"\n\"ohne Ende;\n")
+            << Zellen{vier(QStringLiteral("erste\r\nzweite"), QStringLiteral("x\"y")),
+                      vier(QStringLiteral("ohne Ende;\r\n"))};
+        QTest::newRow("letzte Zeile ohne Zeilenende") << QByteArray("a;b") << Zellen{vier(QStringLiteral("a"), QStringLiteral("b"))};
+        QTest::newRow("UTF-8 mit BOM")
+            << QByteArray("\xef\xbb\xbf\"Gr\xc3\xb6\xc3\x9f" "e\";\xe2\x82\xac\r\n")
+            << Zellen{vier(QStringLiteral("Größe"), QStringLiteral("€"))};
+        QTest::newRow("kein gültiges UTF-8") << QByteArray("Gr\xf6\xdf" "e;\xc3\r\n")
+                                             << Zellen{vier(QStringLiteral("Größe"), QStringLiteral("Ã"))};
+    }
+
+    void csvImport()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(Zellen, erwartet);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        QCOMPARE(CSVImportDaten(plan, datei), int(erwartet.size()));
+        QCOMPARE(texte(plan, 2), erwartet);
+    }
+
+    void zweimalImportieren()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("a.csv"));
+        PlanDokument quelle;
+        fuellen(quelle, {vier(QStringLiteral("A")), vier(QStringLiteral("B"))});
+        QVERIFY(CSVExportieren(quelle, name).ok);
+        PlanDokument ziel;
+        ziel.NeuerPlan();
+        QCOMPARE(CSVImportieren(ziel, name).neueZeilen, 2);
+        QCOMPARE(CSVImportieren(ziel, name).neueZeilen, 2);
+        QCOMPARE(texte(ziel, 2), (Zellen{vier(QStringLiteral("A")), vier(QStringLiteral("B")),
+                                         vier(QStringLiteral("A")), vier(QStringLiteral("B"))}));
+    }
+
+    void latin1Ersatz_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ersatz");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Latin-1 bleibt") << QStringLiteral("Größe ½ « »") << QStringLiteral("Größe ½ « »") << 0;
+        QTest::newRow("Euro") << QStringLiteral("5 €") << QStringLiteral("5 EUR") << 1;
+        QTest::newRow("Anführungszeichen") << QStringLiteral("„a“ ‚b‘ “c”") << QStringLiteral("\"a\" 'b' \"c\"") << 6;
+        QTest::newRow("Striche") << QStringLiteral("a – b — c") << QStringLiteral("a - b - c") << 2;
+        QTest::newRow("Auslassung") << QStringLiteral("usw…") << QStringLiteral("usw...") << 1;
+        QTest::newRow("fremde Akzente") << QStringLiteral("Erdős, Dvořák") << QStringLiteral("Erdos, Dvorák") << 2;
+        QTest::newRow("Ligatur") << QStringLiteral("ﬁnden") << QStringLiteral("finden") << 1;
+        QTest::newRow("ohne Form") << QStringLiteral("中 ") + QString::fromUtf8("\xF0\x9F\x98\x80")
+                                   << QStringLiteral("? ?") << 2;
+    }
+
+    void latin1Ersatz()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ersatz);
+        QFETCH(int, anzahl);
+        int gezaehlt = 0;
+        QCOMPARE(Latin1Ersatz(text, gezaehlt), ersatz);
+        QCOMPARE(gezaehlt, anzahl);
+    }
+
+    void ersatzImTextExport()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("a.txt"));
+        PlanDokument plan;
+        fuellen(plan, {vier(QStringLiteral("5 €"), {}, {}, QStringLiteral("Dvořák"))});
+        const AustauschErgebnis e = TextExportieren(plan, name);
+        QVERIFY(e.ok);
+        QCOMPARE(e.ersetzt, 2);
+        QCOMPARE(lesen(name), latin1(QStringLiteral("5 EUR\r\n\r\n\r\nDvorák\r\n\r\n\r\n")));
+        QVERIFY(ErsatzHinweis(e.ersetzt).contains(QStringLiteral("2 Zeichen")));
+        QVERIFY(ErsatzHinweis(0).isEmpty());
+    }
+
+    void dateifehler()
+    {
+        QTemporaryDir dir;
+        const QString fehlt = dir.filePath(QStringLiteral("fehlt/a.csv"));
+        PlanDokument plan;
+        fuellen(plan, {vier(QStringLiteral("A"))});
+        plan.setGeaendert(false);
+        for (const AustauschErgebnis &e : {CSVExportieren(plan, fehlt), TextExportieren(plan, fehlt),
+                                           CSVImportieren(plan, fehlt), TextImportieren(plan, fehlt)}) {
+            QVERIFY(!e.ok);
+            QVERIFY(e.meldung.contains(fehlt));
+        }
+        QCOMPARE(plan.zeilenZahl(), 2);
+        QVERIFY(!plan.Geaendert());
+    }
+
+    // What the command line does: read a plan file, export it, no GUI involved.
+    void planDateiExportieren()
+    {
+        QTemporaryDir dir;
+        PlanDokument plan;
+        QVERIFY(DateiEinlesen(plan, QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), false).ok());
+        const QString csv = dir.filePath(QStringLiteral("k.csv"));
+        const QString txt = dir.filePath(QStringLiteral("k.txt"));
+        QVERIFY(CSVExportieren(plan, csv).ok);
+        QVERIFY(TextExportieren(plan, txt).ok);
+        QCOMPARE(lesen(csv), latin1(QStringLiteral("\"Erste Zeile\r\nZweite Zeile\";;;\r\n"
+                                                   "\"Größe & Einheit\";Kern;vertieft;Kompetenz\r\n"
+                                                   ";;;\r\n")));
+        QCOMPARE(lesen(txt), latin1(QStringLiteral("Erste Zeile Zweite Zeile\r\n\r\n\r\n\r\n\r\n\r\n"
+                                                   "Größe & Einheit\r\nKern\r\nvertieft\r\nKompetenz\r\n\r\n\r\n"
+                                                   "\r\n\r\n\r\n\r\n\r\n\r\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAustausch)
+#include "tst_austausch.moc"
