@@ -1,0 +1,47 @@
+#pragma once
+// The three prints of the course calendar: a numbered list of its days, the
+// students' week grid (many weeks a page) and the teacher's week planner (one
+// week a page). They draw the days they are given; reading the calendar file
+// and the message for a missing one belong to the caller.
+
+#include "calendar/tdtm.h"
+#include "canvas.h"
+#include "settings/appsettings.h"
+
+#include <vector>
+
+namespace kob {
+
+class KalenderDruck {
+public:
+    KalenderDruck(const std::vector<TDtm> &tage, Canvas &canvas,
+                  const AppSettingsRecord &einstellungen = AppSettings);
+
+    // Each print draws every page once. A page on which not one row (list) or
+    // one week band (student calendar) fits would never move on: such a print
+    // throws Fehler before its job begins. An error while drawing ends the job
+    // and is rethrown.
+    void Drucken();
+    void SchuelerKalenderDrucken();
+    void LehrerKalenderDrucken();
+
+    // "dd. mmm" with the short month name of the default locale.
+    static QString TagUndMonat(double datum);
+    // The default locale's short date format.
+    static QString KurzesDatum(double datum);
+
+private:
+    struct Seite;
+    Seite vorbereiten(const QString &titel);
+    template <typename Zeichnen> void auftrag(Zeichnen zeichnen);
+    void listenZeile(const Seite &s, int i, bool farbig, int &schultag);
+    void wochenTage(const Seite &s, int r, bool lehrer);
+    void wochenendeUeberspringen();
+
+    const std::vector<TDtm> &tage_;
+    Canvas &c_;
+    const AppSettingsRecord &e_;
+    size_t index_ = 0;
+};
+
+} // namespace kob

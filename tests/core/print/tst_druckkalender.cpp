@@ -1,0 +1,504 @@
+// The three calendar prints on a recording canvas: list, student calendar,
+// teacher calendar, and the guards against pages that hold nothing.
+
+#include "print/kalenderdruck.h"
+#include "print/recordingcanvas.h"
+#include "util/fehler.h"
+#include "util/kobtools.h"
+
+#include <QLocale>
+#include <QtTest>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+using Aufruf = RecordingCanvas::Aufruf;
+
+namespace {
+
+// Consecutive days from start: Monday to Friday are school days, Saturday is
+// free, Sunday is free and a holiday.
+std::vector<TDtm> tage(const QDate &start, int anzahl)
+{
+    std::vector<TDtm> t;
+    for (int i = 0; i < anzahl; ++i) {
+        const QDate d = start.addDays(i);
+        TDtm tag;
+        tag.Datum = DatumWert(d);
+        tag.Wochentag = quint16(d.dayOfWeek() - 1);
+        tag.Unterricht = tag.Wochentag < 5 ? 1 : 0;
+        tag.Feiertag = tag.Wochentag == 6 ? 1 : 0;
+        t.push_back(tag);
+    }
+    return t;
+}
+
+AppSettingsRecord einstellungen(int linien = 1, bool farbe = false)
+{
+    AppSettingsRecord e;
+    e.Linienstaerke = linien;
+    e.Farbe = farbe;
+    return e;
+}
+
+std::vector<Aufruf> texte(const RecordingCanvas &c, const QString &text)
+{
+    std::vector<Aufruf> r;
+    for (const Aufruf &a : c.texte())
+        if (a.text == text)
+            r.push_back(a);
+    return r;
+}
+
+std::vector<Aufruf> beginnendMit(const RecordingCanvas &c, const QString &anfang, int seite = -2)
+{
+    std::vector<Aufruf> r;
+    for (const Aufruf &a : c.texte())
+        if (a.text.startsWith(anfang) && (seite == -2 || a.seite == seite))
+            r.push_back(a);
+    return r;
+}
+
+const QDate montag(2009, 9, 7);
+
+} // namespace
+
+class TestDruckKalender : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void listeFarben();
+    void listeFarbflag_data();
+    void listeFarbflag();
+    void listeSchultagAmFeiertag();
+    void listeSeiten_data();
+    void listeSeiten();
+    void listeStifte_data();
+    void listeStifte();
+    void listeWochentagAusserhalb();
+    void listeLeer();
+    void listeSeiteZuNiedrig();
+
+    void schuelerBeginnMittwoch();
+    void schuelerBeginnWochenende_data();
+    void schuelerBeginnWochenende();
+    void schuelerEndeMittwoch();
+    void schuelerSchulfrei();
+    void schuelerBaenderJeSeite_data();
+    void schuelerBaenderJeSeite();
+    void schuelerSamstagsunterricht();
+    void schuelerSeiteZuNiedrig();
+    void schuelerStifte();
+
+    void lehrerDreiWochen();
+    void lehrerBeginnDonnerstag();
+    void lehrerBeginnSonntag();
+    void lehrerFeiertag();
+    void lehrerRaster();
+    void wochentagAusserhalbInWochen();
+};
+
+void TestDruckKalender::listeFarben()
+{
+    const auto t = tage(QDate(2009, 9, 5), 4); // Saturday to Tuesday
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen(1, true));
+    d.Drucken();
+    QCOMPARE(c.titel(), u"KOB - Kalender"_s);
+    const Farbe gruen{0, 128, 0}, rot{255, 0, 0}, schwarz{0, 0, 0};
+    QCOMPARE(texte(c, u"05.09.09"_s)[0].farbe, gruen);
+    QCOMPARE(texte(c, u"Sa"_s)[0].farbe, gruen);
+    QCOMPARE(texte(c, u"06.09.09"_s)[0].farbe, rot);
+    QCOMPARE(texte(c, u"07.09.09"_s)[0].farbe, schwarz);
+    QCOMPARE(texte(c, u"1"_s)[0].y, texte(c, u"07.09.09"_s)[0].y);
+    QCOMPARE(texte(c, u"2"_s)[0].y, texte(c, u"08.09.09"_s)[0].y);
+    QCOMPARE(texte(c, u"2"_s)[0].farbe, schwarz);
+    QVERIFY(texte(c, u"3"_s).empty());
+    // Columns and rows: number at 140, date at 260, weekday at 560.
+    const Aufruf mo = texte(c, u"Mo"_s)[0];
+    QCOMPARE(mo.x, 560);
+    QCOMPARE(mo.y, 240 + 2 * 50);
+    QCOMPARE(texte(c, u"1"_s)[0].x, 140);
+    QCOMPARE(texte(c, u"07.09.09"_s)[0].x, 260);
+}
+
+void TestDruckKalender::listeFarbflag_data()
+{
+    QTest::addColumn<int>("farben");
+    QTest::addColumn<bool>("farbe");
+    QTest::addColumn<bool>("farbig");
+    QTest::newRow("monochrome, setting off") << 2 << false << false;
+    QTest::newRow("monochrome, setting on") << 2 << true << true;
+    QTest::newRow("colour printer, setting off") << -1 << false << true;
+    QTest::newRow("16 colours") << 16 << false << true;
+}
+
+void TestDruckKalender::listeFarbflag()
+{
+    QFETCH(int, farben);
+    QFETCH(bool, farbe);
+    QFETCH(bool, farbig);
+    const auto t = tage(QDate(2009, 9, 5), 4);
+    RecordingCanvas c(300, 300, 2400, 3400, farben);
+    KalenderDruck d(t, c, einstellungen(1, farbe));
+    d.Drucken();
+    QCOMPARE(!c.nur(RecordingCanvas::Art::SchriftFarbe).empty(), farbig);
+}
+
+void TestDruckKalender::listeSchultagAmFeiertag()
+{
+    auto t = tage(montag, 1);
+    t[0].Feiertag = 1;
+    RecordingCanvas c(300, 300, 2400, 3400, -1);
+    KalenderDruck d(t, c, einstellungen());
+    d.Drucken();
+    QCOMPARE(texte(c, u"1"_s)[0].farbe, (Farbe{255, 0, 0}));
+}
+
+// 600 dpi, 6800 high: lh = 100, N = 58, so 59 rows a page.
+void TestDruckKalender::listeSeiten_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("seiten");
+    QTest::newRow("N + 1") << 59 << 1;
+    QTest::newRow("N + 2") << 60 << 2;
+}
+
+void TestDruckKalender::listeSeiten()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, seiten);
+    // Only school days, so the numbers run 1 ... anzahl.
+    std::vector<TDtm> t = tage(montag, anzahl);
+    for (auto &tag : t)
+        tag.Unterricht = 1;
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.Drucken();
+    QCOMPARE(c.seiten(), seiten);
+    QCOMPARE(beginnendMit(c, u"LEHRGANGSKALENDER"_s).size(), size_t(seiten));
+    const auto letzte = texte(c, QString::number(anzahl));
+    QCOMPARE(letzte.size(), size_t(1));
+    QCOMPARE(letzte[0].seite, seiten - 1);
+    QCOMPARE(letzte[0].y, seiten == 1 ? 480 + 58 * 100 : 480);
+}
+
+void TestDruckKalender::listeStifte_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("linien");
+    QTest::addColumn<int>("dick");
+    QTest::addColumn<int>("duenn");
+    QTest::newRow("600 dpi medium") << 600 << 2 << 8 << 4;
+    QTest::newRow("300 dpi thin") << 300 << 1 << 2 << 1;
+}
+
+void TestDruckKalender::listeStifte()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, linien);
+    RecordingCanvas c(dpi, dpi, dpi * 8, dpi * 11, 2);
+    const auto t = tage(montag, 3);
+    KalenderDruck d(t, c, einstellungen(linien));
+    d.Drucken();
+    const auto l = c.linien();
+    QCOMPARE(l.size(), size_t(4 + 4 + 3));
+    QTEST(l[0].stift, "dick");
+    QTEST(l[4].stift, "duenn");
+    QTEST(l.back().stift, "duenn");
+    QCOMPARE(l.back().x2, c.breite() - 30 * dpi / 300);
+}
+
+void TestDruckKalender::listeWochentagAusserhalb()
+{
+    auto t = tage(montag, 3);
+    t[1].Wochentag = 7;
+    t[2].Wochentag = 40000;
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.Drucken();
+    QCOMPARE(beginnendMit(c, u"Mo"_s).size(), size_t(1));
+    QVERIFY(texte(c, u"xx"_s).empty());
+    // The dates are still listed.
+    QCOMPARE(texte(c, u"09.09.09"_s).size(), size_t(1));
+}
+
+void TestDruckKalender::listeLeer()
+{
+    const std::vector<TDtm> t;
+    RecordingCanvas c(300, 300, 2400, 400, 2); // too low, but there is nothing to print
+    KalenderDruck d(t, c, einstellungen());
+    d.Drucken();
+    QCOMPARE(c.jobs(), 1);
+    QCOMPARE(c.beendeteJobs(), 1);
+    QCOMPARE(c.seiten(), 1);
+    QVERIFY(c.texte().empty());
+    QVERIFY(c.linien().empty());
+}
+
+void TestDruckKalender::listeSeiteZuNiedrig()
+{
+    const auto t = tage(montag, 3);
+    RecordingCanvas c(300, 300, 2400, 400, 2); // N = (400 - 500) div 50 < 0
+    KalenderDruck d(t, c, einstellungen());
+    try {
+        d.Drucken();
+        QFAIL("printed a page without rows");
+    } catch (const Fehler &f) {
+        QVERIFY(f.meldung().contains(u"zu niedrig"_s));
+    }
+    QCOMPARE(c.jobs(), 0);
+}
+
+// 600 dpi, 4760 wide: R = 4700 and a = 2350 - 2350 = 0; lh = 100.
+void TestDruckKalender::schuelerBeginnMittwoch()
+{
+    const auto t = tage(QDate(2009, 9, 9), 12); // Wednesday to the Sunday after next
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    QCOMPARE(c.titel(), u"KOB - Schueler - Kalender"_s);
+    QCOMPARE(c.seiten(), 1);
+    const Aufruf mi = texte(c, u"09. Sept."_s)[0];
+    QCOMPARE(mi.x, 4700 - 2000);
+    QCOMPARE(mi.y, 690);
+    QCOMPARE(texte(c, u"11. Sept."_s)[0].x, 4700 - 600);
+    const Aufruf mo = texte(c, u"14. Sept."_s)[0];
+    QCOMPARE(mo.x, 4700 - 3400);
+    QCOMPARE(mo.y, 690 + 4 * 100);
+    const auto lgw = beginnendMit(c, u"LGW "_s);
+    QCOMPARE(lgw.size(), size_t(2));
+    QCOMPARE(lgw[0].text, u"LGW 1"_s);
+    QCOMPARE(lgw[0].x, 500);
+    QCOMPARE(lgw[0].y, 640 + 2 * 100);
+    QCOMPARE(lgw[1].text, u"LGW 2"_s);
+    QCOMPARE(lgw[1].y, 640 + 6 * 100);
+    // Nine dates: Wednesday to Friday, then Monday to Friday... of 12 days.
+    int daten = 0;
+    for (const Aufruf &a : c.texte())
+        if (a.text.contains(u"Sept."_s))
+            ++daten;
+    QCOMPARE(daten, 3 + 5);
+}
+
+void TestDruckKalender::schuelerBeginnWochenende_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::newRow("Saturday") << QDate(2009, 9, 5);
+    QTest::newRow("Sunday") << QDate(2009, 9, 6);
+}
+
+void TestDruckKalender::schuelerBeginnWochenende()
+{
+    QFETCH(QDate, start);
+    const auto t = tage(start, start.daysTo(QDate(2009, 9, 11)) + 1);
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    const auto lgw = beginnendMit(c, u"LGW "_s);
+    QCOMPARE(lgw.size(), size_t(2));
+    // The first band is drawn in full without dates.
+    QCOMPARE(texte(c, u"07. Sept."_s)[0].y, 690 + 4 * 100);
+    QCOMPARE(texte(c, u"05. Sept."_s).size(), size_t(0));
+    QCOMPARE(lgw[1].text, u"LGW 2"_s);
+}
+
+void TestDruckKalender::schuelerEndeMittwoch()
+{
+    const auto t = tage(montag, 10); // to Wednesday of the second week
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    QCOMPARE(c.seiten(), 1);
+    QCOMPARE(beginnendMit(c, u"LGW "_s).size(), size_t(2));
+    QCOMPARE(texte(c, u"16. Sept."_s)[0].x, 4700 - 2000);
+    // The last band is drawn in full: its closing rule at row 7.
+    const auto l = c.linien();
+    QCOMPARE(l.back().y, 780 + 7 * 100);
+    QCOMPARE(l.back().x, 240);
+}
+
+void TestDruckKalender::schuelerSchulfrei()
+{
+    auto t = tage(montag, 7);
+    t[4].Unterricht = 0; // Friday
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    const auto frei = texte(c, u"Schulfrei"_s);
+    QCOMPARE(frei.size(), size_t(1));
+    QCOMPARE(frei[0].x, 4700 - 620);
+    QCOMPARE(frei[0].y, 690 + 100);
+}
+
+// 300 dpi: lh = 50, N = (H - 500) div 50.
+void TestDruckKalender::schuelerBaenderJeSeite_data()
+{
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("baender");
+    QTest::newRow("N = 60") << 3500 << 15;
+    QTest::newRow("N = 61") << 3550 << 16;
+}
+
+void TestDruckKalender::schuelerBaenderJeSeite()
+{
+    QFETCH(int, hoehe);
+    QFETCH(int, baender);
+    const auto t = tage(montag, 7 * 20);
+    RecordingCanvas c(300, 300, 2400, hoehe, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    QCOMPARE(c.seiten(), 2);
+    QCOMPARE(int(beginnendMit(c, u"LGW "_s, 0).size()), baender);
+    const auto zweite = beginnendMit(c, u"LGW "_s, 1);
+    QCOMPARE(zweite[0].text, u"LGW %1"_s.arg(baender + 1));
+    QCOMPARE(zweite.back().text, u"LGW 20"_s);
+}
+
+void TestDruckKalender::schuelerSamstagsunterricht()
+{
+    auto t = tage(montag, 7);
+    t[5].Unterricht = 1;
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    QVERIFY(texte(c, u"12. Sept."_s).empty());
+    QCOMPARE(beginnendMit(c, u"LGW "_s).size(), size_t(1));
+}
+
+void TestDruckKalender::schuelerSeiteZuNiedrig()
+{
+    const auto t = tage(montag, 7);
+    RecordingCanvas c(300, 300, 2400, 540, 2); // N = 0
+    KalenderDruck d(t, c, einstellungen());
+    QVERIFY_THROWS_EXCEPTION(Fehler, d.SchuelerKalenderDrucken());
+    QCOMPARE(c.jobs(), 0);
+}
+
+void TestDruckKalender::schuelerStifte()
+{
+    const auto t = tage(montag, 7);
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen(1));
+    d.SchuelerKalenderDrucken();
+    const auto l = c.linien();
+    // Frame (4) and week header (2 rules + 5 column lines): all thick.
+    for (size_t i = 0; i < 11; ++i)
+        QCOMPARE(l[i].stift, 2);
+    // The band: three thin rules in the day columns, then the thick closing rule.
+    QCOMPARE(l.size(), size_t(15));
+    QCOMPARE(l[11].stift, 1);
+    QCOMPARE(l[11].x, 2370 - 1800);
+    QCOMPARE(l[13].stift, 1);
+    QCOMPARE(l[14].stift, 2);
+    QCOMPARE(l[14].x, 2370 - 2350 + 120);
+}
+
+void TestDruckKalender::lehrerDreiWochen()
+{
+    const auto t = tage(montag, 19); // Monday to the Friday of the third week
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.LehrerKalenderDrucken();
+    QCOMPARE(c.titel(), u"KOB - Lehrer - Kalender"_s);
+    QCOMPARE(c.seiten(), 3);
+    const auto lgw = beginnendMit(c, u"LGW "_s);
+    QCOMPARE(lgw.size(), size_t(3));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(lgw[size_t(i)].text, u"LGW %1"_s.arg(i + 1));
+        QCOMPARE(lgw[size_t(i)].seite, i);
+        QCOMPARE(lgw[size_t(i)].x, 520);
+        QCOMPARE(lgw[size_t(i)].y, 640 + 100);
+    }
+}
+
+void TestDruckKalender::lehrerBeginnDonnerstag()
+{
+    const auto t = tage(QDate(2009, 9, 10), 8); // Thursday to Thursday
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.LehrerKalenderDrucken();
+    QCOMPARE(c.seiten(), 2);
+    QCOMPARE(c.texteAufSeite(0).filter(u"Sept."_s).size(), 2);
+    QCOMPARE(texte(c, u"14. Sept."_s)[0].seite, 1);
+    QCOMPARE(texte(c, u"14. Sept."_s)[0].y, 690);
+}
+
+void TestDruckKalender::lehrerBeginnSonntag()
+{
+    const auto t = tage(QDate(2009, 9, 6), 6); // Sunday to Friday
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.LehrerKalenderDrucken();
+    QCOMPARE(c.seiten(), 2);
+    QVERIFY(c.texteAufSeite(0).filter(u"Sept."_s).isEmpty());
+    QVERIFY(c.texteAufSeite(0).contains(u"LGW 1"_s));
+    QCOMPARE(texte(c, u"07. Sept."_s)[0].seite, 1);
+}
+
+void TestDruckKalender::lehrerFeiertag()
+{
+    auto t = tage(montag, 5);
+    t[2].Unterricht = 0;
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.LehrerKalenderDrucken();
+    const auto frei = texte(c, u"Unterrichtsfrei"_s);
+    QCOMPARE(frei.size(), size_t(1));
+    QCOMPARE(frei[0].x, 4700 - 2120);
+    QCOMPARE(frei[0].y, 690 + 100);
+    QCOMPARE(beginnendMit(c, u"12. Stunde"_s).size(), size_t(1));
+}
+
+void TestDruckKalender::lehrerRaster()
+{
+    const auto t = tage(montag, 5);
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen(1));
+    d.LehrerKalenderDrucken();
+    const int R = 2370, lh = 50;
+    const auto stunde1 = texte(c, u"1. Stunde "_s);
+    QCOMPARE(stunde1.size(), size_t(1));
+    QCOMPARE(stunde1[0].x, 230);
+    QCOMPARE(stunde1[0].y, 320 + 3 * lh);
+    QCOMPARE(texte(c, u"12. Stunde "_s)[0].y, 320 + 36 * lh);
+    QCOMPARE(texte(c, u"Notizen"_s)[0].x, 250);
+    QCOMPARE(texte(c, u"Notizen"_s)[0].y, 320 + 39 * lh);
+    // After frame and header: the thick rule under row 1, then per lesson three
+    // thin rules in the day columns and a thick one across.
+    const auto l = c.linien();
+    QCOMPARE(l.size(), size_t(11 + 1 + 12 * 4));
+    QCOMPARE(l[11].stift, 2);
+    QCOMPARE(l[11].x, 120);
+    QCOMPARE(l[11].y, 390 + lh);
+    for (int k = 0; k < 12; ++k) {
+        const size_t i = size_t(12 + 4 * k);
+        QCOMPARE(l[i].stift, 1);
+        QCOMPARE(l[i].x, R - 1800);
+        QCOMPARE(l[i].y, 390 + (3 * k + 1) * lh);
+        QCOMPARE(l[i + 3].stift, 2);
+        QCOMPARE(l[i + 3].x, 120);
+        QCOMPARE(l[i + 3].y, 390 + (3 * k + 4) * lh);
+    }
+}
+
+// A damaged weekday past Sunday ends the week like a Saturday would; nothing
+// is read outside the day columns and every print comes to an end.
+void TestDruckKalender::wochentagAusserhalbInWochen()
+{
+    auto t = tage(montag, 14);
+    t[2].Wochentag = 9;
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.SchuelerKalenderDrucken();
+    QCOMPARE(c.beendeteJobs(), 1);
+    QVERIFY(texte(c, u"09. Sept."_s).empty());
+    RecordingCanvas l(300, 300, 2400, 3400, 2);
+    KalenderDruck dl(t, l, einstellungen());
+    dl.LehrerKalenderDrucken();
+    QCOMPARE(l.beendeteJobs(), 1);
+    QVERIFY(texte(l, u"09. Sept."_s).empty());
+}
+
+QTEST_GUILESS_MAIN(TestDruckKalender)
+#include "tst_druckkalender.moc"
