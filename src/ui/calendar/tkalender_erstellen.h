@@ -1,0 +1,48 @@
+#pragma once
+// "Kalender erstellen": the first and last day of a course, from which OK
+// creates the calendar file by the holiday rules. Created once; the pickers
+// keep their dates from one showing to the next.
+
+#include <QDialog>
+
+class QDate;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace kob {
+
+class Prompts;
+struct AppSettingsRecord;
+
+class TKalender_erstellen : public QDialog {
+    Q_OBJECT
+public:
+    // The settings are read when OK is clicked (path and holiday options).
+    TKalender_erstellen(Prompts &prompts, const AppSettingsRecord &einstellungen,
+                        QWidget *parent = nullptr);
+
+    // Both pickers show heute; the end picker is free of bounds until a
+    // picker is changed.
+    void DialogSetup(const QDate &heute);
+    // The end lies 1 to 300 days after the start; an end outside moves to
+    // the nearer bound.
+    void EingabePruefung();
+    // OK: writes the calendar. An end before the start is refused and the
+    // dialog stays open; a file error is shown and the dialog closes.
+    void Kalender_speichern();
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QDateEdit *DateTimePicker1; // first day
+    QDateEdit *DateTimePicker2; // last day
+    QPushButton *BitBtn1;       // OK
+    QPushButton *BitBtn2;       // Abbrechen
+
+private:
+    Prompts &prompts_;
+    const AppSettingsRecord &einstellungen_;
+};
+
+} // namespace kob

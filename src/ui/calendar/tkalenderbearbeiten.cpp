@@ -1,0 +1,267 @@
+#include "tkalenderbearbeiten.h"
+
+#include "app/prompts.h"
+#include "calendar/kalenderdatei.h"
+#include "settings/appsettings.h"
+#include "util/fehler.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int SpaltenBreite = 40;
+constexpr int ZeilenHoehe = 28;
+
+// Every cell in its own colours, also when selected; only the focus frame
+// shows where the space key acts.
+class KalenderZellen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *maler, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        maler->save();
+        maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        maler->setFont(option.font);
+        maler->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        maler->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine,
+                        index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            maler->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            maler->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+        maler->restore();
+    }
+};
+
+QColor hintergrundFarbe(KalenderSeiten::Hintergrund h, const QPalette &palette)
+{
+    switch (h) {
+    case KalenderSeiten::Hintergrund::Titel: return palette.color(QPalette::Button);
+    case KalenderSeiten::Hintergrund::Weiss: return QColor(255, 255, 255);
+    case KalenderSeiten::Hintergrund::Grau: return QColor(224, 224, 224);
+    case KalenderSeiten::Hintergrund::Blaugrau: return QColor(160, 160, 208);
+    }
+    return QColor(255, 255, 255);
+}
+
+QColor schriftFarbe(KalenderSeiten::Schrift s)
+{
+    switch (s) {
+    case KalenderSeiten::Schrift::Schwarz: return QColor(0, 0, 0);
+    case KalenderSeiten::Schrift::Rot: return QColor(255, 0, 0);
+    case KalenderSeiten::Schrift::Silber: return QColor(192, 192, 192);
+    }
+    return QColor(0, 0, 0);
+}
+
+QFont fett(const QFont &basis, int pixel)
+{
+    QFont f = basis;
+    f.setPixelSize(pixel);
+    f.setBold(true);
+    return f;
+}
+
+QTableWidget *kalenderGitter(QWidget *eltern)
+{
+    auto *g = new QTableWidget(KalenderSeiten::Zeilen, KalenderSeiten::Spalten, eltern);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->horizontalHeader()->setDefaultSectionSize(SpaltenBreite);
+    g->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setFrameStyle(QFrame::Box | QFrame::Plain);
+    g->setLineWidth(1);
+    g->setShowGrid(true);
+    g->setFont(fett(g->font(), 16));
+    g->viewport()->setCursor(Qt::PointingHandCursor);
+    g->setToolTip(u"Doppelklick zum Markieren eines Schultages"_s);
+    g->setItemDelegate(new KalenderZellen(g));
+    const int rahmen = 2 * g->frameWidth();
+    g->setGeometry(13, 8, KalenderSeiten::Spalten * SpaltenBreite + rahmen,
+                   KalenderSeiten::Zeilen * ZeilenHoehe + rahmen);
+    return g;
+}
+
+} // namespace
+
+TKalenderBearbeiten::TKalenderBearbeiten(Prompts &prompts, const AppSettingsRecord &einstellungen,
+                                         QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Kalender1(kalenderGitter(this)), Label1(new QLabel(this)),
+      BitBtn1(new QPushButton(u"OK"_s, this)), BitBtn2(new QPushButton(u"Abbrechen"_s, this)),
+      BitBtn3(new QPushButton(u"<"_s, this)), BitBtn4(new QPushButton(u">"_s, this)),
+      prompts_(prompts), einstellungen_(einstellungen)
+{
+    setWindowTitle(u"Kalender bearbeiten"_s);
+    setFixedSize(348, 462);
+    Label1->setFont(fett(Label1->font(), 13));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setGeometry(13, Kalender1->geometry().bottom() + 6, Kalender1->width(), 20);
+    BitBtn3->setGeometry(13, 418, 40, 28);
+    BitBtn4->setGeometry(61, 418, 40, 28);
+    BitBtn1->setGeometry(166, 418, 81, 28);
+    BitBtn2->setGeometry(254, 418, 81, 28);
+    BitBtn1->setDefault(true);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TKalenderBearbeiten::okGeklickt);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TKalenderBearbeiten::voriges_Monat);
+    connect(BitBtn4, &QPushButton::clicked, this, &TKalenderBearbeiten::naechstes_Monat);
+    connect(Kalender1, &QTableWidget::cellPressed, this, &TKalenderBearbeiten::merkeZelle);
+    connect(Kalender1, &QTableWidget::currentCellChanged, this,
+            [this](int zeile, int spalte) { merkeZelle(zeile, spalte); });
+    connect(Kalender1, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
+        merkeZelle(zeile, spalte);
+        Schultag();
+    });
+    Kalender1->installEventFilter(this);
+    ZellenFuellen();
+}
+
+void TKalenderBearbeiten::KalDialogSetup()
+{
+    KalDialogFree();
+    const QString pfad = einstellungen_.Kalender;
+    if (!QFileInfo::exists(pfad)) {
+        prompts_.meldung(this, u"Fehler"_s, u"Kann den Kalender nicht finden!"_s, true);
+        return;
+    }
+    std::vector<TDtm> tage;
+    try {
+        tage = KalenderLesen(pfad);
+    } catch (const Fehler &f) {
+        prompts_.meldung(this, u"Fehler"_s, f.meldung(), true);
+        return;
+    }
+    if (tage.empty()) {
+        prompts_.meldung(this, u"Fehler"_s, u"Der Kalender enthält keine Tage!"_s, true);
+        return;
+    }
+    seiten_ = KalenderSeiten(std::move(tage));
+    geladenAus_ = pfad;
+    ZellenFuellen();
+}
+
+void TKalenderBearbeiten::KalDialogFree()
+{
+    seiten_ = KalenderSeiten();
+    geladenAus_.clear();
+    gemerkteZeile_ = gemerkteSpalte_ = -1;
+    ZellenFuellen();
+}
+
+void TKalenderBearbeiten::ZellenFuellen()
+{
+    const KalenderSeiten::Gitter gitter = seiten_.ZellenFuellen();
+    const QPalette palette = Kalender1->palette();
+    for (int z = 0; z < KalenderSeiten::Zeilen; ++z) {
+        for (int s = 0; s < KalenderSeiten::Spalten; ++s) {
+            const KalenderSeiten::Zelle &zelle = gitter[size_t(z)][size_t(s)];
+            QTableWidgetItem *item = Kalender1->item(z, s);
+            if (!item) {
+                item = new QTableWidgetItem;
+                Kalender1->setItem(z, s, item);
+            }
+            item->setText(zelle.text);
+            item->setBackground(hintergrundFarbe(zelle.hintergrund, palette));
+            item->setForeground(schriftFarbe(zelle.schrift));
+            // Only cells that hold text in the body can be chosen.
+            const bool waehlbar = z > 0 && !zelle.text.isEmpty();
+            item->setFlags(waehlbar ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+        }
+    }
+    Label1->setText(seiten_.bereichText(QLocale(QLocale::German)));
+}
+
+void TKalenderBearbeiten::merkeZelle(int zeile, int spalte)
+{
+    gemerkteZeile_ = zeile;
+    gemerkteSpalte_ = spalte;
+}
+
+void TKalenderBearbeiten::naechstes_Monat()
+{
+    if (seiten_.naechstes_Monat())
+        ZellenFuellen();
+}
+
+void TKalenderBearbeiten::voriges_Monat()
+{
+    if (seiten_.voriges_Monat())
+        ZellenFuellen();
+}
+
+void TKalenderBearbeiten::Schultag()
+{
+    if (seiten_.Schultag(gemerkteZeile_, gemerkteSpalte_))
+        ZellenFuellen();
+}
+
+bool TKalenderBearbeiten::Speichern()
+{
+    if (seiten_.leer())
+        return true;
+    try {
+        KalenderSchreiben(geladenAus_, seiten_.Tage(), IstStandardKalenderPfad(geladenAus_));
+    } catch (const Fehler &f) {
+        prompts_.meldung(this, u"Fehler"_s, f.meldung(), true);
+        return false;
+    }
+    return true;
+}
+
+void TKalenderBearbeiten::okGeklickt()
+{
+    if (Speichern())
+        accept();
+    else
+        reject();
+}
+
+void TKalenderBearbeiten::showEvent(QShowEvent *ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (!ereignis->spontaneous())
+        KalDialogSetup();
+}
+
+void TKalenderBearbeiten::hideEvent(QHideEvent *ereignis)
+{
+    QDialog::hideEvent(ereignis);
+    if (!ereignis->spontaneous())
+        KalDialogFree();
+}
+
+bool TKalenderBearbeiten::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == Kalender1 && ereignis->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Space) {
+        merkeZelle(Kalender1->currentRow(), Kalender1->currentColumn());
+        Schultag();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+} // namespace kob

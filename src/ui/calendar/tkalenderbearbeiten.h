@@ -1,0 +1,66 @@
+#pragma once
+// "Kalender bearbeiten": the course calendar as 12-week pages; a double click
+// or the space key switches a day between lessons and no lessons, OK writes
+// the calendar back, Abbrechen forgets the changes. The calendar is loaded
+// each time the dialog is shown and released when it closes.
+
+#include "calendar/kalenderseiten.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kob {
+
+class Prompts;
+struct AppSettingsRecord;
+
+class TKalenderBearbeiten : public QDialog {
+    Q_OBJECT
+public:
+    TKalenderBearbeiten(Prompts &prompts, const AppSettingsRecord &einstellungen,
+                        QWidget *parent = nullptr);
+
+    // Loads the calendar file and shows page 0; a missing, unreadable or
+    // empty file is reported and leaves the dialog without days.
+    void KalDialogSetup();
+    void KalDialogFree();
+    void naechstes_Monat();
+    void voriges_Monat();
+    // Switches the lessons mark of the day in the cell last chosen.
+    void Schultag();
+    // Writes every day back; without loaded days nothing is written.
+    // False when writing failed (the error has been shown).
+    bool Speichern();
+
+    const KalenderSeiten &seiten() const { return seiten_; }
+
+    QTableWidget *Kalender1;
+    QLabel *Label1;
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // Abbrechen
+    QPushButton *BitBtn3; // "<"
+    QPushButton *BitBtn4; // ">"
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    void hideEvent(QHideEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void ZellenFuellen();
+    void merkeZelle(int zeile, int spalte);
+    void okGeklickt();
+
+    Prompts &prompts_;
+    const AppSettingsRecord &einstellungen_;
+    KalenderSeiten seiten_;
+    QString geladenAus_; // the file the days came from, written back on OK
+    int gemerkteZeile_ = -1;
+    int gemerkteSpalte_ = -1;
+};
+
+} // namespace kob

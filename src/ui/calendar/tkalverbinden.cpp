@@ -1,0 +1,138 @@
+#include "tkalverbinden.h"
+
+#include "app/prompts.h"
+#include "calendar/kalenderdatei.h"
+#include "plan/plandokument.h"
+#include "settings/appsettings.h"
+#include "util/fehler.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int ErsteZeile = 44;
+constexpr int Zeilenabstand = 26;
+
+QFont fett13(const QFont &basis)
+{
+    QFont f = basis;
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+
+quint16 ziffer(const QLineEdit *feld)
+{
+    const QString text = feld->text().trimmed();
+    return text.size() == 1 && text[0].isDigit() ? quint16(text[0].digitValue()) : 0;
+}
+
+} // namespace
+
+TKalVerbinden::TKalVerbinden(QWidget *parent)
+    : QDialog(parent), Montag(tagBeschriftung(u"Montag"_s, 0)),
+      Dienstag(tagBeschriftung(u"Dienstag"_s, 1)), Mittwoch(tagBeschriftung(u"Mittwoch"_s, 2)),
+      Donnerstag(tagBeschriftung(u"Donnerstag"_s, 3)), Freitag(tagBeschriftung(u"Freitag"_s, 4)),
+      Samstag(tagBeschriftung(u"Samstag"_s, 5)),
+      Label6(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)), EMo(stundenFeld(0)),
+      EDi(stundenFeld(1)), EMi(stundenFeld(2)), EDo(stundenFeld(3)), EFr(stundenFeld(4)),
+      ESa(stundenFeld(5)), RadioGroup1(new QGroupBox(u"Stunden"_s, this)),
+      Einzeln(new QRadioButton(u"einzeln"_s, RadioGroup1)),
+      Zusammengefasst(new QRadioButton(u"zusammengefasst"_s, RadioGroup1)),
+      Geblockt(new QRadioButton(u"geblockt"_s, RadioGroup1)),
+      BitBtn1(new QPushButton(u"OK"_s, this)), BitBtn2(new QPushButton(u"Abbrechen"_s, this))
+{
+    setWindowTitle(u"Kalender verbinden"_s);
+    setFixedSize(287, 225);
+
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setWordWrap(true);
+    Label6->setGeometry(8, 6, 271, 30);
+
+    auto *knoepfe = new QVBoxLayout(RadioGroup1);
+    for (QRadioButton *k : {Einzeln, Zusammengefasst, Geblockt})
+        knoepfe->addWidget(k);
+    RadioGroup1->setGeometry(144, ErsteZeile - 4, 135, 110);
+    Einzeln->setChecked(true);
+
+    BitBtn1->setGeometry(112, 190, 81, 28);
+    BitBtn2->setGeometry(198, 190, 81, 28);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLabel *TKalVerbinden::tagBeschriftung(const QString &text, int zeile)
+{
+    auto *l = new QLabel(text, this);
+    l->setFont(fett13(l->font()));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(8, ErsteZeile + zeile * Zeilenabstand, 88, 21);
+    return l;
+}
+
+QLineEdit *TKalVerbinden::stundenFeld(int zeile)
+{
+    auto *e = new QLineEdit(this);
+    // One optional digit; an empty position shows 0.
+    e->setInputMask(u"0;0"_s);
+    e->setFont(fett13(e->font()));
+    e->setCursor(Qt::PointingHandCursor);
+    e->setGeometry(104, ErsteZeile + zeile * Zeilenabstand, 24, 21);
+    return e;
+}
+
+WStd TKalVerbinden::Stunden() const
+{
+    WStd w;
+    w.Mo = ziffer(EMo);
+    w.Di = ziffer(EDi);
+    w.Mi = ziffer(EMi);
+    w.Do = ziffer(EDo);
+    w.Fr = ziffer(EFr);
+    w.Sa = ziffer(ESa);
+    w.Modus = Geblockt->isChecked() ? kob::Geblockt
+            : Zusammengefasst->isChecked() ? kob::Zusammengefasst
+                                            : kob::Einzeln;
+    return w;
+}
+
+bool KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
+                       const AppSettingsRecord &einstellungen)
+{
+    const QString pfad = einstellungen.Kalender;
+    if (!QFileInfo::exists(pfad)) {
+        prompts.meldung(eltern, u"Fehler"_s, u"Kann den Kalender nicht finden!"_s, true);
+        return false;
+    }
+    // Read before asking, so that a calendar that cannot serve is reported
+    // at once and the plan stays as it is.
+    std::vector<TDtm> tage;
+    try {
+        tage = KalenderLesen(pfad);
+        if (tage.empty())
+            throw Fehler(u"Der Kalender enthält keine Tage!"_s);
+    } catch (const Fehler &f) {
+        prompts.meldung(eltern, u"Fehler"_s, f.meldung(), true);
+        return false;
+    }
+
+    TKalVerbinden dialog(eltern);
+    dialog.move(einstellungen.Left + 200, einstellungen.Top + 200);
+    if (prompts.zeigen(dialog) != QDialog::Accepted)
+        return false;
+    KalenderVerbinden(plan, tage, dialog.Stunden(), einstellungen.Lehrgaenge);
+    return true;
+}
+
+} // namespace kob

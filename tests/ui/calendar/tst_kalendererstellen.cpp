@@ -1,0 +1,183 @@
+// The creation dialog: today's date, the end picker's bounds, and what OK
+// writes or refuses.
+
+#include "calendar/kalenderdatei.h"
+#include "calendar/kalendererstellung.h"
+#include "calendar/tkalender_erstellen.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+AppSettingsRecord einstellungen(const QString &kalender)
+{
+    AppSettingsRecord s;
+    s.Kalender = kalender;
+    s.Semester = s.Josef = s.Samstag = true;
+    s.Semesterwoche = 3;
+    s.Lehrgaenge = 4;
+    return s;
+}
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QDate heute(2009, 9, 7);
+
+} // namespace
+
+class TestKalenderErstellen : public QObject {
+    Q_OBJECT
+private slots:
+    void aufbau();
+    void okOhneAenderungSchreibtHeute();
+    void grenzenDesEndes_data();
+    void grenzenDesEndes();
+    void okSchreibtLehrgang();
+    void endeVorAnfangWirdAbgelehnt();
+    void dateifehlerWirdGemeldet();
+
+private:
+    QTemporaryDir tmp_;
+};
+
+void TestKalenderErstellen::aufbau()
+{
+    ScriptedPrompts prompts;
+    const AppSettingsRecord s = einstellungen({});
+    TKalender_erstellen d(prompts, s);
+    QCOMPARE(d.windowTitle(), u"Kalender erstellen"_s);
+    QCOMPARE(d.size(), QSize(283, 194));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.Label1->text(), u"Anfang und Ende des Lehrganges auswählen!"_s);
+    QCOMPARE(d.Label2->text(), u"Beginn:"_s);
+    QCOMPARE(d.Label3->text(), u"Ende:"_s);
+    QVERIFY(d.DateTimePicker1->calendarPopup());
+    QVERIFY(d.DateTimePicker2->calendarPopup());
+    // Before DialogSetup is told otherwise, both pickers show the real today.
+    QCOMPARE(d.DateTimePicker1->date(), QDate::currentDate());
+    QCOMPARE(d.DateTimePicker2->date(), QDate::currentDate());
+}
+
+void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
+{
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"heute.str"_s);
+    const AppSettingsRecord s = einstellungen(pfad);
+    TKalender_erstellen d(prompts, s);
+    d.DialogSetup(heute);
+    d.show();
+    d.BitBtn1->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(prompts.meldungen.empty());
+    const auto tage = KalenderLesen(pfad);
+    QCOMPARE(tage.size(), size_t(1));
+    QCOMPARE(tage[0], KalenderErstellen(heute, heute, s)[0]);
+}
+
+void TestKalenderErstellen::grenzenDesEndes_data()
+{
+    QTest::addColumn<QDate>("anfang");
+    QTest::addColumn<QDate>("ende");
+    QTest::addColumn<QDate>("erwartet");
+    QTest::newRow("inside") << QDate(2009, 9, 7) << QDate(2009, 11, 27) << QDate(2009, 11, 27);
+    QTest::newRow("same day moves to +1") << QDate(2009, 9, 10) << QDate(2009, 9, 10)
+                                          << QDate(2009, 9, 11);
+    QTest::newRow("before the start moves to +1") << QDate(2009, 9, 7) << QDate(2009, 8, 1)
+                                                  << QDate(2009, 9, 8);
+    QTest::newRow("+300 stays") << QDate(2009, 9, 7) << QDate(2010, 7, 4) << QDate(2010, 7, 4);
+    QTest::newRow("+301 moves to +300") << QDate(2009, 9, 7) << QDate(2010, 7, 5)
+                                        << QDate(2010, 7, 4);
+}
+
+void TestKalenderErstellen::grenzenDesEndes()
+{
+    QFETCH(QDate, anfang);
+    QFETCH(QDate, ende);
+    QFETCH(QDate, erwartet);
+    ScriptedPrompts prompts;
+    const AppSettingsRecord s = einstellungen({});
+    TKalender_erstellen d(prompts, s);
+    d.DialogSetup(heute);
+    d.DateTimePicker1->setDate(anfang);
+    d.DateTimePicker2->setDate(ende);
+    QCOMPARE(d.DateTimePicker2->date(), erwartet);
+    QCOMPARE(d.DateTimePicker2->minimumDate(), anfang.addDays(1));
+    QCOMPARE(d.DateTimePicker2->maximumDate(), anfang.addDays(300));
+
+    // A later start drags the end along to its new earliest day.
+    d.DateTimePicker1->setDate(erwartet.addDays(10));
+    QCOMPARE(d.DateTimePicker2->date(), erwartet.addDays(11));
+}
+
+void TestKalenderErstellen::okSchreibtLehrgang()
+{
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"herbst.str"_s);
+    AppSettingsRecord s = einstellungen(pfad);
+    TKalender_erstellen d(prompts, s);
+    d.DialogSetup(heute);
+    // Options changed after the dialog was made count at OK.
+    s.Samstag = false;
+    d.DateTimePicker2->setDate({2009, 11, 27});
+    d.BitBtn1->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
+    QCOMPARE(KalenderLesen(pfad)[5].Unterricht, quint16(1)); // Saturday 12 September
+}
+
+void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
+{
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"alt.str"_s);
+    const AppSettingsRecord s = einstellungen(pfad);
+    Kalender_speichern(heute, heute.addDays(20), s);
+    const QByteArray alt = inhalt(pfad);
+
+    TKalender_erstellen d(prompts, s);
+    d.DialogSetup(heute);
+    d.show();
+    {
+        // The pickers themselves never allow it; force it as a stale state would.
+        const QSignalBlocker b(d.DateTimePicker2);
+        d.DateTimePicker2->setDate(heute.addDays(-1));
+    }
+    d.BitBtn1->click();
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QVERIFY(prompts.meldungen[0].text.contains(u"vor seinem Anfang"_s));
+    QVERIFY(d.isVisible());
+    QCOMPARE(inhalt(pfad), alt);
+}
+
+void TestKalenderErstellen::dateifehlerWirdGemeldet()
+{
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"fehlt/k.str"_s);
+    const AppSettingsRecord s = einstellungen(pfad);
+    TKalender_erstellen d(prompts, s);
+    d.DialogSetup(heute);
+    d.show();
+    d.BitBtn1->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
+    QVERIFY(prompts.meldungen[0].istFehler);
+    QVERIFY(!QFileInfo::exists(pfad));
+}
+
+QTEST_MAIN(TestKalenderErstellen)
+#include "tst_kalendererstellen.moc"
