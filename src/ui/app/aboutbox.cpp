@@ -50,8 +50,11 @@ void TAboutBox::showEvent(QShowEvent *event)
 {
     if (ersteAnzeige) {
         ersteAnzeige = false;
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
+        if (const QScreen *bildschirm = screen()) {
+            QRect rahmen = frameGeometry();
+            rahmen.moveCenter(bildschirm->availableGeometry().center());
+            move(rahmen.topLeft());
+        }
     }
     QDialog::showEvent(event);
 }

@@ -20,18 +20,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QCheckBox *pruefkasten(const QString &text, const QRect &ort, QWidget *eltern)
+// Every control carries its component name, so it can be found by it.
+template <typename T> T *benannt(T *element, const char *name, const QRect &ort)
 {
-    auto *kasten = new QCheckBox(text, eltern);
-    kasten->setGeometry(ort);
-    return kasten;
+    element->setObjectName(QLatin1String(name));
+    element->setGeometry(ort);
+    return element;
 }
 
-QLineEdit *textfeld(const QRect &ort, QWidget *eltern)
+QCheckBox *pruefkasten(const char *name, const QString &text, const QRect &ort, QWidget *eltern)
 {
-    auto *feld = new QLineEdit(eltern);
-    feld->setGeometry(ort);
-    return feld;
+    return benannt(new QCheckBox(text, eltern), name, ort);
+}
+
+QLineEdit *textfeld(const char *name, const QRect &ort, QWidget *eltern)
+{
+    return benannt(new QLineEdit(eltern), name, ort);
 }
 
 // A right-aligned label left of its text field.
@@ -65,17 +69,19 @@ void uebernehmen(int &feld, const RadioGruppe *gruppe, int basis)
 } // namespace
 
 TEinstell::TEinstell(Prompts &prompts, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      prompts(prompts)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , prompts(prompts)
 {
     setWindowTitle(u"Einstellungen"_s);
     setFixedSize(369, 298);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(0, 0, 369, 250);
+    PageControl1 = benannt(new QTabWidget(this), "PageControl1", {0, 0, 369, 250});
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
+    TabSheet1->setObjectName(u"TabSheet1"_s);
+    TabSheet2->setObjectName(u"TabSheet2"_s);
+    TabSheet3->setObjectName(u"TabSheet3"_s);
     PageControl1->addTab(TabSheet1, u"Allgemein"_s);
     PageControl1->addTab(TabSheet2, u"Kalender"_s);
     PageControl1->addTab(TabSheet3, u"Drucken"_s);
@@ -89,17 +95,21 @@ TEinstell::TEinstell(Prompts &prompts, QWidget *parent)
 void TEinstell::seiteAllgemein()
 {
     QWidget *seite = TabSheet1;
-    CheckB_Fensterp = pruefkasten(u"Fensterposition speichern"_s, {24, 16, 169, 17}, seite);
-    CheckB_XSL = pruefkasten(u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
-    CheckB_Speichern = pruefkasten(u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
-    DruckLogo = pruefkasten(u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
-    LogoSearch = new QPushButton(u"Logo suchen"_s, seite);
-    LogoSearch->setGeometry(248, 104, 91, 17);
+    CheckB_Fensterp
+        = pruefkasten("CheckB_Fensterp", u"Fensterposition speichern"_s, {24, 16, 169, 17}, seite);
+    CheckB_XSL
+        = pruefkasten("CheckB_XSL", u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
+    CheckB_Speichern
+        = pruefkasten("CheckB_Speichern", u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
+    DruckLogo
+        = pruefkasten("DruckLogo", u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
+    LogoSearch
+        = benannt(new QPushButton(u"Logo suchen"_s, seite), "LogoSearch", {248, 104, 91, 17});
     connect(LogoSearch, &QPushButton::clicked, this, &TEinstell::SucheLogo);
 
-    ESchule = textfeld({64, 128, 289, 21}, seite);
-    EStrasse = textfeld({64, 152, 289, 21}, seite);
-    EOrt = textfeld({64, 176, 289, 21}, seite);
+    ESchule = textfeld("ESchule", {64, 128, 289, 21}, seite);
+    EStrasse = textfeld("EStrasse", {64, 152, 289, 21}, seite);
+    EOrt = textfeld("EOrt", {64, 176, 289, 21}, seite);
     Label1 = beschriftung(u"Schule:"_s, ESchule, seite);
     Label2 = beschriftung(u"Straße:"_s, EStrasse, seite);
     Label3 = beschriftung(u"PLZ Ort:"_s, EOrt, seite);
@@ -108,61 +118,61 @@ void TEinstell::seiteAllgemein()
 void TEinstell::seiteKalender()
 {
     QWidget *seite = TabSheet2;
-    GroupBox1 = new QGroupBox(u"Vorgaben"_s, seite);
-    GroupBox1->setGeometry(8, 8, 193, 105);
-    CheckB_Sa = pruefkasten(u"Samstag"_s, {16, 24, 161, 17}, GroupBox1);
-    CheckB_Sem = pruefkasten(u"Semesterferien"_s, {16, 48, 161, 17}, GroupBox1);
-    CheckB_Josef = pruefkasten(u"Joseftag (19. März)"_s, {16, 72, 161, 17}, GroupBox1);
+    GroupBox1 = benannt(new QGroupBox(u"Vorgaben"_s, seite), "GroupBox1", {8, 8, 193, 105});
+    CheckB_Sa = pruefkasten("CheckB_Sa", u"Samstag"_s, {16, 24, 161, 17}, GroupBox1);
+    CheckB_Sem = pruefkasten("CheckB_Sem", u"Semesterferien"_s, {16, 48, 161, 17}, GroupBox1);
+    CheckB_Josef
+        = pruefkasten("CheckB_Josef", u"Joseftag (19. März)"_s, {16, 72, 161, 17}, GroupBox1);
 
-    RadioG_Lehrgaenge =
-        new RadioGruppe(u"Lehrgänge"_s, {u"4 Lehrgänge"_s, u"5 Lehrgänge"_s}, 1, seite);
-    RadioG_Lehrgaenge->setGeometry(208, 8, 145, 105);
-    RadioG_Semester = new RadioGruppe(u"Beginn der Semesterwoche"_s,
-                                      {u"1. Woche"_s, u"2. Woche"_s, u"3. Woche"_s}, 3, seite);
-    RadioG_Semester->setGeometry(8, 120, 345, 41);
+    RadioG_Lehrgaenge
+        = benannt(new RadioGruppe(u"Lehrgänge"_s, {u"4 Lehrgänge"_s, u"5 Lehrgänge"_s}, 1, seite),
+            "RadioG_Lehrgaenge", {208, 8, 145, 105});
+    RadioG_Semester = benannt(new RadioGruppe(u"Beginn der Semesterwoche"_s,
+                                  {u"1. Woche"_s, u"2. Woche"_s, u"3. Woche"_s}, 3, seite),
+        "RadioG_Semester", {8, 120, 345, 41});
 
     // Starts unchecked and only the user changes it: the calendar path is
     // taken over on OK only while it is checked.
-    CheckB_Kal =
-        pruefkasten(u"anderes Verzeichnis für den Kalender"_s, {16, 168, 217, 17}, seite);
-    KalenderPF = new QComboBox(seite);
+    CheckB_Kal = pruefkasten(
+        "CheckB_Kal", u"anderes Verzeichnis für den Kalender"_s, {16, 168, 217, 17}, seite);
+    KalenderPF = benannt(new QComboBox(seite), "KalenderPF", {8, 192, 345, 21});
     KalenderPF->setEditable(true);
     KalenderPF->setInsertPolicy(QComboBox::NoInsert);
-    KalenderPF->setGeometry(8, 192, 345, 21);
 }
 
 void TEinstell::seiteDrucken()
 {
     QWidget *seite = TabSheet3;
-    CheckB_DrColor = pruefkasten(u"wenn möglich in Farbe drucken"_s, {24, 32, 185, 17}, seite);
-    CheckB_DrKomp = pruefkasten(u"komprimiert drucken"_s, {24, 64, 129, 17}, seite);
-    RadioG_Linien =
-        new RadioGruppe(u"Linienstärke"_s, {u"dünn"_s, u"mittel"_s, u"dick"_s}, 1, seite);
-    RadioG_Linien->setGeometry(8, 112, 153, 97);
+    CheckB_DrColor = pruefkasten(
+        "CheckB_DrColor", u"wenn möglich in Farbe drucken"_s, {24, 32, 185, 17}, seite);
+    CheckB_DrKomp
+        = pruefkasten("CheckB_DrKomp", u"komprimiert drucken"_s, {24, 64, 129, 17}, seite);
+    RadioG_Linien
+        = benannt(new RadioGruppe(u"Linienstärke"_s, {u"dünn"_s, u"mittel"_s, u"dick"_s}, 1, seite),
+            "RadioG_Linien", {8, 112, 153, 97});
 
-    TextFarbe = new QPushButton(u"Textfarbe"_s, seite);
-    TextFarbe->setGeometry(208, 136, 121, 25);
+    TextFarbe = benannt(new QPushButton(u"Textfarbe"_s, seite), "TextFarbe", {208, 136, 121, 25});
     connect(TextFarbe, &QPushButton::clicked, this, &TEinstell::ColorDialog1Execute);
 
-    Farbfenster = new QFrame(seite);
-    Farbfenster->setGeometry(208, 168, 121, 25);
+    Farbfenster = benannt(new QFrame(seite), "Farbfenster", {208, 168, 121, 25});
     Farbfenster->setFrameStyle(QFrame::Box | QFrame::Plain);
     Farbfenster->setAutoFillBackground(true);
 }
 
 void TEinstell::knoepfe()
 {
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
-    BitBtn1->setGeometry(112, 264, 75, 25);
+    BitBtn1
+        = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this),
+            "BitBtn1", {112, 264, 75, 25});
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         EinstellungenSpeichern();
         accept();
     });
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              u"Abbrechen"_s, this);
-    BitBtn2->setGeometry(192, 264, 91, 25);
+    BitBtn2 = benannt(
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Abbrechen"_s, this),
+        "BitBtn2", {192, 264, 91, 25});
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -222,8 +232,7 @@ void TEinstell::EinstellungenSpeichern()
 
 void TEinstell::ColorDialog1Execute()
 {
-    const std::optional<QColor> gewaehlt =
-        prompts.farbe(this, farbeAusWert(AppSettings.Textfarbe));
+    const std::optional<QColor> gewaehlt = prompts.farbe(this, farbeAusWert(AppSettings.Textfarbe));
     if (!gewaehlt || !gewaehlt->isValid())
         return;
     AppSettings.Textfarbe = wertAusFarbe(*gewaehlt);

@@ -7,9 +7,10 @@
 
 namespace kob {
 
-RadioGruppe::RadioGruppe(const QString &titel, const QStringList &eintraege, int spalten,
-                         QWidget *parent)
-    : QGroupBox(titel, parent), gruppe(new QButtonGroup(this))
+RadioGruppe::RadioGruppe(
+    const QString &titel, const QStringList &eintraege, int spalten, QWidget *parent)
+    : QGroupBox(titel, parent)
+    , gruppe(new QButtonGroup(this))
 {
     auto *raster = new QGridLayout(this);
     raster->setContentsMargins(8, 2, 8, 2);

@@ -14,8 +14,8 @@ class RadioGruppe : public QGroupBox {
     Q_OBJECT
 public:
     // The items fill the columns top to bottom, then left to right.
-    RadioGruppe(const QString &titel, const QStringList &eintraege, int spalten,
-                QWidget *parent = nullptr);
+    RadioGruppe(
+        const QString &titel, const QStringList &eintraege, int spalten, QWidget *parent = nullptr);
 
     int itemIndex() const;
     // An index below 0 clears the choice; one past the end chooses the last item.

@@ -1,0 +1,195 @@
+// The program's own pictures and the two windows that show them: the image
+// list, the tick of the grid, the program icon, the splash picture and the
+// About box.
+#include "app/aboutbox.h"
+#include "app/bilder.h"
+#include "app/splashscreen.h"
+#include "print/jpegbild.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+using namespace kob;
+
+namespace {
+
+const QList<int> &benutzteIndexe()
+{
+    static const QList<int> indexe = {BildAusschneiden, BildKopieren, BildEinfuegen,
+        BildRueckgaengig, BildWiederherstellen, BildNeu, BildOeffnen, BildSpeichern, BildDrucken,
+        BildHorizontal, BildVertikal, BildUeberlappend, BildKalenderErstellen,
+        BildKalenderBearbeiten, BildKalenderVerbinden, BildBeenden, BildDruckenAlles};
+    return indexe;
+}
+
+QImage bild16(int index)
+{
+    return ListenBild(index).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestBilder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listenbilder_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i : benutzteIndexe())
+            QTest::addRow("%d", i) << i;
+    }
+    void listenbilder()
+    {
+        QFETCH(int, index);
+        const QIcon symbol = ListenBild(index);
+        QVERIFY(!symbol.isNull());
+        QVERIFY(symbol.availableSizes().contains(QSize(16, 16)));
+        const QImage bild = bild16(index);
+        QCOMPARE(bild.size(), QSize(16, 16));
+        // a picture with its transparency mask: some pixels see through, some not
+        int deckend = 0;
+        int durchsichtig = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                (qAlpha(bild.pixel(x, y)) == 255 ? deckend : durchsichtig)++;
+        QVERIFY2(deckend > 20, "the picture is nearly empty");
+        QVERIFY2(durchsichtig > 0 || index == BildHorizontal || index == BildVertikal,
+                 "the picture has no transparent pixel");
+    }
+
+    void jedesBildIstAnders()
+    {
+        QSet<QByteArray> gesehen;
+        for (int i : benutzteIndexe()) {
+            const QImage bild = bild16(i);
+            const QByteArray pixel(reinterpret_cast<const char *>(bild.constBits()),
+                                   bild.sizeInBytes());
+            QVERIFY2(!gesehen.contains(pixel), qPrintable(QString::number(i)));
+            gesehen.insert(pixel);
+        }
+    }
+
+    void redoIstDasGespiegelteUndo()
+    {
+        QCOMPARE(bild16(BildWiederherstellen), bild16(BildRueckgaengig).mirrored(true, false));
+    }
+
+    void freieIndexeHabenKeinBild_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i : {-1, 5, 9, 10, 11, 12, 13, 23, 1000})
+            QTest::addRow("%d", i) << i;
+    }
+    void freieIndexeHabenKeinBild()
+    {
+        QFETCH(int, index);
+        QVERIFY(ListenBild(index).isNull());
+    }
+
+    void haken()
+    {
+        const QImage bild = HakenBild().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild.size(), QSize(18, 14));
+        QSet<QRgb> farben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                farben.insert(bild.pixel(x, y));
+        QCOMPARE(farben, (QSet<QRgb>{qRgb(255, 255, 255), qRgb(0, 128, 0), qRgb(192, 192, 192)}));
+        // white all around: the tick stays inside its cell
+        for (int x = 0; x < bild.width(); ++x) {
+            QCOMPARE(bild.pixel(x, 0), qRgb(255, 255, 255));
+            QCOMPARE(bild.pixel(x, bild.height() - 1), qRgb(255, 255, 255));
+        }
+        QCOMPARE(HakenBild().cacheKey(), HakenBild().cacheKey());
+    }
+
+    void programmSymbol()
+    {
+        const QIcon symbol = ProgrammSymbol();
+        QVERIFY(!symbol.isNull());
+        for (const QSize groesse : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+            QVERIFY(symbol.availableSizes().contains(groesse));
+        const QImage bild = symbol.pixmap(32, 32).toImage();
+        QVERIFY(qAlpha(bild.pixel(0, 0)) == 0);    // corners see through
+        QVERIFY(qAlpha(bild.pixel(16, 16)) == 255); // the sheet does not
+    }
+
+    void splashBildUeberLibjpeg()
+    {
+        QFile datei(QStringLiteral(":/splash.jpg"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const Bild bild = JpegDekodieren(datei.readAll());
+        QCOMPARE(bild.breite, 400);
+        QCOMPARE(bild.hoehe, 266);
+        QCOMPARE(bild.rgb.size(), size_t(400 * 266 * 3));
+    }
+
+    void splashFenster()
+    {
+        TSplashScreen splash;
+        QVERIFY(splash.hatBild());
+        QCOMPARE(splash.Image1->geometry(), QRect(1, 1, 400, 266));
+        QCOMPARE(splash.Image1->pixmap().size(), QSize(400, 266));
+        QCOMPARE(splash.size(), QSize(402, 268));
+        const Qt::WindowFlags flags = splash.windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::black));
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QCOMPARE(splash.geometry().center(), splash.screen()->availableGeometry().center());
+        // the picture is on the screen: its top left shows the dark blue sky
+        const QImage gezeigt = splash.grab().toImage();
+        QCOMPARE(gezeigt.pixelColor(0, 0), QColor(Qt::black));
+        QVERIFY(gezeigt.pixelColor(10, 10).blue() > gezeigt.pixelColor(10, 10).red());
+    }
+
+    void infoBox()
+    {
+        TAboutBox info;
+        QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
+        QCOMPARE(info.size(), QSize(298, 218));
+        QCOMPARE(info.minimumSize(), info.maximumSize());
+        QCOMPARE(info.ProductName->text(), QStringLiteral("KOB für Windows"));
+        QCOMPARE(info.Version->text(), QStringLiteral("Version 4.0.3"));
+        QCOMPARE(info.Comments->text(),
+                 QStringLiteral("Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig "
+                                "geführte Berufsschulen"));
+        QVERIFY(info.Comments->wordWrap());
+        for (QLabel *l : {info.ProductName, info.Version, info.Comments})
+            QVERIFY(l->alignment() & Qt::AlignHCenter);
+        QVERIFY(!info.ProgramIcon->pixmap().isNull());
+        QCOMPARE(info.OKButton->text(), QStringLiteral("OK"));
+        QVERIFY(info.OKButton->isDefault());
+        QCOMPARE(info.Panel1->frameShadow(), QFrame::Sunken);
+    }
+
+    void infoBoxErstMittigDannAmGegebenenOrt()
+    {
+        TAboutBox info;
+        QVERIFY(info.istErsteAnzeige());
+        info.move(0, 0);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QVERIFY(!info.istErsteAnzeige());
+        QCOMPARE(info.frameGeometry().center(), info.screen()->availableGeometry().center());
+        QTest::mouseClick(info.OKButton, Qt::LeftButton);
+        QCOMPARE(info.result(), int(QDialog::Accepted));
+        QVERIFY(!info.isVisible());
+
+        // later showings stay where the main window puts the box
+        info.move(300, 300);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QCOMPARE(info.pos(), QPoint(300, 300));
+    }
+};
+
+QTEST_MAIN(TestBilder)
+#include "tst_bilder.moc"
