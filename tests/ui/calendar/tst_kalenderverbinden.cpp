@@ -1,0 +1,198 @@
+// Linking from the plan window's command: the lessons dialog driven through
+// the scripted prompts, Abbrechen, and calendars that cannot serve.
+
+#include "calendar/kalendererstellung.h"
+#include "calendar/tkalverbinden.h"
+#include "plan/plandokument.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Types the lessons (Monday to Saturday), picks a layout and clicks a button.
+std::function<int(QDialog &)> antwort(const QString &stunden, int modus, bool ok,
+                                      WStd *gesehen = nullptr)
+{
+    return [=](QDialog &dialog) {
+        auto &d = dynamic_cast<TKalVerbinden &>(dialog);
+        const QList<QLineEdit *> felder = {d.EMo, d.EDi, d.EMi, d.EDo, d.EFr, d.ESa};
+        for (int i = 0; i < felder.size(); ++i) {
+            if (stunden[i] == u' ')
+                continue;
+            felder[i]->setFocus();
+            felder[i]->selectAll();
+            QTest::keyClicks(felder[i], QString(stunden[i]));
+        }
+        QList<QRadioButton *>{d.Einzeln, d.Zusammengefasst, d.Geblockt}[modus]->click();
+        if (gesehen)
+            *gesehen = d.Stunden();
+        (ok ? d.BitBtn1 : d.BitBtn2)->click();
+        return d.result();
+    };
+}
+
+QStringList platzSpalten(const PlanDokument &plan)
+{
+    QStringList zeilen;
+    for (int z = 1; z < plan.zeilenZahl(); ++z)
+        zeilen << plan.zelle(z, SpDatum) + u'|' + plan.zelle(z, SpStd) + u'|'
+                      + plan.zelle(z, SpWo);
+    return zeilen;
+}
+
+} // namespace
+
+class TestKalenderVerbinden : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void dialogAufbau();
+    void verbindenUeberDialog_data();
+    void verbindenUeberDialog();
+    void abbrechenAendertNichts();
+    void fehlenderKalender();
+    void leererKalender();
+
+private:
+    QTemporaryDir tmp_;
+    AppSettingsRecord s_;
+};
+
+void TestKalenderVerbinden::init()
+{
+    s_ = AppSettingsRecord{};
+    s_.Kalender = tmp_.filePath(u"Kalender.str"_s);
+    s_.Semester = s_.Josef = s_.Samstag = true;
+    s_.Semesterwoche = 3;
+    s_.Lehrgaenge = 4;
+    // Monday 7 to Sunday 13 September 2009: five school days.
+    Kalender_speichern({2009, 9, 7}, {2009, 9, 13}, s_);
+}
+
+void TestKalenderVerbinden::dialogAufbau()
+{
+    TKalVerbinden d;
+    QCOMPARE(d.windowTitle(), u"Kalender verbinden"_s);
+    QCOMPARE(d.size(), QSize(287, 225));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.Montag->text(), u"Montag"_s);
+    QCOMPARE(d.Samstag->text(), u"Samstag"_s);
+    QCOMPARE(d.Label6->text(), u"Anzahl der Stunden je Wochentag"_s);
+    QCOMPARE(d.RadioGroup1->title(), u"Stunden"_s);
+    QVERIFY(d.Einzeln->isChecked());
+    // An empty edit shows 0 and means no lessons; only one digit fits.
+    QCOMPARE(d.EMo->displayText(), u"0"_s);
+    d.EDi->setFocus();
+    d.EDi->selectAll();
+    QTest::keyClicks(d.EDi, u"x47"_s);
+    QCOMPARE(d.EDi->displayText(), u"4"_s);
+    const WStd w = d.Stunden();
+    QCOMPARE(w.Mo, quint16(0));
+    QCOMPARE(w.Di, quint16(4));
+    QCOMPARE(w.Modus, qint32(Einzeln));
+}
+
+void TestKalenderVerbinden::verbindenUeberDialog_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("einzeln") << int(Einzeln)
+                             << QStringList{u"07.09.09|1|1"_s, u"07.09.09|1|1"_s,
+                                            u"09.09.09|1|1"_s, u"09.09.09|1|1"_s,
+                                            u"09.09.09|1|1"_s};
+    QTest::newRow("zusammengefasst")
+        << int(Zusammengefasst)
+        << QStringList{u"07.09.09|2|1"_s, u"||"_s, u"09.09.09|3|1"_s, u"||"_s, u"||"_s};
+    QTest::newRow("geblockt") << int(Geblockt)
+                              << QStringList{u"07.09.09|2|1"_s, u"09.09.09|3|1"_s};
+}
+
+void TestKalenderVerbinden::verbindenUeberDialog()
+{
+    QFETCH(int, modus);
+    QFETCH(QStringList, zeilen);
+    ScriptedPrompts prompts;
+    WStd gesehen;
+    prompts.dialogAntworten.push_back(antwort(u"2 3   "_s, modus, true, &gesehen));
+    PlanDokument plan;
+    plan.NeuerPlan();
+
+    QVERIFY(KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(prompts.dialogAntworten.empty());
+    QVERIFY(prompts.meldungen.empty());
+    QCOMPARE(gesehen.Mo, quint16(2));
+    QCOMPARE(gesehen.Di, quint16(0));
+    QCOMPARE(gesehen.Mi, quint16(3));
+    QCOMPARE(gesehen.Modus, qint32(modus));
+    QCOMPARE(platzSpalten(plan), zeilen);
+    QCOMPARE(plan.kopf(KfSchuljahr), u"2009/10"_s);
+    QCOMPARE(plan.kopf(KfLehrgang), u"1"_s);
+    QVERIFY(plan.Geaendert());
+}
+
+void TestKalenderVerbinden::abbrechenAendertNichts()
+{
+    ScriptedPrompts prompts;
+    prompts.dialogAntworten.push_back(antwort(u"222222"_s, Einzeln, false));
+    PlanDokument plan;
+    plan.NeuerPlan();
+    plan.setZelle(1, SpDatum, u"01.02.03"_s);
+    plan.setKopf(KfSchuljahr, u"2002/03"_s);
+    plan.setGeaendert(false);
+
+    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(prompts.dialogAntworten.empty());
+    QCOMPARE(platzSpalten(plan), QStringList{u"01.02.03||"_s});
+    QCOMPARE(plan.kopf(KfSchuljahr), u"2002/03"_s);
+    QVERIFY(!plan.Geaendert());
+}
+
+void TestKalenderVerbinden::fehlenderKalender()
+{
+    ScriptedPrompts prompts;
+    prompts.dialogAntworten.push_back(antwort(u"222222"_s, Einzeln, true));
+    s_.Kalender = tmp_.filePath(u"fehlt.str"_s);
+    PlanDokument plan;
+    plan.NeuerPlan();
+
+    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QCOMPARE(prompts.dialogAntworten.size(), size_t(1)); // never asked
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
+    QCOMPARE(prompts.meldungen[0].text, u"Kann den Kalender nicht finden!"_s);
+    QVERIFY(!plan.Geaendert());
+}
+
+void TestKalenderVerbinden::leererKalender()
+{
+    {
+        QFile f(s_.Kalender);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    ScriptedPrompts prompts;
+    prompts.dialogAntworten.push_back(antwort(u"222222"_s, Einzeln, true));
+    PlanDokument plan;
+    plan.NeuerPlan();
+    plan.setZelle(1, SpDatum, u"01.02.03"_s);
+    plan.setGeaendert(false);
+
+    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QCOMPARE(prompts.meldungen[0].text, u"Der Kalender enthält keine Tage!"_s);
+    QCOMPARE(platzSpalten(plan), QStringList{u"01.02.03||"_s});
+    QVERIFY(!plan.Geaendert());
+}
+
+QTEST_MAIN(TestKalenderVerbinden)
+#include "tst_kalenderverbinden.moc"
