@@ -343,7 +343,8 @@ class ZeilenLeser {
 public:
     explicit ZeilenLeser(QStringView text) : text_(text), auf_(text.indexOf(oeffnen)) {}
 
-    qsizetype erste() const { return auf_; }
+    // Where the current row opens; negative when no row is left.
+    qsizetype offen() const { return auf_; }
 
     // The content of the current row; moves on to the next one.
     QStringView naechste()
@@ -368,7 +369,7 @@ private:
     // is searched once however many rows lack their tags.
     qsizetype suche(qsizetype &gemerkt, QLatin1String teil, qsizetype ab) const
     {
-        if (gemerkt == keine || (gemerkt >= 0 && gemerkt >= ab))
+        if (gemerkt == keine || gemerkt >= ab)
             return gemerkt;
         gemerkt = text_.indexOf(teil, ab);
         if (gemerkt < 0)
@@ -393,9 +394,9 @@ PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
     plan.GitterEinrichten();
     ZeilenLeser zeilen(arbeit);
     const QStringView ganz(arbeit);
-    kopfLesen(plan, zeilen.erste() < 0 ? ganz : ganz.first(zeilen.erste()));
+    kopfLesen(plan, zeilen.offen() < 0 ? ganz : ganz.first(zeilen.offen()));
     try {
-        for (int r = 1; zeilen.erste() >= 0; ++r)
+        for (int r = 1; zeilen.offen() >= 0; ++r)
             zeileLesen(plan, r, zeilen.naechste());
     } catch (const Fehler &f) {
         return fehler(f.meldung());
