@@ -1,0 +1,65 @@
+#pragma once
+// Running a print: through the print dialog on the chosen printer, in a print
+// preview, or headless into a PDF file. A print is a function that draws on a
+// canvas with a number of copies; the plan and calendar prints are made into
+// such functions here.
+
+#include "calendar/tdtm.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QPrinter;
+class QTextStream;
+class QWidget;
+
+namespace kob {
+
+class Canvas;
+class PlanDokument;
+class Prompts;
+
+using DruckAuftrag = std::function<void(Canvas &canvas, int kopien)>;
+
+// The plan prints draw their copies themselves, each on fresh sheets; the
+// calendar prints draw every page once and leave copies to the printer.
+enum class Kopien { SelbstDrucken, DruckerUeberlassen };
+
+enum class KalenderDruckArt { Liste, Schueler, Lehrer };
+
+// The simple or the full plan print, with the settings as they are when the
+// print runs. The plan must outlive the returned function.
+DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles);
+// One of the calendar prints of the given days (kept in the function).
+DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art);
+
+// Runs the print dialog; when it is confirmed, prints and returns true. An
+// error of the print is shown as a message (caption "Fehler") after the job
+// has been ended, and false is returned; so is a cancelled dialog.
+bool DruckeMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
+                     const DruckAuftrag &auftrag, Kopien kopien = Kopien::SelbstDrucken);
+
+// Prints on the printer as it is set up, without a dialog. Errors as above.
+bool DruckeAufDrucker(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
+                      const DruckAuftrag &auftrag, int kopien);
+
+// Shows the print in Qt's preview window (one copy); printing from there
+// goes to the preview's printer. An error of the print is shown when the
+// preview closes.
+void DruckVorschau(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
+                   const DruckAuftrag &auftrag);
+
+// The calendar commands: after the confirmed print dialog the calendar file is
+// read; a missing file gives "Kann den Kalender nicht finden!" (caption
+// "Fehler") and no job.
+bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
+                              const QString &kalenderPfad, KalenderDruckArt art);
+
+// Writes the print into a PDF file at 600 dpi on A4 with 5 mm margins, without
+// any window. The file is replaced only when the whole print succeeded.
+// Returns 0, or 1 with a German message on err. Needs a QGuiApplication.
+int DruckeAlsPdf(const QString &pdfDatei, const DruckAuftrag &auftrag, int kopien,
+                 QTextStream &err);
+
+} // namespace kob

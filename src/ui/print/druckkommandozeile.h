@@ -1,0 +1,23 @@
+#pragma once
+// Printing into a PDF file from the command line, for scripts:
+//   kob --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml
+//   kob --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer
+// The arguments are those after the program name. Both need a running
+// QGuiApplication and read the settings from AppSettings (the calendar path
+// among them). They return 0 on success, 1 when a file cannot be read or
+// written or the print fails, 2 on wrong arguments, each with a German
+// message on err.
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace kob {
+
+bool IstPlanPdfAufruf(const QStringList &argumente);
+bool IstKalenderPdfAufruf(const QStringList &argumente);
+
+int PlanPdfKommandozeile(const QStringList &argumente, QTextStream &err);
+int KalenderPdfKommandozeile(const QStringList &argumente, QTextStream &err);
+
+} // namespace kob
