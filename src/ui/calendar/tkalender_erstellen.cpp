@@ -54,7 +54,9 @@ TKalender_erstellen::TKalender_erstellen(Prompts &prompts, const AppSettingsReco
     setFixedSize(283, 194);
     // The calendar pop-up speaks the program's language.
     setLocale(QLocale(QLocale::German, QLocale::Germany));
-    Label1->setGeometry(8, 12, 267, 20);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(4, 6, 275, 36);
     BitBtn1->setGeometry(56, 148, 81, 28);
     BitBtn2->setGeometry(152, 148, 81, 28);
     BitBtn1->setDefault(true);

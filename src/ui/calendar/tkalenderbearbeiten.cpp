@@ -128,13 +128,12 @@ TKalenderBearbeiten::TKalenderBearbeiten(Prompts &prompts, const AppSettingsReco
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TKalenderBearbeiten::voriges_Monat);
     connect(BitBtn4, &QPushButton::clicked, this, &TKalenderBearbeiten::naechstes_Monat);
-    connect(Kalender1, &QTableWidget::cellPressed, this, &TKalenderBearbeiten::merkeZelle);
+    connect(Kalender1, &QTableWidget::cellPressed, this,
+            &TKalenderBearbeiten::StringGrid1SelectCell);
     connect(Kalender1, &QTableWidget::currentCellChanged, this,
-            [this](int zeile, int spalte) { merkeZelle(zeile, spalte); });
-    connect(Kalender1, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int spalte) {
-        merkeZelle(zeile, spalte);
-        Schultag();
-    });
+            [this](int zeile, int spalte) { StringGrid1SelectCell(zeile, spalte); });
+    connect(Kalender1, &QTableWidget::cellDoubleClicked, this,
+            &TKalenderBearbeiten::Kalender1DblClick);
     Kalender1->installEventFilter(this);
     ZellenFuellen();
 }
@@ -194,10 +193,25 @@ void TKalenderBearbeiten::ZellenFuellen()
     Label1->setText(seiten_.bereichText(QLocale(QLocale::German)));
 }
 
-void TKalenderBearbeiten::merkeZelle(int zeile, int spalte)
+void TKalenderBearbeiten::StringGrid1SelectCell(int zeile, int spalte)
 {
     gemerkteZeile_ = zeile;
     gemerkteSpalte_ = spalte;
+}
+
+void TKalenderBearbeiten::Kalender1DblClick(int zeile, int spalte)
+{
+    StringGrid1SelectCell(zeile, spalte);
+    Schultag();
+}
+
+bool TKalenderBearbeiten::Kalender1KeyDown(const QKeyEvent &taste)
+{
+    if (taste.key() != Qt::Key_Space)
+        return false;
+    StringGrid1SelectCell(Kalender1->currentRow(), Kalender1->currentColumn());
+    Schultag();
+    return true;
 }
 
 void TKalenderBearbeiten::naechstes_Monat()
@@ -256,11 +270,8 @@ void TKalenderBearbeiten::hideEvent(QHideEvent *ereignis)
 bool TKalenderBearbeiten::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == Kalender1 && ereignis->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Space) {
-        merkeZelle(Kalender1->currentRow(), Kalender1->currentColumn());
-        Schultag();
+        && Kalender1KeyDown(*static_cast<QKeyEvent *>(ereignis)))
         return true;
-    }
     return QDialog::eventFilter(objekt, ereignis);
 }
 

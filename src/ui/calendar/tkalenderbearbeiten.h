@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -51,8 +52,12 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
+    // Titles, colours and days of the current page, and the label.
     void ZellenFuellen();
-    void merkeZelle(int zeile, int spalte);
+    // The grid's handlers: remember the cell the user chose or tried to.
+    void StringGrid1SelectCell(int zeile, int spalte);
+    void Kalender1DblClick(int zeile, int spalte);
+    bool Kalender1KeyDown(const QKeyEvent &taste);
     void okGeklickt();
 
     Prompts &prompts_;

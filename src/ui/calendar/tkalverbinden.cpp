@@ -20,8 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int ErsteZeile = 44;
-constexpr int Zeilenabstand = 26;
+constexpr int ErsteZeile = 40;
+constexpr int Zeilenabstand = 24;
 
 QFont fett13(const QFont &basis)
 {
@@ -62,11 +62,11 @@ TKalVerbinden::TKalVerbinden(QWidget *parent)
     auto *knoepfe = new QVBoxLayout(RadioGroup1);
     for (QRadioButton *k : {Einzeln, Zusammengefasst, Geblockt})
         knoepfe->addWidget(k);
-    RadioGroup1->setGeometry(144, ErsteZeile - 4, 135, 110);
+    RadioGroup1->setGeometry(124, ErsteZeile - 4, 157, 110);
     Einzeln->setChecked(true);
 
     BitBtn1->setGeometry(112, 190, 81, 28);
-    BitBtn2->setGeometry(198, 190, 81, 28);
+    BitBtn2->setGeometry(200, 190, 81, 28);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -77,7 +77,7 @@ QLabel *TKalVerbinden::tagBeschriftung(const QString &text, int zeile)
     auto *l = new QLabel(text, this);
     l->setFont(fett13(l->font()));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(8, ErsteZeile + zeile * Zeilenabstand, 88, 21);
+    l->setGeometry(0, ErsteZeile + zeile * Zeilenabstand, 88, 21);
     return l;
 }
 
@@ -88,7 +88,7 @@ QLineEdit *TKalVerbinden::stundenFeld(int zeile)
     e->setInputMask(u"0;0"_s);
     e->setFont(fett13(e->font()));
     e->setCursor(Qt::PointingHandCursor);
-    e->setGeometry(104, ErsteZeile + zeile * Zeilenabstand, 24, 21);
+    e->setGeometry(92, ErsteZeile + zeile * Zeilenabstand, 24, 21);
     return e;
 }
 
