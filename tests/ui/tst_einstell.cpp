@@ -160,6 +160,18 @@ private slots:
             QCOMPARE(knopf->text(), text);
     }
 
+    void beschriftungenPassenInIhreFelder()
+    {
+        // measured with the Arial metrics the dialog asks for (Liberation Sans here)
+        const QString familie = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+        if (familie != QStringLiteral("Arial") && familie != QStringLiteral("Liberation Sans"))
+            QSKIP("no font with Arial's metrics installed");
+        for (const QAbstractButton *knopf : dialog->findChildren<QAbstractButton *>()) {
+            if (qobject_cast<const QCheckBox *>(knopf) || qobject_cast<const QRadioButton *>(knopf))
+                QVERIFY2(knopf->sizeHint().width() <= knopf->width(), qPrintable(knopf->text()));
+        }
+    }
+
     void radiogruppenZeigenIhreFelder_data()
     {
         QTest::addColumn<int>("lehrgaenge");

@@ -74,6 +74,11 @@ TEinstell::TEinstell(Prompts &prompts, QWidget *parent)
 {
     setWindowTitle(u"Einstellungen"_s);
     setFixedSize(369, 298);
+    // Every control has a fixed place and size; a font of the classic dialog
+    // size keeps each caption inside its control.
+    QFont schrift(u"Arial"_s);
+    schrift.setPixelSize(11);
+    setFont(schrift);
 
     PageControl1 = benannt(new QTabWidget(this), "PageControl1", {0, 0, 369, 250});
     TabSheet1 = new QWidget;
