@@ -8,6 +8,7 @@
 #include "util/fehler.h"
 #include "util/kobtools.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -161,6 +162,7 @@ void TestKalenderDatei::speichernLegtStandardOrdnerAn()
     // Point the user's data folder at a fresh place, as on a first start.
     QTemporaryDir daten;
     const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+    const auto zurueck = qScopeGuard([&] { qputenv("XDG_DATA_HOME", vorher); });
     qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
     const QString pfad = StandardKalenderPfad();
     QVERIFY(pfad.startsWith(daten.path()));
@@ -174,7 +176,6 @@ void TestKalenderDatei::speichernLegtStandardOrdnerAn()
     QVERIFY_THROWS_EXCEPTION(Fehler, Kalender_speichern({2009, 9, 7}, {2009, 9, 7},
                                                         standard(eigener)));
     QVERIFY(!QFileInfo::exists(eigener));
-    qputenv("XDG_DATA_HOME", vorher);
 #endif
 }
 
