@@ -1,0 +1,52 @@
+// Reading the settings from a store file with arbitrary contents: the bytes
+// become the ini file the store opens, as a damaged or hand-edited KOB.conf
+// would be. The reading must end with a usable record.
+
+#include "fuzzhilfe.h"
+#include "settings/appsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString ordner()
+{
+    static QTemporaryDir dir;
+    KOBFUZZ_PRUEFE(dir.isValid());
+    return dir.path();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    // A new name each time: the settings class keeps files it has read and
+    // would not read a rewritten one again within the same second.
+    static quint64 nummer = 0;
+    const QString name = ordner() + u"/KOB-%1.conf"_s.arg(++nummer);
+    {
+        QFile datei(name);
+        KOBFUZZ_PRUEFE(datei.open(QIODevice::WriteOnly));
+        KOBFUZZ_PRUEFE(datei.write(kobfuzz::bytes(daten, groesse)) == qint64(groesse));
+    }
+    AppSettingsRecord e;
+    LeseErgebnis ergebnis;
+    {
+        QSettings speicher(name, QSettings::IniFormat);
+        ergebnis = LeseRegister(speicher, e, u"/standard/Kalender.str"_s);
+    }
+    QFile::remove(name);
+    if (ergebnis.fensterGelesen) {
+        KOBFUZZ_PRUEFE(e.FPosition);
+        KOBFUZZ_PRUEFE(ergebnis.fenster.top == e.Top && ergebnis.fenster.left == e.Left);
+    }
+    if (!ergebnis.fehler.isEmpty())
+        KOBFUZZ_PRUEFE(ergebnis.fehler.contains(u"Ungültiger Datentyp"_s));
+    return 0;
+}

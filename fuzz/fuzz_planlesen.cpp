@@ -1,0 +1,56 @@
+// The plan file reader on arbitrary bytes. Beyond ending without a fault, a
+// plan it reads must be a sane plan, and saving that plan and reading the
+// saved text again must give the very same plan: what a teacher opens, saves
+// and reopens may not change on the way.
+
+#include "fuzzhilfe.h"
+#include "plan/planfile.h"
+#include "util/fehler.h"
+
+using namespace kob;
+
+namespace {
+
+constexpr int Jahr = 2010;
+
+void rundreise(const PlanDokument &plan)
+{
+    QByteArray text;
+    try {
+        text = PlanText(plan, {}, Jahr);
+    } catch (const Fehler &) {
+        // Every date the reader puts into the grid must be writable again.
+        KOBFUZZ_PRUEFE(!"a plan just read cannot be saved");
+    }
+    PlanDokument wieder;
+    KOBFUZZ_PRUEFE(PlanLesen(wieder, text).ok());
+    // A character reference to a lone CR or LF ("&#10;") puts a break into a
+    // cell that the next save writes raw and the next reading drops: a known
+    // loss, kept as a regression case in the tests, not searched for again.
+    kobfuzz::pruefeGleich(plan, wieder, true, __FILE__, __LINE__);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    PlanDokument plan;
+    plan.NeuerPlan();
+    const PlanDateiErgebnis e = PlanLesen(plan, kobfuzz::bytes(daten, groesse));
+    kobfuzz::pruefePlan(plan);
+    switch (e.status) {
+    case PlanDateiErgebnis::Status::Ok:
+        KOBFUZZ_PRUEFE(!plan.Geaendert() && !plan.UndoMoeglich());
+        rundreise(plan);
+        break;
+    case PlanDateiErgebnis::Status::KeineKobDatei:
+        KOBFUZZ_PRUEFE(plan.zeilenZahl() == 2); // left as it was
+        break;
+    case PlanDateiErgebnis::Status::Fehler:
+        KOBFUZZ_PRUEFE(!e.meldung.isEmpty());
+        break;
+    default:
+        KOBFUZZ_PRUEFE(!"a status reading cannot give");
+    }
+    return 0;
+}

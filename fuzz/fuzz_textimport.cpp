@@ -1,0 +1,32 @@
+// The text import on arbitrary bytes: it appends rows after the existing ones
+// and leaves those alone; each new row starts with a non-empty Lehrstoff line
+// and holds single lines only.
+
+#include "fuzzhilfe.h"
+#include "plan/austausch.h"
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    PlanDokument plan;
+    plan.NeuerPlan();
+    plan.setZelle(1, SpLehrstoff, u"bleibt"_s);
+    plan.setGeaendert(false);
+    const int neu = TextImportDaten(plan, kobfuzz::bytes(daten, groesse));
+    kobfuzz::pruefePlan(plan);
+    KOBFUZZ_PRUEFE(neu >= 0 && plan.zeilenZahl() == 2 + neu);
+    KOBFUZZ_PRUEFE(plan.zelle(1, SpLehrstoff) == u"bleibt"_s);
+    KOBFUZZ_PRUEFE(plan.Geaendert());
+    for (int r = 2; r < plan.zeilenZahl(); ++r) {
+        KOBFUZZ_PRUEFE(!plan.zelle(r, SpLehrstoff).isEmpty());
+        for (int s = SpDatum; s <= SpKompetenzen; ++s) {
+            const QString z = plan.zelle(r, s);
+            KOBFUZZ_PRUEFE(!z.contains(u'\r') && !z.contains(u'\n'));
+            if (s < SpLehrstoff)
+                KOBFUZZ_PRUEFE(z.isEmpty());
+        }
+    }
+    return 0;
+}
