@@ -38,9 +38,9 @@ private:
     void wochenTage(const Seite &s, int r, bool lehrer);
     void wochenendeUeberspringen();
 
-    const std::vector<TDtm> &tage_;
+    const std::vector<TDtm> tage_;
     Canvas &c_;
-    const AppSettingsRecord &e_;
+    const AppSettingsRecord e_; // a copy: the settings stay fixed for the whole print
     size_t index_ = 0;
 };
 

@@ -63,7 +63,7 @@ private:
 
     const PlanDokument &plan_;
     Canvas &c_;
-    const AppSettingsRecord &e_;
+    const AppSettingsRecord e_; // a copy: the settings stay fixed for the whole print
     Seitenmodell m_;
     int lh_ = 0;
     Bild haken_;
