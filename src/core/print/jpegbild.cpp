@@ -73,7 +73,7 @@ bool dekodieren(const unsigned char *daten, unsigned long groesse, Bild *bild,
         || (unsigned long long)info.output_width * info.output_height > groesstePixelzahl
         || info.output_components != (cmyk ? 4 : 3)) {
         std::snprintf(verwalter->meldung, sizeof verwalter->meldung, "%s",
-                      "unsupported picture size or colour layout");
+                      "Bildgröße oder Farbaufbau wird nicht unterstützt");
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -110,7 +110,7 @@ Bild JpegDekodieren(const QByteArray &daten)
     if (!dekodieren(reinterpret_cast<const unsigned char *>(daten.constData()),
                     (unsigned long)daten.size(), &bild, &verwalter)) {
         throw Fehler(u"Das Bild kann nicht als JPEG-Bild gelesen werden (%1)."_s.arg(
-            QString::fromLocal8Bit(verwalter.meldung)));
+            QString::fromUtf8(verwalter.meldung)));
     }
     return bild;
 }

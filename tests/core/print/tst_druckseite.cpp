@@ -12,6 +12,7 @@
 
 #include "jpegtestbild.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void kaputtesJpeg_data();
     void kaputtesJpeg();
     void fehlendeDatei();
+    void riesigesJpeg();
+    void verfaelschteJpegs();
 };
 
 void TestDruckSeite::runden_data()
@@ -451,6 +454,51 @@ void TestDruckSeite::fehlendeDatei()
     }
     QVERIFY(kobtest::schreibe(name, kobtest::jpegBild(8, 8)));
     QCOMPARE(JpegDateiLesen(name).breite, 8);
+}
+
+// A header that announces a picture of 65000 x 65000 pixels is refused
+// before anything that size is allocated.
+void TestDruckSeite::riesigesJpeg()
+{
+    QByteArray daten = kobtest::jpegBild(16, 16);
+    const qsizetype sof = daten.indexOf(QByteArray("\xff\xc0", 2));
+    QVERIFY(sof > 0);
+    for (int i : {5, 7}) { // height, then width, big-endian
+        daten[sof + i] = char(0xfd);
+        daten[sof + i + 1] = char(0xe8);
+    }
+    try {
+        JpegDekodieren(daten);
+        QFAIL("decoded a giant picture");
+    } catch (const Fehler &f) {
+        QVERIFY2(f.meldung().contains(u"Bildgröße"_s), qPrintable(f.meldung()));
+    }
+}
+
+// Damaged files either decode to a picture of the announced size or give a
+// Fehler; they never end the process or read outside the data.
+void TestDruckSeite::verfaelschteJpegs()
+{
+    const QByteArray gut = kobtest::jpegBild(48, 32);
+    QRandomGenerator zufall(4711);
+    int fehler = 0, bilder = 0;
+    for (int runde = 0; runde < 400; ++runde) {
+        QByteArray daten = gut;
+        if (runde % 4 == 0)
+            daten.truncate(zufall.bounded(daten.size()));
+        const int stellen = 1 + zufall.bounded(6);
+        for (int k = 0; k < stellen && !daten.isEmpty(); ++k)
+            daten[zufall.bounded(daten.size())] = char(zufall.bounded(256));
+        try {
+            const Bild b = JpegDekodieren(daten);
+            QCOMPARE(b.rgb.size(), size_t(b.breite) * size_t(b.hoehe) * 3);
+            ++bilder;
+        } catch (const Fehler &) {
+            ++fehler;
+        }
+    }
+    QVERIFY(fehler > 0);
+    QVERIFY(bilder > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDruckSeite)
