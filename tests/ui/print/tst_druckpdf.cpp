@@ -135,6 +135,7 @@ private slots:
     void dialogAbgebrochen();
     void dialogFehlerMeldung();
     void kalenderDialogOhneKalender();
+    void druckerNichtBereit();
     void vorschau();
 
 private:
@@ -435,6 +436,19 @@ void TestDruckPdf::kalenderDialogOhneKalender()
     QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
     QCOMPARE(prompts.meldungen[0].text, u"Kann den Kalender nicht finden!"_s);
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestDruckPdf::druckerNichtBereit()
+{
+    PlanDokument plan;
+    fuelle(plan, 2);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFileName(dir_.filePath(u"gibtsnicht/x.pdf"_s));
+    ScriptedPrompts prompts;
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!DruckeAufDrucker(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false), 1));
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QVERIFY(prompts.meldungen[0].text.startsWith(u"Der Druck kann nicht beginnen"_s));
 }
 
 void TestDruckPdf::vorschau()
