@@ -62,24 +62,32 @@ void QPainterCanvas::beenden()
 
 void QPainterCanvas::setSchriftName(const QString &name)
 {
+    if (name_ == name)
+        return;
     name_ = name;
     schriftGueltig_ = false;
 }
 
 void QPainterCanvas::setSchriftHoehe(int pixel)
 {
+    if (hoehe_ == pixel)
+        return;
     hoehe_ = pixel;
     schriftGueltig_ = false;
 }
 
 void QPainterCanvas::setFett(bool fett)
 {
+    if (fett_ == fett)
+        return;
     fett_ = fett;
     schriftGueltig_ = false;
 }
 
 void QPainterCanvas::setKursiv(bool kursiv)
 {
+    if (kursiv_ == kursiv)
+        return;
     kursiv_ = kursiv;
     schriftGueltig_ = false;
 }
