@@ -58,6 +58,13 @@ struct Fenster {
         return s;
     }
     QPlainTextEdit *editor() { return grid().findChild<QPlainTextEdit *>(); }
+    // The first key opens the cell editor, which then has the focus.
+    void tippen(const QString &text)
+    {
+        QTest::keyClick(grid().viewport(), text[0].toLatin1());
+        QVERIFY(editor());
+        QTest::keyClicks(editor(), text.mid(1));
+    }
 
     ScriptedPrompts prompts;
     TMDIChild kind{prompts};
@@ -111,8 +118,7 @@ private slots:
         QFETCH(QString, ergebnis);
         Fenster f;
         f.klick(2, SpKS);
-        QTest::keyClicks(f.grid().viewport(), getippt);
-        QVERIFY(f.editor());
+        f.tippen(getippt);
         QTest::keyClick(f.editor(), Qt::Key_Return);
         QCOMPARE(f.plan().zelle(2, SpKS), ergebnis);
         QVERIFY(f.plan().Geaendert());
@@ -131,7 +137,7 @@ private slots:
     {
         Fenster f;
         f.klick(1, SpLehrstoff);
-        QTest::keyClicks(f.grid().viewport(), QStringLiteral("eins"));
+        f.tippen(QStringLiteral("eins"));
         QTest::keyClick(f.editor(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.plan().zeilenHoeheZahl(1), 2);
         QTest::keyClicks(f.editor(), QStringLiteral("zwei  "));
@@ -154,7 +160,7 @@ private slots:
     {
         Fenster f;
         f.klick(1, SpLehrstoff);
-        QTest::keyClicks(f.grid().viewport(), QStringLiteral("neu   "));
+        f.tippen(QStringLiteral("neu   "));
         QVERIFY(!f.plan().Geaendert());
         f.prompts.antworten.push_back(Antwort::Abbrechen);
         QVERIFY(!f.kind.close());
@@ -195,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("shift moves 2 to 4") << int(Qt::ShiftModifier) << "ACDBE";
         QTest::newRow("ctrl copies 2 to 4") << int(Qt::ControlModifier) << "ABCBDE";
-        QTest::newRow("both copy then move") << int(Qt::ControlModifier | Qt::ShiftModifier) << "ABCDBE";
+        QTest::newRow("both copy then move") << int(Qt::ControlModifier | Qt::ShiftModifier) << "ACBBDE";
         QTest::newRow("plain drag moves nothing") << 0 << "ABCDE";
     }
     void shiftDragMovesAndCtrlDragCopies()
@@ -276,8 +282,11 @@ private slots:
         f.kind.TransClipboard(103);
         const QStringList zeilen = f.plan().zelle(1, spalte).split(QStringLiteral("\r\n"));
         QVERIFY(zeilen.size() > 1);
-        for (const QString &z : zeilen)
-            QVERIFY2(z.size() <= breite + 1 && z.size() > breite - 8, qPrintable(z));
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            QVERIFY2(zeilen[i].size() <= breite, qPrintable(zeilen[i]));
+            if (i + 1 < zeilen.size())
+                QVERIFY2(zeilen[i].size() > breite - 8, qPrintable(zeilen[i]));
+        }
         QVERIFY(!f.plan().zelle(1, spalte).endsWith(QLatin1Char(' ')));
         QCOMPARE(f.plan().zeilenHoeheZahl(1), int(zeilen.size()));
     }

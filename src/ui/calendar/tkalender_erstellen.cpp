@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "calendar/kalendererstellung.h"
 #include "calendar/kalenderkommandozeile.h"
+#include "print/druckablauf.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
 
@@ -104,6 +105,24 @@ void TKalender_erstellen::Kalender_speichern()
         return;
     }
     accept();
+}
+
+void TKalender_erstellen::Drucken(QPrinter &drucker)
+{
+    KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
+                             KalenderDruckArt::Liste);
+}
+
+void TKalender_erstellen::SchuelerKalenderDrucken(QPrinter &drucker)
+{
+    KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
+                             KalenderDruckArt::Schueler);
+}
+
+void TKalender_erstellen::LehrerKalenderDrucken(QPrinter &drucker)
+{
+    KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
+                             KalenderDruckArt::Lehrer);
 }
 
 } // namespace kob

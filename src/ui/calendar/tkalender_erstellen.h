@@ -7,6 +7,7 @@
 
 class QDate;
 class QDateEdit;
+class QPrinter;
 class QLabel;
 class QPushButton;
 
@@ -31,6 +32,11 @@ public:
     // OK: writes the calendar. An end before the start is refused and the
     // dialog stays open; a file error is shown and the dialog closes.
     void Kalender_speichern();
+
+    // The three calendar prints, each after the print dialog.
+    void Drucken(QPrinter &drucker);
+    void SchuelerKalenderDrucken(QPrinter &drucker);
+    void LehrerKalenderDrucken(QPrinter &drucker);
 
     QLabel *Label1;
     QLabel *Label2;

@@ -1,10 +1,7 @@
 #include "tmdichild.h"
 
 #include "app/prompts.h"
-#if __has_include("form2.h")
 #include "form2.h"
-#define KOB_HAT_FORM2 1
-#endif
 #include "kobgrid.h"
 #include "planmodell.h"
 #include "zellendelegate.h"
@@ -12,6 +9,7 @@
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
 #include "plan/zeichensatz.h"
+#include "calendar/tkalverbinden.h"
 #include "print/plandruck.h"
 #include "settings/appsettings.h"
 #include "util/globals.h"
@@ -83,6 +81,8 @@ TMDIChild::TMDIChild(Prompts &prompts, QWidget *parent)
         label->move(form.labelPos + QPoint(0, 3));
     }
 
+    // As created, before any plan is read: two empty rows and no captions.
+    plan_->setZeilenZahl(3);
     grid_->setItemDelegate(delegate_);
     grid_->setModel(modell_);
     connect(plan_, &PlanDokument::zeilenGeaendert, grid_, &KOBGrid::zeilenHoehenSetzen);
@@ -202,6 +202,12 @@ void TMDIChild::Druckenalles(Canvas &canvas, int kopien)
     PlanDruck(*plan_, canvas).Druckenalles(kopien);
 }
 
+void TMDIChild::KalenderVerbinden()
+{
+    offeneBearbeitungAbschliessen();
+    kob::KalenderVerbinden(this, *plan_, prompts_, AppSettings);
+}
+
 // ---- cells and keys ----
 
 bool TMDIChild::zelleWaehlbar(int spalte) const
@@ -289,24 +295,19 @@ void TMDIChild::UnDoF() { plan_->UnDoF(); }
 
 void TMDIChild::LinkeMausTasteFenster()
 {
-#ifdef KOB_HAT_FORM2
     TForm2 menue(window());
     const int wahl = prompts_.zeigen(menue);
-#else
-    QDialog menue(window());
-    const int wahl = prompts_.zeigen(menue);
-#endif
     switch (wahl) {
-    case 101:
-    case 102:
-    case 103:
+    case TForm2::Ausschneiden:
+    case TForm2::Kopieren:
+    case TForm2::Einfuegen:
         TransClipboard(wahl);
         break;
-    case 104:
+    case TForm2::ZeileEinfuegen:
         FeldEinfuegen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
-    case 105:
+    case TForm2::ZeileLoeschen:
         FeldLoeschen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
@@ -318,15 +319,15 @@ void TMDIChild::LinkeMausTasteFenster()
 
 void TMDIChild::TransClipboard(int wahl)
 {
-    if (wahl != 101 && wahl != 102 && wahl != 103)
+    if (wahl != TForm2::Ausschneiden && wahl != TForm2::Kopieren && wahl != TForm2::Einfuegen)
         return;
     QClipboard *ablage = QGuiApplication::clipboard();
     const QString zelle = plan_->zelle(AktZeile, AktSpalte);
-    if (wahl == 101 || wahl == 102)
+    if (wahl == TForm2::Ausschneiden || wahl == TForm2::Kopieren)
         ablage->setText(zelle);
-    if (wahl == 101)
+    if (wahl == TForm2::Ausschneiden)
         plan_->setZelle(AktZeile, AktSpalte, QString());
-    if (wahl == 103) {
+    if (wahl == TForm2::Einfuegen) {
         const QString text = PlanModell::vomEditor(ablage->text());
         const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
         plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));

@@ -1,0 +1,604 @@
+#include "tmainform.h"
+
+#include "aboutbox.h"
+#include "bilder.h"
+#include "prompts.h"
+#include "calendar/tkalenderbearbeiten.h"
+#include "calendar/tkalender_erstellen.h"
+#include "plan/kobgrid.h"
+#include "plan/plandokument.h"
+#include "plan/tmdichild.h"
+#include "print/druckablauf.h"
+#include "settings/appsettings.h"
+#include "settings/einstell.h"
+#include "util/globals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Names of the commands that need a plan window.
+const QStringList planBefehle = {
+    u"FileSaveItem"_s,        u"FileSaveAsItem"_s,        u"Drucken1"_s,
+    u"Druckenalles1"_s,       u"mitKOBverbinden1"_s,      u"ImportausTextDatei1"_s,
+    u"ExportalsTextdatei1"_s, u"ImportauscsvDatei1"_s,    u"ExportalscsvDatei1"_s,
+    u"Druckvorschau1"_s,      u"DruckvorschauAlles1"_s};
+
+QString mitEndung(const QString &name, const QString &endung)
+{
+    const QFileInfo info(name);
+    const QString basis = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
+    return basis + endung;
+}
+
+} // namespace
+
+TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
+    : QMainWindow(parent), prompts_(prompts), mdi_(new QMdiArea(this))
+{
+    setObjectName(u"MainForm"_s);
+    setWindowTitle(u"KOB-PLANUNG"_s);
+    setWindowIcon(ProgrammSymbol());
+    resize(1024, 700);
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdi_);
+    statusBar();
+    menuesAufbauen();
+    werkzeugleisteAufbauen();
+    planBefehleSetzen(false);
+    Einstellungen();
+
+    about_ = new TAboutBox(this);
+    einstell_ = new TEinstell(prompts_, this);
+    kalenderErstellen_ = new TKalender_erstellen(prompts_, AppSettings, this);
+    kalenderBearbeiten_ = new TKalenderBearbeiten(prompts_, AppSettings, this);
+    connect(einstell_, &TEinstell::einstellungenGespeichert, this, [this] {
+        auto speicher = OeffneEinstellungsSpeicher();
+        SchreibeRegister(*speicher, AppSettings, {y(), x(), width(), height()});
+    });
+    connect(einstell_, &TEinstell::textfarbeGeaendert, this, [this] {
+        for (TMDIChild *fenster : planFenster())
+            fenster->grid().viewport()->update();
+    });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ShowUnDo(); });
+}
+
+TMainForm::~TMainForm() = default;
+
+// Reads the settings; with FPosition the window returns to its stored place.
+void TMainForm::Einstellungen()
+{
+    AppSettings.Top = 100;
+    AppSettings.Left = 100;
+    auto speicher = OeffneEinstellungsSpeicher();
+    const LeseErgebnis ergebnis = LeseRegister(*speicher, AppSettings, StandardKalenderPfad());
+    if (ergebnis.fensterGelesen) {
+        move(ergebnis.fenster.left, ergebnis.fenster.top);
+        resize(ergebnis.fenster.width, ergebnis.fenster.height);
+        AppSettings.Top = y();
+        AppSettings.Left = x();
+    }
+    if (!ergebnis.fehler.isEmpty())
+        prompts_.meldung(this, u"Fehler"_s, ergebnis.fehler, true);
+}
+
+void TMainForm::Beenden()
+{
+    if (einstellungenGeschrieben_)
+        return;
+    auto speicher = OeffneEinstellungsSpeicher();
+    SchreibeRegister(*speicher, AppSettings, {y(), x(), width(), height()});
+    einstellungenGeschrieben_ = true;
+}
+
+QAction *TMainForm::neueAktion(const QString &name, const QString &text, int bild,
+                               const QString &hinweis)
+{
+    auto *a = new QAction(text, this);
+    a->setObjectName(name);
+    if (bild >= 0)
+        a->setIcon(ListenBild(bild));
+    if (!hinweis.isEmpty()) {
+        const QStringList teile = hinweis.split(QLatin1Char('|'));
+        a->setToolTip(teile.value(0));
+        a->setStatusTip(teile.value(1));
+    }
+    return a;
+}
+
+QAction *TMainForm::aktion(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::menuesAufbauen()
+{
+    QMenu *datei = menuBar()->addMenu(u"Datei"_s);
+    auto verbinde = [this](QAction *a, auto handler) {
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QAction *neu = verbinde(neueAktion(u"FileNew1"_s, u"&Neu"_s, 6, u"Neu|Neue Datei erstellen"_s),
+                            &TMainForm::FileNew1Execute);
+    neu->setShortcut(QKeySequence(u"Ctrl+N"_s));
+    QAction *oeffnen = verbinde(neueAktion(u"FileOpen1"_s, u"Ö&ffnen"_s, 7, u"Öffnen|Eine Datei öffnen"_s),
+                                &TMainForm::FileOpen1Execute);
+    oeffnen->setShortcut(QKeySequence(u"Ctrl+O"_s));
+    QAction *schliessen = neueAktion(u"FileClose1"_s, u"S&chließen"_s, -1,
+                                     u"Schließen|Aktuelle Datei schließen"_s);
+    connect(schliessen, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    QAction *speichern = verbinde(neueAktion(u"FileSaveItem"_s, u"&Speichern"_s, 8,
+                                             u"Speichern|Aktuelle Datei speichern"_s),
+                                  &TMainForm::FileSaveItemClick);
+    speichern->setShortcut(QKeySequence(u"Ctrl+S"_s));
+    QAction *speichernUnter = verbinde(
+        neueAktion(u"FileSaveAsItem"_s, u"Speichern &unter..."_s, -1,
+                   u"Speichern unter|Eine Datei unter einem anderen Namen speichern"_s),
+        &TMainForm::FileSaveAsItemClick);
+    QAction *drucken = neueAktion(u"Drucken1"_s, u"&Drucken einfach"_s, 14,
+                                  u"einfacher Druck|einfacher Druck der KOB"_s);
+    drucken->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    connect(drucken, &QAction::triggered, this, [this] { DruckenBefehl(false); });
+    QAction *alles = neueAktion(u"Druckenalles1"_s, u"Drucken alles"_s, 22,
+                                u"Alles drucken|KOB mit Lehrstoff und Lernzielen drucken"_s);
+    alles->setShortcut(QKeySequence(u"Ctrl+A"_s));
+    connect(alles, &QAction::triggered, this, [this] { DruckenBefehl(true); });
+    QAction *vorschau = neueAktion(u"Druckvorschau1"_s, u"Druck&vorschau"_s);
+    connect(vorschau, &QAction::triggered, this, [this] { Druckvorschau(false); });
+    QAction *vorschauAlles = neueAktion(u"DruckvorschauAlles1"_s, u"Druckvorschau alles"_s);
+    connect(vorschauAlles, &QAction::triggered, this, [this] { Druckvorschau(true); });
+    QAction *einrichten = verbinde(neueAktion(u"Druckereinrichten1"_s, u"Drucker einrichten"_s),
+                                   &TMainForm::DruckerEinstellenClick);
+    einrichten->setShortcut(QKeySequence(u"Ctrl+E"_s));
+    QAction *beenden = verbinde(neueAktion(u"FileExit1"_s, u"&Beenden"_s, 21,
+                                           u"Beenden|Das Programm beenden"_s),
+                                &TMainForm::FileExit1Execute);
+    datei->addActions({neu, oeffnen, schliessen, speichern, speichernUnter});
+    datei->addSeparator();
+    datei->addActions({drucken, alles, vorschau, vorschauAlles, einrichten});
+    datei->addSeparator();
+    datei->addAction(beenden);
+
+    QMenu *bearbeiten = menuBar()->addMenu(u"B&earbeiten"_s);
+    bearbeiten->setToolTip(u"Anweisungen zur Bearbeitung"_s);
+    QAction *ausschneiden = neueAktion(u"EditCut1"_s, u"&Ausschneiden"_s, 0,
+        u"Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"_s);
+    ausschneiden->setShortcut(QKeySequence(u"Ctrl+X"_s));
+    connect(ausschneiden, &QAction::triggered, this, [this] { bearbeitenAktion("cut"); });
+    QAction *kopieren = neueAktion(u"EditCopy1"_s, u"&Kopieren"_s, 1,
+        u"Kopieren|Das markierte Objekt in die Zwischenablage kopieren"_s);
+    kopieren->setShortcut(QKeySequence(u"Ctrl+C"_s));
+    connect(kopieren, &QAction::triggered, this, [this] { bearbeitenAktion("copy"); });
+    QAction *einfuegen = neueAktion(u"EditPaste1"_s, u"&Einfügen"_s, 2,
+        u"Einfügen|Den Inhalt der Zwischenablage einfügen"_s);
+    einfuegen->setShortcut(QKeySequence(u"Ctrl+V"_s));
+    connect(einfuegen, &QAction::triggered, this, [this] { bearbeitenAktion("paste"); });
+    for (QAction *a : {ausschneiden, kopieren, einfuegen})
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    bearbeiten->addActions({ausschneiden, kopieren, einfuegen});
+
+    QAction *rueck = verbinde(neueAktion(u"ToolButton9"_s, u"Rückgängig"_s, 3,
+                                         u"letzte Änderung zurücknehmen"_s), &TMainForm::UR);
+    QAction *vor = verbinde(neueAktion(u"ToolButton10"_s, u"Zurück nehmen"_s, 4,
+                                       u"Wiederherstellen"_s), &TMainForm::UF);
+    rueck->setEnabled(false);
+    vor->setEnabled(false);
+
+    QMenu *kalender = menuBar()->addMenu(u"&Kalender"_s);
+    kalender->addAction(verbinde(neueAktion(u"Kalendererstellen1"_s, u"&erstellen"_s, 18,
+                                            u"Kalender erstellen"_s),
+                                 &TMainForm::Kalendererstellen1Click));
+    kalender->addAction(verbinde(neueAktion(u"Kalende1"_s, u"&bearbeiten"_s, 19,
+                                            u"Kalender bearbeiten"_s),
+                                 &TMainForm::KalBearbeiten));
+    kalender->addAction(verbinde(neueAktion(u"mitKOBverbinden1"_s, u"mit KOB &verbinden"_s, 20,
+                                            u"Kalender mit KOB verbinden"_s),
+                                 &TMainForm::KalVerb));
+    QMenu *kalDrucken = kalender->addMenu(u"&drucken"_s);
+    const QStringList druckNamen = {u"einfacheListe1"_s, u"Schlerkalender1"_s, u"Lehrerkalender1"_s};
+    const QStringList druckTexte = {u"einfache Liste"_s, u"Schülerkalender"_s, u"Lehrerkalender"_s};
+    for (int art = 0; art < 3; ++art) {
+        QAction *a = neueAktion(druckNamen[art], druckTexte[art]);
+        connect(a, &QAction::triggered, this, [this, art] { KalenderDrucken(art); });
+        kalDrucken->addAction(a);
+    }
+
+    QMenu *optionen = menuBar()->addMenu(u"&Optionen"_s);
+    optionen->addAction(verbinde(neueAktion(u"ImportausTextDatei1"_s, u"&Import aus Textdatei"_s),
+                                 &TMainForm::ImportKOB));
+    optionen->addAction(verbinde(neueAktion(u"ExportalsTextdatei1"_s, u"&Export als Textdatei"_s),
+                                 &TMainForm::ExportKOB));
+    optionen->addAction(verbinde(neueAktion(u"ImportauscsvDatei1"_s, u"Import aus CSV-Datei"_s),
+                                 &TMainForm::ImportCSV));
+    optionen->addAction(verbinde(neueAktion(u"ExportalscsvDatei1"_s, u"Export als CSV-Datei"_s),
+                                 &TMainForm::ExportCSV));
+    optionen->addAction(verbinde(neueAktion(u"Einstellungen1"_s, u"Einstellungen"_s),
+                                 &TMainForm::Einstellungen1Click));
+    // Kept for the extended editing of dates; nothing shows or enables it.
+    QAction *erweitert = neueAktion(u"erweiterteBearbeitung1"_s, u"erweiterte Bearbeitung"_s);
+    erweitert->setCheckable(true);
+    erweitert->setVisible(false);
+    erweitert->setEnabled(false);
+    connect(erweitert, &QAction::toggled, this, [](bool an) { ErweiterteBearbeitungAktiv = an; });
+    optionen->addAction(erweitert);
+
+    QMenu *fenster = menuBar()->addMenu(u"&Fenster"_s);
+    fenster->setToolTip(u"Fensterbezogene Anweisungen"_s);
+    QAction *kaskade = neueAktion(u"WindowCascade1"_s, u"Ü&berlappend"_s, 17, u"Überlappend"_s);
+    connect(kaskade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
+    QAction *horizontal = neueAktion(u"WindowTileHorizontal1"_s, u"Hori&zontal anordnen"_s, 15,
+                                     u"Horizontal anordnen"_s);
+    connect(horizontal, &QAction::triggered, this, [this] { fensterKacheln(true); });
+    QAction *vertikal = neueAktion(u"WindowTileVertical1"_s, u"&Vertikal anordnen"_s, 16,
+                                   u"Vertikal anordnen"_s);
+    connect(vertikal, &QAction::triggered, this, [this] { fensterKacheln(false); });
+    QAction *verkleinern = neueAktion(u"WindowMinimizeAll1"_s, u"&Alle verkleinern"_s, -1,
+                                      u"Alle verkleinern"_s);
+    connect(verkleinern, &QAction::triggered, this, [this] {
+        for (QMdiSubWindow *w : mdi_->subWindowList())
+            w->showMinimized();
+    });
+    QAction *anordnen = neueAktion(u"WindowArrangeAll1"_s, u"Alle an&ordnen"_s, -1, u"Alle anordnen"_s);
+    connect(anordnen, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
+    fenster->addActions({kaskade, horizontal, vertikal, verkleinern, anordnen});
+    fenster->addSeparator();
+    // The window list: the open plan windows, the active one checked.
+    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] {
+        const QList<QAction *> alle = fenster->actions();
+        for (qsizetype i = 6; i < alle.size(); ++i)
+            delete alle[i];
+        int nummer = 1;
+        for (QMdiSubWindow *w : mdi_->subWindowList()) {
+            QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
+            a->setCheckable(true);
+            a->setChecked(w == mdi_->activeSubWindow());
+            connect(a, &QAction::triggered, mdi_, [this, w] { mdi_->setActiveSubWindow(w); });
+        }
+    });
+
+    QMenu *hilfe = menuBar()->addMenu(u"&Hilfe"_s);
+    hilfe->setToolTip(u"Hilfethemen"_s);
+    hilfe->addAction(verbinde(neueAktion(u"Index1"_s, u"In&dex"_s), &TMainForm::Index1Click));
+    hilfe->addAction(verbinde(neueAktion(u"HelpAbout1"_s, u"&Info..."_s, -1,
+        u"Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"_s),
+                              &TMainForm::HelpAbout1Execute));
+}
+
+void TMainForm::werkzeugleisteAufbauen()
+{
+    QToolBar *leiste = addToolBar(u"Werkzeuge"_s);
+    leiste->setObjectName(u"ToolBar1"_s);
+    leiste->setMovable(false);
+    leiste->setIconSize(QSize(16, 16));
+    const QList<QStringList> gruppen = {
+        {u"FileNew1"_s, u"FileOpen1"_s, u"FileSaveItem"_s},
+        {u"EditCut1"_s, u"EditCopy1"_s, u"EditPaste1"_s},
+        {u"ToolButton9"_s, u"ToolButton10"_s},
+        {u"Drucken1"_s, u"Druckenalles1"_s},
+        {u"Kalendererstellen1"_s, u"Kalende1"_s, u"mitKOBverbinden1"_s}};
+    for (const QStringList &gruppe : gruppen) {
+        for (const QString &name : gruppe)
+            leiste->addAction(aktion(name));
+        leiste->addSeparator();
+    }
+}
+
+void TMainForm::planBefehleSetzen(bool an)
+{
+    for (const QString &name : planBefehle)
+        aktion(name)->setEnabled(an);
+}
+
+QList<TMDIChild *> TMainForm::planFenster() const
+{
+    QList<TMDIChild *> liste;
+    for (QMdiSubWindow *w : mdi_->subWindowList())
+        if (auto *kind = qobject_cast<TMDIChild *>(w->widget()))
+            liste << kind;
+    return liste;
+}
+
+TMDIChild *TMainForm::aktivesFenster() const
+{
+    QMdiSubWindow *w = mdi_->activeSubWindow();
+    return w ? qobject_cast<TMDIChild *>(w->widget()) : nullptr;
+}
+
+TMDIChild *TMainForm::FensterOeffnen(const QString &name)
+{
+    auto *kind = new TMDIChild(prompts_);
+    QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->setWindowIcon(ProgrammSymbol());
+    kind->setCaption(name);
+    connect(kind, &TMDIChild::schliesst, this, [this] { BefehleSperren(); });
+    connect(&kind->plan(), &PlanDokument::undoZustandGeaendert, this, [this] { ShowUnDo(); });
+    if (AppSettings.Maximiert)
+        rahmen->showMaximized();
+    else
+        rahmen->show();
+    // Maximising or restoring a plan window decides how the next ones open.
+    connect(rahmen, &QMdiSubWindow::windowStateChanged, this,
+            [](Qt::WindowStates alt, Qt::WindowStates neu) {
+                if ((alt ^ neu) & Qt::WindowMaximized)
+                    AppSettings.Maximiert = neu & Qt::WindowMaximized;
+            });
+    kind->DateiEinlesen(name, name.startsWith(u"Temp"_s));
+    if (mdi_->subWindowList().size() == 1) {
+        planBefehleSetzen(true);
+        aktion(u"Druckereinrichten1"_s)->setEnabled(true);
+        for (const QString &n : {u"EditCut1"_s, u"EditCopy1"_s, u"EditPaste1"_s})
+            aktion(n)->setEnabled(true);
+        aktion(u"ToolButton9"_s)->setEnabled(false);
+        aktion(u"ToolButton10"_s)->setEnabled(false);
+    }
+    return kind;
+}
+
+void TMainForm::BefehleSperren()
+{
+    if (mdi_->subWindowList().size() == 1)
+        planBefehleSetzen(false);
+}
+
+void TMainForm::start(const QStringList &dateien)
+{
+    for (const QString &datei : dateien)
+        FensterOeffnen(datei);
+}
+
+void TMainForm::ShowUnDo()
+{
+    TMDIChild *kind = aktivesFenster();
+    if (!kind)
+        return;
+    aktion(u"ToolButton9"_s)->setEnabled(kind->plan().UndoMoeglich());
+    aktion(u"ToolButton10"_s)->setEnabled(kind->plan().RedoMoeglich());
+}
+
+void TMainForm::dialogPosition(QWidget &dialog) const
+{
+    dialog.move(AppSettings.Left + 200, AppSettings.Top + 200);
+}
+
+void TMainForm::bearbeitenAktion(const char *methode)
+{
+    if (QWidget *fokus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(fokus, methode);
+}
+
+// ---- file commands ----
+
+void TMainForm::FileNew1Execute()
+{
+    FensterOeffnen(QStringLiteral("Temp%1").arg(mdi_->subWindowList().size() + 1));
+}
+
+void TMainForm::FileOpen1Execute()
+{
+    DateiDialog dialog{u"Öffnen"_s, u"KOB-Datei(*.XML *.xml)"_s, u"XML"_s, true};
+    for (const QString &datei : prompts_.oeffnen(this, dialog))
+        FensterOeffnen(datei);
+}
+
+void TMainForm::FileSaveItemClick()
+{
+    if (TMDIChild *kind = aktivesFenster())
+        kind->DateiSpeichern(kind->caption());
+}
+
+void TMainForm::FileSaveAsItemClick()
+{
+    DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    const QString gewaehlt = prompts_.speichern(this, dialog);
+    TMDIChild *kind = aktivesFenster();
+    if (gewaehlt.isEmpty() || !kind)
+        return;
+    const QString name = mitEndung(gewaehlt, u".xml"_s);
+    // The dialog asked about the name chosen; ask again when the extension
+    // changed it into a file that exists.
+    if (name != gewaehlt && QFileInfo::exists(name) &&
+        prompts_.frage(this, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(name)) != Antwort::Ja)
+        return;
+    kind->setCaption(name);
+    kind->DateiSpeichernals(name);
+}
+
+bool TMainForm::alleSchliessen()
+{
+    mdi_->closeAllSubWindows();
+    return mdi_->subWindowList().isEmpty();
+}
+
+void TMainForm::FileExit1Execute()
+{
+    // Unsaved plans are offered for saving on this road too; a refusal keeps
+    // the program running.
+    if (!alleSchliessen())
+        return;
+    Beenden();
+    QApplication::quit();
+}
+
+void TMainForm::closeEvent(QCloseEvent *ereignis)
+{
+    if (!alleSchliessen()) {
+        ereignis->ignore();
+        return;
+    }
+    Beenden();
+    ereignis->accept();
+}
+
+// ---- prints ----
+
+QPrinter &TMainForm::drucker()
+{
+    if (!drucker_)
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *drucker_;
+}
+
+void TMainForm::DruckenBefehl(bool alles)
+{
+    TMDIChild *kind = aktivesFenster();
+    if (!kind)
+        return;
+    kind->offeneBearbeitungAbschliessen();
+    DruckeMitDialog(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles));
+}
+
+void TMainForm::Druckvorschau(bool alles)
+{
+    TMDIChild *kind = aktivesFenster();
+    if (!kind)
+        return;
+    kind->offeneBearbeitungAbschliessen();
+    DruckVorschau(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles));
+}
+
+void TMainForm::DruckerEinstellenClick() { prompts_.druckerEinrichten(this, drucker()); }
+
+void TMainForm::KalenderDrucken(int art)
+{
+    switch (art) {
+    case 0: kalenderErstellen_->Drucken(drucker()); break;
+    case 1: kalenderErstellen_->SchuelerKalenderDrucken(drucker()); break;
+    default: kalenderErstellen_->LehrerKalenderDrucken(drucker()); break;
+    }
+}
+
+// ---- undo ----
+
+void TMainForm::UR()
+{
+    if (TMDIChild *kind = aktivesFenster())
+        kind->UnDoR();
+}
+
+void TMainForm::UF()
+{
+    if (TMDIChild *kind = aktivesFenster())
+        kind->UnDoF();
+}
+
+// ---- calendar ----
+
+void TMainForm::Kalendererstellen1Click()
+{
+    dialogPosition(*kalenderErstellen_);
+    prompts_.zeigen(*kalenderErstellen_);
+}
+
+void TMainForm::KalBearbeiten()
+{
+    dialogPosition(*kalenderBearbeiten_);
+    prompts_.zeigen(*kalenderBearbeiten_);
+}
+
+void TMainForm::KalVerb()
+{
+    if (TMDIChild *kind = aktivesFenster())
+        kind->KalenderVerbinden();
+}
+
+// ---- exchange ----
+
+void TMainForm::ImportKOB()
+{
+    DateiDialog dialog{u"Import aus Textdatei"_s, u"Text-Datei(*.TXT *.txt)"_s, u"TXT"_s};
+    const QStringList dateien = prompts_.oeffnen(this, dialog);
+    if (TMDIChild *kind = aktivesFenster(); kind && !dateien.isEmpty())
+        kind->TextImportieren(dateien.constFirst());
+}
+
+void TMainForm::ExportKOB()
+{
+    DateiDialog dialog{u"Export als Textdatei"_s, u"Text-Datei(*.TXT *.txt)"_s, u"TXT"_s};
+    const QString name = prompts_.speichern(this, dialog);
+    if (TMDIChild *kind = aktivesFenster(); kind && !name.isEmpty())
+        kind->TextExportieren(mitEndung(name, u".TXT"_s));
+}
+
+void TMainForm::ImportCSV()
+{
+    DateiDialog dialog{u"Import aus CSV-Datei"_s, u"CSV-Datei(*.CSV *.csv)"_s, u"CSV"_s};
+    const QStringList dateien = prompts_.oeffnen(this, dialog);
+    if (TMDIChild *kind = aktivesFenster(); kind && !dateien.isEmpty())
+        kind->CSVImportieren(dateien.constFirst());
+}
+
+void TMainForm::ExportCSV()
+{
+    DateiDialog dialog{u"Export als CSV-Datei"_s, u"CSV-Datei(*.CSV *.csv)"_s, u"CSV"_s};
+    const QString name = prompts_.speichern(this, dialog);
+    if (TMDIChild *kind = aktivesFenster(); kind && !name.isEmpty())
+        kind->CSVExportieren(mitEndung(name, u".CSV"_s));
+}
+
+// ---- options and help ----
+
+void TMainForm::Einstellungen1Click()
+{
+    dialogPosition(*einstell_);
+    prompts_.zeigen(*einstell_);
+}
+
+void TMainForm::HelpAbout1Execute()
+{
+    // The box centres itself at its first showing; later it opens at the dialog position.
+    if (!about_->istErsteAnzeige())
+        dialogPosition(*about_);
+    prompts_.zeigen(*about_);
+}
+
+void TMainForm::Index1Click()
+{
+    auto *hilfe = new QDialog(this);
+    hilfe->setAttribute(Qt::WA_DeleteOnClose);
+    hilfe->setObjectName(u"Hilfe"_s);
+    hilfe->setWindowTitle(u"KOB - Hilfe"_s);
+    hilfe->resize(640, 560);
+    auto *layout = new QVBoxLayout(hilfe);
+    auto *browser = new QTextBrowser(hilfe);
+    browser->setSource(QUrl(u"qrc:/help/index.html"_s));
+    layout->addWidget(browser);
+    hilfe->show();
+}
+
+void TMainForm::fensterKacheln(bool horizontal)
+{
+    const QList<QMdiSubWindow *> fenster = mdi_->subWindowList();
+    if (fenster.isEmpty())
+        return;
+    const QSize flaeche = mdi_->viewport()->size();
+    const int n = int(fenster.size());
+    for (int i = 0; i < n; ++i) {
+        fenster[i]->showNormal();
+        if (horizontal) {
+            const int h = flaeche.height() / n;
+            fenster[i]->setGeometry(0, i * h, flaeche.width(), h);
+        } else {
+            const int b = flaeche.width() / n;
+            fenster[i]->setGeometry(i * b, 0, b, flaeche.height());
+        }
+    }
+}
+
+} // namespace kob

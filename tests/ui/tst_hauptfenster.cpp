@@ -1,0 +1,248 @@
+// The main window: commands, their enabled state, window naming, opening,
+// saving under a new name, and the two roads out of the program.
+#include "app/tmainform.h"
+#include "plan/plandokument.h"
+#include "plan/planfile.h"
+#include "plan/tmdichild.h"
+#include "scriptedprompts.h"
+#include "uitestumgebung.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace kob;
+
+namespace {
+
+QStringList titel(const TMainForm &form)
+{
+    QStringList liste;
+    for (TMDIChild *k : form.planFenster())
+        liste << k->caption();
+    return liste;
+}
+
+bool an(const TMainForm &form, const char *name)
+{
+    return form.aktion(QString::fromLatin1(name))->isEnabled();
+}
+
+} // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+    UiTestUmgebung *umgebung = nullptr;
+    ScriptedPrompts *prompts = nullptr;
+    TMainForm *form = nullptr;
+
+private slots:
+    void init()
+    {
+        umgebung = new UiTestUmgebung;
+        prompts = new ScriptedPrompts;
+        form = new TMainForm(*prompts);
+        form->show();
+    }
+    void cleanup()
+    {
+        // Leave without questions: nothing below should be saved.
+        for (TMDIChild *k : form->planFenster())
+            k->plan().setGeaendert(false);
+        delete form;
+        delete prompts;
+        delete umgebung;
+    }
+
+    void firstStartUsesDefaults()
+    {
+        QVERIFY(AppSettings.FPosition);
+        QVERIFY(AppSettings.Speichern);
+        QCOMPARE(AppSettings.Lehrgaenge, 4);
+        QCOMPARE(AppSettings.Semesterwoche, 3);
+        QVERIFY(AppSettings.Kalender.endsWith(QStringLiteral("Kalender.str")));
+        QCOMPARE(form->windowTitle(), QStringLiteral("KOB-PLANUNG"));
+    }
+
+    void newWindowsAreNumberedByOpenWindows()
+    {
+        form->FileNew1Execute();
+        form->FileNew1Execute();
+        QCOMPARE(titel(*form), (QStringList{QStringLiteral("Temp1"), QStringLiteral("Temp2")}));
+        form->FileNew1Execute();
+        QCOMPARE(titel(*form).last(), QStringLiteral("Temp3"));
+        form->mdiArea().subWindowList().first()->close();
+        QCoreApplication::processEvents();
+        form->FileNew1Execute();
+        QCOMPARE(titel(*form).last(), QStringLiteral("Temp3"));
+    }
+
+    void closingTemp1OfTwoGivesTemp2Again()
+    {
+        form->FileNew1Execute();
+        form->FileNew1Execute();
+        form->mdiArea().subWindowList().first()->close();
+        QCoreApplication::processEvents();
+        form->FileNew1Execute();
+        QCOMPARE(titel(*form), (QStringList{QStringLiteral("Temp2"), QStringLiteral("Temp2")}));
+    }
+
+    void planCommandsFollowTheWindows()
+    {
+        QVERIFY(!an(*form, "FileSaveItem"));
+        QVERIFY(!an(*form, "mitKOBverbinden1"));
+        QVERIFY(an(*form, "Kalendererstellen1"));
+        form->FileNew1Execute();
+        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Drucken1", "Druckenalles1",
+                                 "mitKOBverbinden1", "ImportausTextDatei1", "ExportalscsvDatei1"})
+            QVERIFY2(an(*form, name), name);
+        QVERIFY(!an(*form, "ToolButton9"));
+        QVERIFY(!an(*form, "ToolButton10"));
+
+        // A refused close keeps the commands.
+        AppSettings.Speichern = true;
+        form->aktivesFenster()->plan().setGeaendert(true);
+        prompts->antworten.push_back(Antwort::Abbrechen);
+        form->mdiArea().closeActiveSubWindow();
+        QVERIFY(an(*form, "FileSaveItem"));
+
+        form->aktivesFenster()->plan().setGeaendert(false);
+        form->mdiArea().closeActiveSubWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(!an(*form, "FileSaveItem"));
+    }
+
+    void undoButtonsFollowTheActivePlan()
+    {
+        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        kind->FeldEinfuegen(1, true);
+        QVERIFY(an(*form, "ToolButton9"));
+        form->UR();
+        QVERIFY(!an(*form, "ToolButton9"));
+        QVERIFY(an(*form, "ToolButton10"));
+    }
+
+    void hiddenExtendedEditingStaysOff()
+    {
+        QAction *erweitert = form->aktion(QStringLiteral("erweiterteBearbeitung1"));
+        QVERIFY(!erweitert->isVisible());
+        QVERIFY(!erweitert->isEnabled());
+        QVERIFY(!ErweiterteBearbeitungAktiv);
+    }
+
+    void saveAsChangesTheExtensionAndCaption()
+    {
+        AppSettings.XSL = false;
+        form->FileNew1Execute();
+        prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("Kurs.txt")));
+        form->FileSaveAsItemClick();
+        const QString erwartet = umgebung->pfad(QStringLiteral("Kurs.xml"));
+        QCOMPARE(form->aktivesFenster()->caption(), erwartet);
+        QVERIFY(QFile::exists(erwartet));
+        QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("Kurs.txt"))));
+        QVERIFY(prompts->dateiDialoge.back().ueberschreibenFragen);
+        QVERIFY(!form->aktivesFenster()->plan().Geaendert());
+    }
+
+    void saveAsAsksBeforeReplacingTheRenamedFile()
+    {
+        AppSettings.XSL = false;
+        const QString vorhanden = umgebung->pfad(QStringLiteral("Kurs.xml"));
+        QFile datei(vorhanden);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("alt");
+        datei.close();
+        form->FileNew1Execute();
+        prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("Kurs.txt")));
+        prompts->antworten.push_back(Antwort::Nein);
+        form->FileSaveAsItemClick();
+        QCOMPARE(prompts->fragen.size(), 1);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("alt"));
+    }
+
+    void openKeepsTheDialogOrder()
+    {
+        AppSettings.XSL = false;
+        QStringList dateien;
+        for (const char *name : {"c.xml", "a.xml", "b.xml"}) {
+            PlanDokument plan;
+            plan.NeuerPlan();
+            plan.setKopf(KfKlasse, QString::fromLatin1(name));
+            const QString pfad = umgebung->pfad(QString::fromLatin1(name));
+            QVERIFY(DateiSpeichern(plan, pfad, AppSettings, 2026).ok());
+            dateien << pfad;
+        }
+        prompts->oeffnenAntworten.push_back(dateien);
+        form->FileOpen1Execute();
+        QCOMPARE(titel(*form), dateien);
+        QCOMPARE(form->planFenster().at(1)->plan().kopf(KfKlasse), QStringLiteral("a.xml"));
+        QVERIFY(prompts->dateiDialoge.back().mehrere);
+    }
+
+    void openingANonPlanShowsTheMessage()
+    {
+        const QString pfad = umgebung->pfad(QStringLiteral("x.xml"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("<html/>");
+        datei.close();
+        form->FensterOeffnen(pfad);
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        QCOMPARE(prompts->meldungen[0].text, QStringLiteral("Dies ist keine gültige KOB Datei"));
+        QCOMPARE(prompts->meldungen[0].titel, QStringLiteral("Meldung"));
+        QVERIFY(an(*form, "FileSaveItem"));
+    }
+
+    void exitAsksAboutUnsavedPlans()
+    {
+        AppSettings.Speichern = true;
+        form->FileNew1Execute();
+        form->aktivesFenster()->plan().setGeaendert(true);
+        prompts->antworten.push_back(Antwort::Abbrechen);
+        form->FileExit1Execute();
+        QCOMPARE(prompts->fragen.size(), 1);
+        QCOMPARE(form->planFenster().size(), 1);
+        QVERIFY(!form->einstellungenGeschrieben());
+
+        prompts->antworten.push_back(Antwort::Nein);
+        form->FileExit1Execute();
+        QVERIFY(form->planFenster().isEmpty());
+        QVERIFY(form->einstellungenGeschrieben());
+        QVERIFY(QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
+    }
+
+    void settingsAreWrittenOnceOnEitherRoad()
+    {
+        form->close();
+        QVERIFY(form->einstellungenGeschrieben());
+        QFile::remove(umgebung->pfad(QStringLiteral("KOB.conf")));
+        form->Beenden();
+        QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        form->FileNew1Execute();
+        prompts->druckKopien.push_back(-1);
+        form->DruckenBefehl(false);
+        QCOMPARE(prompts->druckDialoge, 1);
+        QVERIFY(prompts->meldungen.empty());
+    }
+
+    void maximisingDecidesHowTheNextWindowOpens()
+    {
+        form->FileNew1Execute();
+        form->mdiArea().activeSubWindow()->showMaximized();
+        QVERIFY(AppSettings.Maximiert);
+        form->FileNew1Execute();
+        QVERIFY(form->mdiArea().activeSubWindow()->isMaximized());
+        form->mdiArea().activeSubWindow()->showNormal();
+        QVERIFY(!AppSettings.Maximiert);
+    }
+};
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"
