@@ -102,6 +102,11 @@ void TMDIChild::kopfAufbauen()
         edit->setObjectName(QStringLiteral("Edit%1").arg(form.feld == KfRaum ? 7 : int(form.feld) + 1));
         edit->setMaxLength(form.laenge);
         edit->setGeometry(form.feldRect);
+        // The fields keep their narrow sizes; a small font lets their texts fit.
+        QFont schrift(u"Arial"_s);
+        schrift.setPixelSize(11);
+        edit->setFont(schrift);
+        edit->setTextMargins(0, 0, 0, 0);
         const KopfFeld feld = form.feld;
         connect(edit, &QLineEdit::textEdited, this, [this, feld](const QString &text) {
             plan_->setKopf(feld, text);
