@@ -1,0 +1,323 @@
+// ./kob bench: opening, saving, editing and printing large plans, measured
+// against a general XML parser and against plain reading and writing of the
+// same bytes. Prints one table; every time is the median of several runs.
+//
+//   kob_bench [--laeufe N] [--ordner DIR]
+//                                   the whole table; the plans are made in DIR
+//                                   and kept there (for profiling), else in a
+//                                   temporary folder
+//   kob_bench --nur-oeffnen PLAN    opens the plan and ends (measured as a child
+//                                   for the memory of an open plan)
+
+#include "messung.h"
+#include "planerzeuger.h"
+
+#include "plan/dateizugriff.h"
+#include "plan/plandokument.h"
+#include "plan/planfile.h"
+#include "print/plandruck.h"
+#include "print/recordingcanvas.h"
+#include "settings/appsettings.h"
+#include "util/globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <optional>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Jahr = 2010;
+// A4 with 5 mm margins at 600 dpi: the printable area the PDF printer reports.
+constexpr int Dpi = 600, SeiteBreite = 4726, SeiteHoehe = 6784;
+
+QTextStream &aus()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+struct Messwerte {
+    int zeilen = 0;
+    QString datei;
+    qint64 bytes = 0;
+    double oeffnen = 0, xmllint = NAN, lesen = 0;
+    double speichern = 0, schreiben = 0;
+    double einfuegen = 0, loeschen = 0, verschieben = 0;
+    double druckMs = 0;
+    int druckSeiten = 0;
+    std::optional<KindLauf> pdf; // the headless print of the program
+    int pdfSeiten = 0;
+    long oeffnenRssKb = 0;
+};
+
+AppSettingsRecord einstellungen()
+{
+    AppSettingsRecord e;
+    e.XSL = false;
+    e.Schule = u"Berufsschule für Elektrotechnik"_s;
+    e.Strasse = u"Hafenstraße 3"_s;
+    e.Ort = u"4020 Linz"_s;
+    e.Linienstaerke = 2;
+    return e;
+}
+
+QByteArray dateiInhalt(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int pdfSeiten(const QString &name)
+{
+    static const QRegularExpression seite(u"/Type\\s*/Page(?![s\\w])"_s);
+    const QString text = QString::fromLatin1(dateiInhalt(name));
+    int n = 0;
+    for (auto it = seite.globalMatch(text); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+void oeffnenMessen(Messwerte &m, int laeufe)
+{
+    m.oeffnen = medianMs(laeufe, [&] {
+        PlanDokument plan;
+        if (!DateiEinlesen(plan, m.datei, false).ok())
+            qFatal("cannot open %s", qPrintable(m.datei));
+    });
+    m.lesen = medianMs(laeufe, [&] {
+        QByteArray daten;
+        DateiLesen(m.datei, daten);
+    });
+    const KindLauf x = kindMedian(laeufe, u"xmllint"_s, {u"--noout"_s, m.datei});
+    if (x.gestartet && x.exitCode == 0)
+        m.xmllint = x.ms;
+}
+
+void speichernMessen(Messwerte &m, PlanDokument &plan, const QString &ordner, int laeufe)
+{
+    const QString ziel = ordner + u"/gespeichert.xml"_s;
+    const AppSettingsRecord e = einstellungen();
+    m.speichern = medianMs(laeufe, [&] { DateiSpeichern(plan, ziel, e, Jahr); },
+                           [&] { plan.setGeaendert(true); });
+    const QByteArray gleichViel(dateiInhalt(ziel).size(), 'x');
+    m.schreiben = medianMs(laeufe, [&] {
+        QSaveFile f(ordner + u"/bytes.xml"_s);
+        f.open(QIODevice::WriteOnly);
+        f.write(gleichViel);
+        f.commit();
+    });
+}
+
+// Each operation is undone, untimed, before the next run, so every run sees
+// the plan of the same length.
+void feldMessen(Messwerte &m, PlanDokument &plan, int laeufe)
+{
+    const int letzte = plan.zeilenZahl() - 1;
+    bool eingefuegt = false;
+    m.einfuegen = medianMs(laeufe, [&] { plan.FeldEinfuegen(1, true); eingefuegt = true; },
+                           [&] { if (eingefuegt) plan.FeldLoeschen(1, false); });
+    plan.FeldLoeschen(1, false);
+    bool geloescht = false;
+    m.loeschen = medianMs(laeufe, [&] { plan.FeldLoeschen(1, true); geloescht = true; },
+                          [&] { if (geloescht) plan.FeldEinfuegen(1, false); });
+    plan.FeldEinfuegen(1, false);
+    bool verschoben = false;
+    m.verschieben = medianMs(laeufe, [&] { plan.FeldVerschieben(1, letzte); verschoben = true; },
+                             [&] { if (verschoben) plan.FeldVerschieben(letzte, 1); });
+}
+
+void druckMessen(Messwerte &m, const PlanDokument &plan, int laeufe)
+{
+    const AppSettingsRecord e = einstellungen();
+    CurrentFileName = m.datei;
+    m.druckMs = medianMs(laeufe, [&] {
+        RecordingCanvas canvas(Dpi, Dpi, SeiteBreite, SeiteHoehe);
+        PlanDruck(plan, canvas, e).Druckenalles(1);
+        m.druckSeiten = canvas.seiten();
+    });
+}
+
+// The program's own headless print: "kob --pdf FILE --alles PLAN".
+void pdfMessen(Messwerte &m, const QString &ordner, int laeufe)
+{
+    const QString pdf = ordner + u"/plan-%1.pdf"_s.arg(m.zeilen);
+    QFile::remove(pdf);
+    const KindLauf lauf = kindMedian(laeufe, QStringLiteral(KOB_PROGRAMM),
+                                     {u"--pdf"_s, pdf, u"--alles"_s, m.datei},
+                                     {u"QT_QPA_PLATFORM=offscreen"_s}, true);
+    if (lauf.gestartet && lauf.exitCode == 0 && QFileInfo(pdf).size() > 0) {
+        m.pdf = lauf;
+        m.pdfSeiten = pdfSeiten(pdf);
+    }
+}
+
+void speicherMessen(Messwerte &m)
+{
+    const KindLauf lauf = kindLaufen(QCoreApplication::applicationFilePath(),
+                                     {u"--nur-oeffnen"_s, m.datei}, {}, true);
+    if (lauf.gestartet && lauf.exitCode == 0)
+        m.oeffnenRssKb = lauf.maxRssKb;
+}
+
+Messwerte messen(int zeilen, const QString &ordner, int laeufe)
+{
+    Messwerte m;
+    m.zeilen = zeilen;
+    m.datei = ordner + u"/plan-%1.xml"_s.arg(zeilen);
+    aus() << "  " << zeilen << " rows: generating" << Qt::flush;
+    PlanDokument plan;
+    PlanErzeuger().fuellen(plan, zeilen);
+    if (!DateiSpeichern(plan, m.datei, einstellungen(), Jahr).ok())
+        qFatal("cannot write %s", qPrintable(m.datei));
+    m.bytes = QFileInfo(m.datei).size();
+    aus() << ", opening" << Qt::flush;
+    oeffnenMessen(m, laeufe);
+    aus() << ", saving" << Qt::flush;
+    speichernMessen(m, plan, ordner, laeufe);
+    aus() << ", field operations" << Qt::flush;
+    feldMessen(m, plan, laeufe);
+    aus() << ", printing" << Qt::flush;
+    druckMessen(m, plan, std::max(3, laeufe / 2));
+    aus() << ", PDF" << Qt::flush;
+    pdfMessen(m, ordner, 3);
+    speicherMessen(m);
+    aus() << Qt::endl;
+    return m;
+}
+
+// ---- The table --------------------------------------------------------------
+
+QString zahl(double wert, int stellen = 1)
+{
+    return std::isnan(wert) ? u"n/a"_s : QString::number(wert, 'f', stellen);
+}
+
+void zeile(const QString &was, const QString &klein, const QString &gross,
+           const QString &wachstum = {})
+{
+    aus() << was.leftJustified(46) << klein.rightJustified(12) << gross.rightJustified(13)
+          << u' ' << wachstum.rightJustified(10) << '\n';
+}
+
+void msZeile(const QString &was, double klein, double gross, int stellen = 2)
+{
+    zeile(was, zahl(klein, stellen), zahl(gross, stellen), zahl(gross / klein, 1) + u"×"_s);
+}
+
+void verhaeltnis(const QString &was, double a1, double b1, double a2, double b2)
+{
+    zeile(was, zahl(a1 / b1, 2), zahl(a2 / b2, 2));
+}
+
+QString mb(long kb) { return kb > 0 ? zahl(kb / 1024.0, 1) : u"n/a"_s; }
+
+QString ziel(bool erreicht) { return erreicht ? u"met"_s : u"MISSED"_s; }
+
+void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int laeufe)
+{
+    aus() << "\nKOB benchmark: medians of " << laeufe << " runs, times in ms\n\n";
+    zeile(QString(), u"1,000 rows"_s, u"10,000 rows"_s, u"growth"_s);
+    zeile(u"plan file (MB)"_s, zahl(k.bytes / 1e6, 2), zahl(g.bytes / 1e6, 2),
+          zahl(double(g.bytes) / k.bytes, 1) + u"×"_s);
+    msZeile(u"open: read + parse into the document"_s, k.oeffnen, g.oeffnen);
+    msZeile(u"  xmllint --noout on the same file"_s, k.xmllint, g.xmllint);
+    zeile(u"  xmllint --noout on <a/> (its start-up)"_s, zahl(xmllintStart, 2),
+          zahl(xmllintStart, 2));
+    msZeile(u"  read the same bytes"_s, k.lesen, g.lesen);
+    verhaeltnis(u"  open ÷ xmllint"_s, k.oeffnen, k.xmllint, g.oeffnen, g.xmllint);
+    verhaeltnis(u"  open ÷ (xmllint − its start-up)"_s, k.oeffnen, k.xmllint - xmllintStart,
+                g.oeffnen, g.xmllint - xmllintStart);
+    verhaeltnis(u"  open ÷ read"_s, k.oeffnen, k.lesen, g.oeffnen, g.lesen);
+    msZeile(u"save (DateiSpeichern)"_s, k.speichern, g.speichern);
+    msZeile(u"  write the same bytes (QSaveFile)"_s, k.schreiben, g.schreiben);
+    verhaeltnis(u"  save ÷ write"_s, k.speichern, k.schreiben, g.speichern, g.schreiben);
+    msZeile(u"FeldEinfuegen at row 1"_s, k.einfuegen, g.einfuegen, 3);
+    msZeile(u"FeldLoeschen at row 1"_s, k.loeschen, g.loeschen, 3);
+    msZeile(u"FeldVerschieben first → last row"_s, k.verschieben, g.verschieben, 3);
+    msZeile(u"full print, recording canvas, 600 dpi"_s, k.druckMs, g.druckMs, 1);
+    zeile(u"  pages"_s, QString::number(k.druckSeiten), QString::number(g.druckSeiten));
+    zeile(u"  pages per second"_s, zahl(k.druckSeiten / k.druckMs * 1000, 0),
+          zahl(g.druckSeiten / g.druckMs * 1000, 0));
+    if (k.pdf && g.pdf) {
+        msZeile(u"full print to PDF, 600 dpi (kob --pdf, whole run)"_s, k.pdf->ms, g.pdf->ms, 0);
+        zeile(u"  pages"_s, QString::number(k.pdfSeiten), QString::number(g.pdfSeiten));
+        zeile(u"  pages per second"_s, zahl(k.pdfSeiten / k.pdf->ms * 1000, 0),
+              zahl(g.pdfSeiten / g.pdf->ms * 1000, 0));
+        zeile(u"  peak memory (MB)"_s, mb(k.pdf->maxRssKb), mb(g.pdf->maxRssKb));
+    } else {
+        zeile(u"full print to PDF (kob --pdf)"_s, u"n/a"_s, u"n/a"_s);
+    }
+    zeile(u"peak memory, plan opened by the core (MB)"_s, mb(k.oeffnenRssKb), mb(g.oeffnenRssKb));
+
+    // Each figure that grows by more than 12× for 10× the rows, by name.
+    QStringList zuSchnell;
+    const auto wachstum = [&](const QString &was, double a, double b) {
+        if (b / a > 12.0)
+            zuSchnell << was;
+    };
+    wachstum(u"open"_s, k.oeffnen, g.oeffnen);
+    wachstum(u"save"_s, k.speichern, g.speichern);
+    wachstum(u"FeldEinfuegen"_s, k.einfuegen, g.einfuegen);
+    wachstum(u"FeldLoeschen"_s, k.loeschen, g.loeschen);
+    wachstum(u"FeldVerschieben"_s, k.verschieben, g.verschieben);
+    wachstum(u"print"_s, k.druckMs, g.druckMs);
+    if (k.pdf && g.pdf)
+        wachstum(u"PDF"_s, k.pdf->ms, g.pdf->ms);
+    aus() << "\nTargets\n";
+    zeile(u"open at or below xmllint --noout"_s, ziel(k.oeffnen <= k.xmllint),
+          ziel(g.oeffnen <= g.xmllint));
+    zeile(u"at most 12× growth for 10× rows"_s, QString(), ziel(zuSchnell.isEmpty()),
+          zuSchnell.join(u", "_s));
+    zeile(u"field operations on 10,000 rows under 50 ms"_s, QString(),
+          ziel(g.einfuegen < 50 && g.loeschen < 50 && g.verschieben < 50));
+    zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),
+          g.pdf ? ziel(g.pdf->maxRssKb < 200 * 1024) : u"n/a"_s);
+    aus() << Qt::flush;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--nur-oeffnen"_s) {
+        PlanDokument plan;
+        return DateiEinlesen(plan, args[2], false).ok() ? 0 : 1;
+    }
+    int laeufe = 7;
+    if (const qsizetype i = args.indexOf(u"--laeufe"_s); i > 0 && i + 1 < args.size())
+        laeufe = std::max(1, args[i + 1].toInt());
+
+    QTemporaryDir temporaer;
+    QString ordner = temporaer.path();
+    if (const qsizetype i = args.indexOf(u"--ordner"_s); i > 0 && i + 1 < args.size()) {
+        ordner = QFileInfo(args[i + 1]).absoluteFilePath();
+        QDir().mkpath(ordner);
+    }
+    if (!temporaer.isValid() || !QFileInfo(ordner).isDir())
+        qFatal("no folder to measure in");
+    aus() << "Measuring in " << ordner << '\n';
+    const QString winzig = ordner + u"/winzig.xml"_s;
+    {
+        QFile f(winzig);
+        f.open(QIODevice::WriteOnly);
+        f.write("<a/>\n");
+    }
+    const KindLauf start = kindMedian(laeufe, u"xmllint"_s, {u"--noout"_s, winzig});
+    const Messwerte klein = messen(1000, ordner, laeufe);
+    const Messwerte gross = messen(10000, ordner, laeufe);
+    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, laeufe);
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Timing and child processes for the benchmark.
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+// The median of several runs of f, in milliseconds; vorher runs before each
+// measured run and is not timed.
+template <typename F, typename V>
+double medianMs(int laeufe, F f, V vorher)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < laeufe; ++i) {
+        vorher();
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const auto ende = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+}
+
+template <typename F>
+double medianMs(int laeufe, F f)
+{
+    return medianMs(laeufe, f, [] {});
+}
+
+// One run of a program with its output thrown away.
+struct KindLauf {
+    bool gestartet = false;
+    int exitCode = -1; // -1 when it ended by a signal
+    double ms = 0;     // wall time from start to end
+    long maxRssKb = 0; // peak resident memory of the program; 0 when not measured
+};
+
+// With speicher the peak memory is measured by /usr/bin/time, which starts the
+// program from its own small process: a child started straight from this one
+// would inherit this process's peak, which Linux carries across exec.
+KindLauf kindLaufen(const QString &programm, const QStringList &argumente,
+                    const QStringList &zusatzUmgebung = {}, bool speicher = false);
+
+// The median wall time of several runs; the peak memory is the largest seen.
+KindLauf kindMedian(int laeufe, const QString &programm, const QStringList &argumente,
+                    const QStringList &zusatzUmgebung = {}, bool speicher = false);
