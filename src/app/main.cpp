@@ -44,10 +44,17 @@ void splashZeigen()
 int main(int argc, char *argv[])
 {
     const QStringList argumente = kob::ArgumenteAus(argc, argv);
+    // A German program: dates and month names in the prints are German too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (kob::IstKommandozeilenAuftrag(argumente)) {
         // Scripts run without a window, also where no display exists.
         if (!hatAnzeige())
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Only our own German messages reach the script, not Qt's platform notes.
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &text) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
         QApplication app(argc, argv);
         return kob::KommandozeilenAuftrag(argumente);
     }

@@ -86,9 +86,9 @@ int KommandozeilenAuftrag(const QStringList &argumente)
     if (auftrag == u"--csv"_s || auftrag == u"--txt"_s)
         return exportieren(argumente, auftrag == u"--csv"_s, fehler);
     if (auftrag == u"--pdf"_s)
-        return PlanPdfKommandozeile(argumente.mid(1), fehler);
+        return PlanPdfKommandozeile(argumente, fehler);
     if (auftrag == u"--kalender-pdf"_s)
-        return KalenderPdfKommandozeile(argumente.mid(1), fehler);
+        return KalenderPdfKommandozeile(argumente, fehler);
     return verwendung(fehler);
 }
 
