@@ -8,6 +8,8 @@
 #include "uitestumgebung.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -230,6 +232,40 @@ private slots:
         form->DruckenBefehl(false);
         QCOMPARE(prompts->druckDialoge, 1);
         QVERIFY(prompts->meldungen.empty());
+    }
+
+    void editCommandsFollowTheFocusedField()
+    {
+        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QLineEdit &klasse = kind->kopfFeld(KfKlasse);
+        klasse.setFocus();
+        QTest::keyClicks(&klasse, QStringLiteral("2AK"));
+        QTRY_VERIFY(klasse.hasFocus());
+        QVERIFY(!an(*form, "EditCopy1"));
+        klasse.selectAll();
+        QVERIFY(an(*form, "EditCopy1"));
+        QVERIFY(an(*form, "EditCut1"));
+        form->aktion(QStringLiteral("EditCut1"))->trigger();
+        QCOMPARE(klasse.text(), QString());
+        QVERIFY(an(*form, "EditPaste1"));
+        form->aktion(QStringLiteral("EditPaste1"))->trigger();
+        QCOMPARE(kind->plan().kopf(KfKlasse), QStringLiteral("2AK"));
+    }
+
+    void calendarCommandsNeedNoPlanButLinkingDoes()
+    {
+        QStringList gezeigt;
+        for (int i = 0; i < 2; ++i)
+            prompts->dialogAntworten.push_back([&gezeigt](QDialog &d) {
+                gezeigt << d.windowTitle();
+                return int(QDialog::Rejected);
+            });
+        form->KalVerb();
+        form->Kalendererstellen1Click();
+        form->KalBearbeiten();
+        QCOMPARE(gezeigt, (QStringList{QStringLiteral("Kalender erstellen"),
+                                       QStringLiteral("Kalender bearbeiten")}));
     }
 
     void maximisingDecidesHowTheNextWindowOpens()

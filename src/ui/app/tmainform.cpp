@@ -15,7 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -77,6 +80,42 @@ TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
             fenster->grid().viewport()->update();
     });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ShowUnDo(); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TMainForm::bearbeitenBefehleSetzen);
+    bearbeitenBefehleSetzen();
+}
+
+// Cut and copy work on a selection in the focused text field or cell editor,
+// paste while the clipboard holds text.
+void TMainForm::bearbeitenBefehleSetzen()
+{
+    QWidget *fokus = QApplication::focusWidget();
+    bool textFeld = false;
+    bool auswahl = false;
+    if (auto *zeile = qobject_cast<QLineEdit *>(fokus)) {
+        textFeld = !zeile->isReadOnly();
+        auswahl = zeile->hasSelectedText();
+    } else if (auto *editor = qobject_cast<QPlainTextEdit *>(fokus)) {
+        textFeld = !editor->isReadOnly();
+        auswahl = editor->textCursor().hasSelection();
+    }
+    aktion(u"EditCut1"_s)->setEnabled(textFeld && auswahl);
+    aktion(u"EditCopy1"_s)->setEnabled(textFeld && auswahl);
+    aktion(u"EditPaste1"_s)->setEnabled(textFeld && !QGuiApplication::clipboard()->text().isEmpty());
+}
+
+void TMainForm::fokusBeobachten(QWidget *fokus)
+{
+    disconnect(auswahlVerbindung_);
+    if (auto *zeile = qobject_cast<QLineEdit *>(fokus))
+        auswahlVerbindung_ = connect(zeile, &QLineEdit::selectionChanged, this,
+                                     &TMainForm::bearbeitenBefehleSetzen);
+    else if (auto *editor = qobject_cast<QPlainTextEdit *>(fokus))
+        auswahlVerbindung_ = connect(editor, &QPlainTextEdit::copyAvailable, this,
+                                     &TMainForm::bearbeitenBefehleSetzen);
+    bearbeitenBefehleSetzen();
 }
 
 TMainForm::~TMainForm() = default;
@@ -343,8 +382,7 @@ TMDIChild *TMainForm::FensterOeffnen(const QString &name)
     if (mdi_->subWindowList().size() == 1) {
         planBefehleSetzen(true);
         aktion(u"Druckereinrichten1"_s)->setEnabled(true);
-        for (const QString &n : {u"EditCut1"_s, u"EditCopy1"_s, u"EditPaste1"_s})
-            aktion(n)->setEnabled(true);
+        bearbeitenBefehleSetzen();
         aktion(u"ToolButton9"_s)->setEnabled(false);
         aktion(u"ToolButton10"_s)->setEnabled(false);
     }

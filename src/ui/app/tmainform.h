@@ -75,6 +75,8 @@ private:
                         const QString &hinweis = QString());
     void planBefehleSetzen(bool an);
     void ShowUnDo();
+    void bearbeitenBefehleSetzen();
+    void fokusBeobachten(QWidget *fokus);
     void dialogPosition(QWidget &dialog) const;
     void bearbeitenAktion(const char *methode);
     bool alleSchliessen();
@@ -90,6 +92,7 @@ private:
     TKalenderBearbeiten *kalenderBearbeiten_ = nullptr;
     QPointer<TMDIChild> undoFenster_;
     bool einstellungenGeschrieben_ = false;
+    QMetaObject::Connection auswahlVerbindung_;
 };
 
 } // namespace kob
