@@ -268,6 +268,22 @@ private slots:
                                        QStringLiteral("Kalender bearbeiten")}));
     }
 
+    void exchangeCommandsSetTheExtensionAndAppend()
+    {
+        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        kind->plan().setZelle(1, SpLehrstoff, QStringLiteral("Ohmsches Gesetz"));
+        prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("export.txt")));
+        form->ExportCSV();
+        const QString csv = umgebung->pfad(QStringLiteral("export.CSV"));
+        QVERIFY(QFile::exists(csv));
+        prompts->oeffnenAntworten.push_back({csv});
+        form->ImportCSV();
+        QCOMPARE(kind->plan().zeilenZahl(), 3);
+        QCOMPARE(kind->plan().zelle(2, SpLehrstoff), QStringLiteral("Ohmsches Gesetz"));
+        QVERIFY(kind->plan().Geaendert());
+        QCOMPARE(prompts->dateiDialoge.back().endung, QStringLiteral("CSV"));
+    }
+
     void maximisingDecidesHowTheNextWindowOpens()
     {
         form->FileNew1Execute();

@@ -558,37 +558,41 @@ void TMainForm::KalVerb()
 
 // ---- exchange ----
 
-void TMainForm::ImportKOB()
+namespace {
+
+DateiDialog textDialog(const QString &titel)
 {
-    DateiDialog dialog{u"Import aus Textdatei"_s, u"Text-Datei(*.TXT *.txt)"_s, u"TXT"_s};
+    return {titel, u"Text-Datei(*.TXT *.txt)"_s, u"TXT"_s};
+}
+
+DateiDialog csvDialog(const QString &titel)
+{
+    return {titel, u"CSV-Datei(*.CSV *.csv)"_s, u"CSV"_s};
+}
+
+} // namespace
+
+void TMainForm::importieren(const DateiDialog &dialog, void (TMDIChild::*import)(const QString &))
+{
     const QStringList dateien = prompts_.oeffnen(this, dialog);
     if (TMDIChild *kind = aktivesFenster(); kind && !dateien.isEmpty())
-        kind->TextImportieren(dateien.constFirst());
+        (kind->*import)(dateien.constFirst());
 }
 
-void TMainForm::ExportKOB()
+void TMainForm::exportieren(const DateiDialog &dialog, void (TMDIChild::*export_)(const QString &))
 {
-    DateiDialog dialog{u"Export als Textdatei"_s, u"Text-Datei(*.TXT *.txt)"_s, u"TXT"_s};
     const QString name = prompts_.speichern(this, dialog);
     if (TMDIChild *kind = aktivesFenster(); kind && !name.isEmpty())
-        kind->TextExportieren(mitEndung(name, u".TXT"_s));
+        (kind->*export_)(mitEndung(name, u"."_s + dialog.endung));
 }
 
-void TMainForm::ImportCSV()
-{
-    DateiDialog dialog{u"Import aus CSV-Datei"_s, u"CSV-Datei(*.CSV *.csv)"_s, u"CSV"_s};
-    const QStringList dateien = prompts_.oeffnen(this, dialog);
-    if (TMDIChild *kind = aktivesFenster(); kind && !dateien.isEmpty())
-        kind->CSVImportieren(dateien.constFirst());
-}
+void TMainForm::ImportKOB() { importieren(textDialog(u"Import aus Textdatei"_s), &TMDIChild::TextImportieren); }
 
-void TMainForm::ExportCSV()
-{
-    DateiDialog dialog{u"Export als CSV-Datei"_s, u"CSV-Datei(*.CSV *.csv)"_s, u"CSV"_s};
-    const QString name = prompts_.speichern(this, dialog);
-    if (TMDIChild *kind = aktivesFenster(); kind && !name.isEmpty())
-        kind->CSVExportieren(mitEndung(name, u".CSV"_s));
-}
+void TMainForm::ExportKOB() { exportieren(textDialog(u"Export als Textdatei"_s), &TMDIChild::TextExportieren); }
+
+void TMainForm::ImportCSV() { importieren(csvDialog(u"Import aus CSV-Datei"_s), &TMDIChild::CSVImportieren); }
+
+void TMainForm::ExportCSV() { exportieren(csvDialog(u"Export als CSV-Datei"_s), &TMDIChild::CSVExportieren); }
 
 // ---- options and help ----
 

@@ -16,6 +16,7 @@ class QToolButton;
 namespace kob {
 
 class Prompts;
+struct DateiDialog;
 class TMDIChild;
 class TAboutBox;
 class TEinstell;
@@ -81,6 +82,8 @@ private:
     void bearbeitenAktion(const char *methode);
     bool alleSchliessen();
     void fensterKacheln(bool horizontal);
+    void importieren(const DateiDialog &dialog, void (TMDIChild::*import)(const QString &));
+    void exportieren(const DateiDialog &dialog, void (TMDIChild::*export_)(const QString &));
     QPrinter &drucker();
 
     Prompts &prompts_;
