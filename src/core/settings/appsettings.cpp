@@ -126,6 +126,15 @@ void leseWerte(Leser &l, AppSettingsRecord &e, LeseErgebnis &ergebnis)
 
 } // namespace
 
+AppSettingsRecord StandardEinstellungen(const QString &kalender)
+{
+    AppSettingsRecord einstellungen;
+    einstellungen.Top = 100;
+    einstellungen.Left = 100;
+    setzeStandardwerte(einstellungen, kalender);
+    return einstellungen;
+}
+
 LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
                           const QString &standardKalender)
 {

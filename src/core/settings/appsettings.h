@@ -69,6 +69,9 @@ LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
                       const FensterGeometrie &fenster);
 
+// The settings of a first start (no stored values), with the given calendar path.
+AppSettingsRecord StandardEinstellungen(const QString &kalender);
+
 // The default calendar path of this platform ("Kalender.str" in the user's
 // application-data folder).
 QString StandardKalenderPfad();

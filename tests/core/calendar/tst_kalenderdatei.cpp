@@ -9,6 +9,8 @@
 #include "util/kobtools.h"
 
 #include <QScopeGuard>
+#include "testdateien.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,18 +31,9 @@ AppSettingsRecord standard(const QString &kalender)
     return s;
 }
 
-QByteArray inhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray inhalt(const QString &pfad) { return dateiInhalt(pfad); }
 
-void schreibe(const QString &pfad, const QByteArray &daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(daten), daten.size());
-}
+void schreibe(const QString &pfad, const QByteArray &daten) { dateiSchreiben(pfad, daten); }
 
 // Monday 7 September 2009, a school day.
 const QByteArray montag = QByteArray::fromHex("00000000e08fe340" "0000" "0100" "0000");

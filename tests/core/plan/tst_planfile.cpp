@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "testdateien.h"
+
 #include <QtTest>
 
 using namespace kob;
@@ -21,18 +23,9 @@ namespace {
 
 constexpr int Jahr = 2010;
 
-QByteArray lesen(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray lesen(const QString &name) { return dateiInhalt(name); }
 
-void schreiben(const QString &name, const QByteArray &daten)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(daten), daten.size());
-}
+void schreiben(const QString &name, const QByteArray &daten) { dateiSchreiben(name, daten); }
 
 QString fixture(const QString &name) { return QStringLiteral(KOB_FIXTURES "/plan/") + name; }
 
