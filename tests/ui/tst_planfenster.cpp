@@ -219,6 +219,25 @@ private slots:
         QVERIFY(!f.kind.Ziehen);
     }
 
+    void dragBeyondTheBottomScrollsOneRowPerMove()
+    {
+        Fenster f(60);
+        f.kind.resize(994, 300);
+        QCoreApplication::processEvents();
+        const int oben = f.grid().ersteSichtbarePlanZeile();
+        QTest::mousePress(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(1, SpLehrstoff));
+        const QPoint unterhalb(100, f.grid().viewport()->height() + 10);
+        QTest::mouseMove(f.grid().viewport(), unterhalb);
+        QTest::mouseMove(f.grid().viewport(), unterhalb + QPoint(1, 0));
+        QTRY_COMPARE(f.grid().ersteSichtbarePlanZeile(), oben + 1);
+        QTest::qWait(120);
+        QCOMPARE(f.grid().ersteSichtbarePlanZeile(), oben + 1);
+        QTest::mouseMove(f.grid().viewport(), unterhalb + QPoint(2, 0));
+        QTRY_COMPARE(f.grid().ersteSichtbarePlanZeile(), oben + 2);
+        QTest::mouseRelease(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, unterhalb);
+        QVERIFY(!f.kind.Ziehen);
+    }
+
     void clickWithoutMovingMovesNothing()
     {
         Fenster f;

@@ -65,6 +65,7 @@ TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
     menuesAufbauen();
     werkzeugleisteAufbauen();
     planBefehleSetzen(false);
+    aktion(u"FileClose1"_s)->setEnabled(false);
     Einstellungen();
 
     about_ = new TAboutBox(this);
@@ -79,7 +80,10 @@ TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
         for (TMDIChild *fenster : planFenster())
             fenster->grid().viewport()->update();
     });
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { ShowUnDo(); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *fenster) {
+        aktion(u"FileClose1"_s)->setEnabled(fenster != nullptr);
+        ShowUnDo();
+    });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,

@@ -25,6 +25,8 @@ KOBGrid::KOBGrid(TMDIChild &fenster, QWidget *parent) : QTableView(parent), fens
     setShowGrid(true);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    // A row drag scrolls the grid itself, one row per move beyond an edge.
+    setAutoScroll(false);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(ZeilenPixel);
