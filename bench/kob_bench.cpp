@@ -15,12 +15,14 @@
 #include "plan/dateizugriff.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
+#include "print/druckablauf.h"
 #include "print/plandruck.h"
 #include "print/recordingcanvas.h"
 #include "settings/appsettings.h"
 #include "util/globals.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,8 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 using namespace kob;
@@ -56,8 +60,9 @@ struct Messwerte {
     double einfuegen = 0, loeschen = 0, verschieben = 0;
     double druckMs = 0;
     int druckSeiten = 0;
-    std::optional<KindLauf> pdf; // the headless print of the program
+    double pdfMs = NAN;          // the headless PDF print, in this process
     int pdfSeiten = 0;
+    std::optional<KindLauf> programm; // "kob --pdf" as a whole, as a child
     long oeffnenRssKb = 0;
 };
 
@@ -120,9 +125,11 @@ void speichernMessen(Messwerte &m, PlanDokument &plan, const QString &ordner, in
 }
 
 // Each operation is undone, untimed, before the next run, so every run sees
-// the plan of the same length.
+// the plan of the same length. They take well under a millisecond, so they
+// run many times for a steady median.
 void feldMessen(Messwerte &m, PlanDokument &plan, int laeufe)
 {
+    laeufe *= 15;
     const int letzte = plan.zeilenZahl() - 1;
     bool eingefuegt = false;
     m.einfuegen = medianMs(laeufe, [&] { plan.FeldEinfuegen(1, true); eingefuegt = true; },
@@ -148,18 +155,30 @@ void druckMessen(Messwerte &m, const PlanDokument &plan, int laeufe)
     });
 }
 
-// The program's own headless print: "kob --pdf FILE --alles PLAN".
-void pdfMessen(Messwerte &m, const QString &ordner, int laeufe)
+// The headless print into a PDF at 600 dpi, as "kob --pdf" makes it: once in
+// this process for the time of the print alone, once as the program itself
+// for its whole run and its peak memory.
+void pdfMessen(Messwerte &m, const PlanDokument &plan, const QString &ordner, int laeufe)
 {
     const QString pdf = ordner + u"/plan-%1.pdf"_s.arg(m.zeilen);
+    QString meldungen;
+    QTextStream err(&meldungen);
+    bool gedruckt = true;
+    const double ms = medianMs(laeufe, [&] {
+        gedruckt = gedruckt && DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, true), 1, err) == 0;
+    });
+    if (gedruckt) {
+        m.pdfMs = ms;
+        m.pdfSeiten = pdfSeiten(pdf);
+    } else {
+        aus() << " (PDF print failed: " << meldungen.trimmed() << ")";
+    }
     QFile::remove(pdf);
     const KindLauf lauf = kindMedian(laeufe, QStringLiteral(KOB_PROGRAMM),
                                      {u"--pdf"_s, pdf, u"--alles"_s, m.datei},
                                      {u"QT_QPA_PLATFORM=offscreen"_s}, true);
-    if (lauf.gestartet && lauf.exitCode == 0 && QFileInfo(pdf).size() > 0) {
-        m.pdf = lauf;
-        m.pdfSeiten = pdfSeiten(pdf);
-    }
+    if (lauf.gestartet && lauf.exitCode == 0 && QFileInfo(pdf).size() > 0)
+        m.programm = lauf;
 }
 
 void speicherMessen(Messwerte &m)
@@ -190,7 +209,7 @@ Messwerte messen(int zeilen, const QString &ordner, int laeufe)
     aus() << ", printing" << Qt::flush;
     druckMessen(m, plan, std::max(3, laeufe / 2));
     aus() << ", PDF" << Qt::flush;
-    pdfMessen(m, ordner, 3);
+    pdfMessen(m, plan, ordner, 3);
     speicherMessen(m);
     aus() << Qt::endl;
     return m;
@@ -226,7 +245,8 @@ QString ziel(bool erreicht) { return erreicht ? u"met"_s : u"MISSED"_s; }
 
 void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int laeufe)
 {
-    aus() << "\nKOB benchmark: medians of " << laeufe << " runs, times in ms\n\n";
+    aus() << "\nKOB benchmark: medians of " << laeufe << " runs (field operations "
+          << laeufe * 15 << ", PDF 3), times in ms\n\n";
     zeile(QString(), u"1,000 rows"_s, u"10,000 rows"_s, u"growth"_s);
     zeile(u"plan file (MB)"_s, zahl(k.bytes / 1e6, 2), zahl(g.bytes / 1e6, 2),
           zahl(double(g.bytes) / k.bytes, 1) + u"×"_s);
@@ -249,15 +269,19 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     zeile(u"  pages"_s, QString::number(k.druckSeiten), QString::number(g.druckSeiten));
     zeile(u"  pages per second"_s, zahl(k.druckSeiten / k.druckMs * 1000, 0),
           zahl(g.druckSeiten / g.druckMs * 1000, 0));
-    if (k.pdf && g.pdf) {
-        msZeile(u"full print to PDF, 600 dpi (kob --pdf, whole run)"_s, k.pdf->ms, g.pdf->ms, 0);
-        zeile(u"  pages"_s, QString::number(k.pdfSeiten), QString::number(g.pdfSeiten));
-        zeile(u"  pages per second"_s, zahl(k.pdfSeiten / k.pdf->ms * 1000, 0),
-              zahl(g.pdfSeiten / g.pdf->ms * 1000, 0));
-        zeile(u"  peak memory (MB)"_s, mb(k.pdf->maxRssKb), mb(g.pdf->maxRssKb));
-    } else {
-        zeile(u"full print to PDF (kob --pdf)"_s, u"n/a"_s, u"n/a"_s);
-    }
+    msZeile(u"full print to PDF, 600 dpi (headless print)"_s, k.pdfMs, g.pdfMs, 0);
+    zeile(u"  pages"_s, QString::number(k.pdfSeiten), QString::number(g.pdfSeiten));
+    zeile(u"  pages per second"_s, zahl(k.pdfSeiten / k.pdfMs * 1000, 0),
+          zahl(g.pdfSeiten / g.pdfMs * 1000, 0));
+    const auto programm = [](const Messwerte &m, auto wert) {
+        return m.programm ? wert(*m.programm) : u"n/a"_s;
+    };
+    zeile(u"kob --pdf --alles: whole run (ms)"_s,
+          programm(k, [](const KindLauf &l) { return zahl(l.ms, 0); }),
+          programm(g, [](const KindLauf &l) { return zahl(l.ms, 0); }));
+    zeile(u"kob --pdf --alles: peak memory (MB)"_s,
+          programm(k, [](const KindLauf &l) { return mb(l.maxRssKb); }),
+          programm(g, [](const KindLauf &l) { return mb(l.maxRssKb); }));
     zeile(u"peak memory, plan opened by the core (MB)"_s, mb(k.oeffnenRssKb), mb(g.oeffnenRssKb));
 
     // Each figure that grows by more than 12× for 10× the rows, by name.
@@ -272,8 +296,7 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     wachstum(u"FeldLoeschen"_s, k.loeschen, g.loeschen);
     wachstum(u"FeldVerschieben"_s, k.verschieben, g.verschieben);
     wachstum(u"print"_s, k.druckMs, g.druckMs);
-    if (k.pdf && g.pdf)
-        wachstum(u"PDF"_s, k.pdf->ms, g.pdf->ms);
+    wachstum(u"PDF"_s, k.pdfMs, g.pdfMs);
     aus() << "\nTargets\n";
     zeile(u"open at or below xmllint --noout"_s, ziel(k.oeffnen <= k.xmllint),
           ziel(g.oeffnen <= g.xmllint));
@@ -282,7 +305,7 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     zeile(u"field operations on 10,000 rows under 50 ms"_s, QString(),
           ziel(g.einfuegen < 50 && g.loeschen < 50 && g.verschieben < 50));
     zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),
-          g.pdf ? ziel(g.pdf->maxRssKb < 200 * 1024) : u"n/a"_s);
+          g.programm ? ziel(g.programm->maxRssKb < 200 * 1024) : u"n/a"_s);
     aus() << Qt::flush;
 }
 
@@ -290,12 +313,22 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == u"--nur-oeffnen"_s) {
+    // The memory of an open plan, without the GUI libraries the table needs.
+    if (argc == 3 && std::strcmp(argv[1], "--nur-oeffnen") == 0) {
+        QCoreApplication app(argc, argv);
         PlanDokument plan;
-        return DateiEinlesen(plan, args[2], false).ok() ? 0 : 1;
+        return DateiEinlesen(plan, QString::fromLocal8Bit(argv[2]), false).ok() ? 0 : 1;
     }
+    // The PDF print needs fonts, so a GUI application, but never a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only failures reach the terminal, not Qt's notes on the platform.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &text) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
     int laeufe = 7;
     if (const qsizetype i = args.indexOf(u"--laeufe"_s); i > 0 && i + 1 < args.size())
         laeufe = std::max(1, args[i + 1].toInt());
