@@ -2,6 +2,7 @@
 
 #include "settings/appsettings.h"
 #include "util/fehler.h"
+#include "util/sicherspeichern.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ void KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool 
         throw Fehler(u"Kann den Kalender %1 nicht anlegen: %2"_s.arg(anzeigePfad(pfad),
                                                                     datei.errorString()));
     const QByteArray daten = KalenderBytes(tage);
-    if (datei.write(daten) != daten.size() || !datei.commit())
+    if (datei.write(daten) != daten.size() || !SicherAbschliessen(datei))
         throw Fehler(u"Kann den Kalender %1 nicht schreiben: %2"_s.arg(anzeigePfad(pfad),
                                                                       datei.errorString()));
 }

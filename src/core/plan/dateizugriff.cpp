@@ -1,5 +1,7 @@
 #include "dateizugriff.h"
 
+#include "util/sicherspeichern.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -21,7 +23,8 @@ QString DateiLesen(const QString &name, QByteArray &daten)
 QString DateiSchreiben(const QString &name, const QByteArray &daten)
 {
     QSaveFile datei(name);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
+    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size()
+        && SicherAbschliessen(datei))
         return QString();
     return u"Die Datei \"%1\" kann nicht geschrieben werden.\n%2"_s.arg(name, datei.errorString());
 }

@@ -7,6 +7,7 @@
 #include "qpaintercanvas.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
+#include "util/sicherspeichern.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -147,7 +148,7 @@ int DruckeAlsPdf(const QString &pdfDatei, const DruckAuftrag &auftrag, int kopie
             return 1;
         }
     }
-    if (!datei.commit()) {
+    if (!SicherAbschliessen(datei)) {
         err << u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(pdfDatei,
                                                                         datei.errorString())
             << Qt::endl;
