@@ -13,6 +13,16 @@
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
+// A value "@Variant(...)" is unpacked by the settings class itself, which takes
+// the sizes in it at their word: a damaged one can ask for gigabytes. In the
+// program such an allocation fails or is never touched, and the reading then
+// finds a value of the wrong type. Here the sanitizer would poison its shadow
+// and count it as a finding every time; refuse such sizes as malloc would.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+}
+
 namespace {
 
 QString ordner()

@@ -1,8 +1,10 @@
 // Settings files the fuzzer found troublesome, replayed: each is read as the
-// store file, and the reading must end with a usable record.
+// store file, and the reading must end with a usable record. Every file under
+// fixtures/fuzz/fuzz_einstellungen/ is a case of its own.
 
 #include "settings/appsettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,12 +20,47 @@ QString fund(const QString &name)
     return QStringLiteral(KOB_FIXTURES "/fuzz/fuzz_einstellungen/") + name;
 }
 
+LeseErgebnis lesen(const QString &datei, AppSettingsRecord &e)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(u"KOB.conf"_s);
+    if (!QFile::copy(datei, name))
+        qFatal("cannot copy %s", qPrintable(datei));
+    QSettings speicher(name, QSettings::IniFormat);
+    return LeseRegister(speicher, e, u"/standard/Kalender.str"_s);
+}
+
 } // namespace
 
 class TestEinstellungsFuzzFunde : public QObject {
     Q_OBJECT
 
 private slots:
+    void alleFunde_data()
+    {
+        QTest::addColumn<QString>("datei");
+        const QDir funde(fund(QString()));
+        for (const QString &name : funde.entryList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << funde.filePath(name);
+    }
+
+    // The reading ends; a failure names the value it stopped at; window
+    // values count only when all four were read.
+    void alleFunde()
+    {
+        QFETCH(QString, datei);
+        AppSettingsRecord e;
+        const LeseErgebnis ergebnis = lesen(datei, e);
+        if (!ergebnis.fehler.isEmpty())
+            QVERIFY2(ergebnis.fehler.startsWith(u"Ungültiger Datentyp für '"_s),
+                     qPrintable(ergebnis.fehler));
+        if (ergebnis.fensterGelesen) {
+            QVERIFY(e.FPosition);
+            QCOMPARE(ergebnis.fenster.top, e.Top);
+            QCOMPARE(ergebnis.fenster.left, e.Left);
+        }
+    }
+
     // A value "@Variant(...)" is a serialized value to the settings class;
     // this one claims a list of nearly two thousand million strings, and
     // reading it asked for 47 GB at once. The text value it stands in for
@@ -31,15 +68,8 @@ private slots:
     // no garbage.
     void riesigeListeImLogoNamen()
     {
-        QTemporaryDir dir;
-        const QString name = dir.filePath(u"KOB.conf"_s);
-        QVERIFY(QFile::copy(fund(u"variant-riesenliste.conf"_s), name));
         AppSettingsRecord e;
-        LeseErgebnis ergebnis;
-        {
-            QSettings speicher(name, QSettings::IniFormat);
-            ergebnis = LeseRegister(speicher, e, u"/standard/Kalender.str"_s);
-        }
+        const LeseErgebnis ergebnis = lesen(fund(u"variant-riesenliste.conf"_s), e);
         QCOMPARE(e.Schule, u"Berufsschule Nord"_s);
         QCOMPARE(e.Linienstaerke, 2);
         QVERIFY(e.LogoName.isEmpty());
