@@ -115,6 +115,8 @@ PlanDateiErgebnis fehler(const QString &meldung)
 
 // Appends text as file bytes: the three markup characters as entities, every
 // other Latin-1 character as its byte, anything else as a character reference.
+// A lone CR or LF (the cell's CR LF pairs are split off before) is written as
+// a reference too, because the reader drops raw line breaks.
 void anhaengen(QByteArray &ziel, QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -123,6 +125,8 @@ void anhaengen(QByteArray &ziel, QStringView text)
         case '&': ziel += "&amp;"; continue;
         case '<': ziel += "&lt;"; continue;
         case '>': ziel += "&gt;"; continue;
+        case '\r': ziel += "&#13;"; continue;
+        case '\n': ziel += "&#10;"; continue;
         default: break;
         }
         if (c.unicode() <= 0xFF) {
