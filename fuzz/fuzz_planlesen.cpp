@@ -24,10 +24,7 @@ void rundreise(const PlanDokument &plan)
     }
     PlanDokument wieder;
     KOBFUZZ_PRUEFE(PlanLesen(wieder, text).ok());
-    // A character reference to a lone CR or LF ("&#10;") puts a break into a
-    // cell that the next save writes raw and the next reading drops: a known
-    // loss, kept as a regression case in the tests, not searched for again.
-    kobfuzz::pruefeGleich(plan, wieder, true, __FILE__, __LINE__);
+    kobfuzz::pruefeGleich(plan, wieder, __FILE__, __LINE__);
 }
 
 } // namespace

@@ -51,10 +51,7 @@ inline void pruefePlan(const kob::PlanDokument &plan)
 // The first difference between two plans in their cells and header fields
 // (the never stored Raum aside), shown with escapes; empty when they agree.
 // The hidden line count compares by its meaning: empty counts as one line.
-// ohneEinzelneUmbrueche: a CR or LF that is not part of a CR LF counts as
-// nothing, as the file format drops such breaks.
-inline QString unterschied(const kob::PlanDokument &a, const kob::PlanDokument &b,
-                           bool ohneEinzelneUmbrueche = false)
+inline QString unterschied(const kob::PlanDokument &a, const kob::PlanDokument &b)
 {
     const auto zeige = [](const QString &t) {
         QString s;
@@ -63,27 +60,10 @@ inline QString unterschied(const kob::PlanDokument &a, const kob::PlanDokument &
                  : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
         return t.size() > 100 ? s + QStringLiteral("...") : s;
     };
-    const auto gleich = [&](const QString &x, const QString &y) {
-        if (!ohneEinzelneUmbrueche)
-            return x == y;
-        const auto ohne = [](const QString &t) {
-            QString r;
-            for (qsizetype i = 0; i < t.size(); ++i) {
-                const bool paar = i + 1 < t.size() && t[i] == u'\r' && t[i + 1] == u'\n';
-                if (paar)
-                    r += t[i++];
-                else if (t[i] == u'\r' || t[i] == u'\n')
-                    continue;
-                r += t[i];
-            }
-            return r;
-        };
-        return ohne(x) == ohne(y);
-    };
     if (a.zeilenZahl() != b.zeilenZahl())
         return QStringLiteral("rows %1 != %2").arg(a.zeilenZahl()).arg(b.zeilenZahl());
     for (int f = 0; f < kob::KfRaum; ++f)
-        if (!gleich(a.kopf(kob::KopfFeld(f)), b.kopf(kob::KopfFeld(f))))
+        if (a.kopf(kob::KopfFeld(f)) != b.kopf(kob::KopfFeld(f)))
             return QStringLiteral("header %1: [%2] != [%3]")
                 .arg(f).arg(zeige(a.kopf(kob::KopfFeld(f))), zeige(b.kopf(kob::KopfFeld(f))));
     for (int r = 0; r < a.zeilenZahl(); ++r) {
@@ -91,7 +71,7 @@ inline QString unterschied(const kob::PlanDokument &a, const kob::PlanDokument &
             return QStringLiteral("row %1: %2 != %3 lines")
                 .arg(r).arg(a.zeilenHoeheZahl(r)).arg(b.zeilenHoeheZahl(r));
         for (int s = 0; s < kob::SpZeilen; ++s)
-            if (!gleich(a.zelle(r, s), b.zelle(r, s)))
+            if (a.zelle(r, s) != b.zelle(r, s))
                 return QStringLiteral("row %1 column %2: [%3] != [%4]")
                     .arg(r).arg(s).arg(zeige(a.zelle(r, s)), zeige(b.zelle(r, s)));
     }
@@ -99,9 +79,9 @@ inline QString unterschied(const kob::PlanDokument &a, const kob::PlanDokument &
 }
 
 inline void pruefeGleich(const kob::PlanDokument &a, const kob::PlanDokument &b,
-                         bool ohneEinzelneUmbrueche, const char *datei, int zeile)
+                         const char *datei, int zeile)
 {
-    const QString u = unterschied(a, b, ohneEinzelneUmbrueche);
+    const QString u = unterschied(a, b);
     if (!u.isEmpty()) {
         std::fprintf(stderr, "==kobfuzz== plans differ: %s\n", qPrintable(u));
         verletzt("the same plan", datei, zeile);

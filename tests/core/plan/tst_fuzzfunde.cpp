@@ -52,32 +52,26 @@ QString sichtbar(const QString &t)
     return s;
 }
 
-// A CR or LF that is not part of a CR LF is dropped, as the file format
-// drops such breaks by design.
-QString ohneEinzelneUmbrueche(const QString &t)
+// Lines inside a cell are separated by CR LF and by nothing else.
+bool nurCRLF(const QString &t)
 {
-    QString r;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (i + 1 < t.size() && t[i] == u'\r' && t[i + 1] == u'\n')
-            r += t[i++];
+            ++i;
         else if (t[i] == u'\r' || t[i] == u'\n')
-            continue;
-        r += t[i];
+            return false;
     }
-    return r;
+    return true;
 }
 
 // The first difference in header and cells (Raum aside, line counts by their
 // meaning); empty when none.
-QString unterschied(const PlanDokument &a, const PlanDokument &b, bool einzelneUmbrueche)
+QString unterschied(const PlanDokument &a, const PlanDokument &b)
 {
-    const auto text = [&](const QString &t) {
-        return einzelneUmbrueche ? t : ohneEinzelneUmbrueche(t);
-    };
     if (a.zeilenZahl() != b.zeilenZahl())
         return u"%1 rows, then %2"_s.arg(a.zeilenZahl()).arg(b.zeilenZahl());
     for (int f = 0; f < KfRaum; ++f)
-        if (text(a.kopf(KopfFeld(f))) != text(b.kopf(KopfFeld(f))))
+        if (a.kopf(KopfFeld(f)) != b.kopf(KopfFeld(f)))
             return u"header field %1: %2, then %3"_s.arg(f).arg(sichtbar(a.kopf(KopfFeld(f))),
                                                                sichtbar(b.kopf(KopfFeld(f))));
     for (int r = 1; r < a.zeilenZahl(); ++r) {
@@ -85,7 +79,7 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b, bool einzelneU
             return u"row %1: %2 lines, then %3"_s.arg(r).arg(a.zeilenHoeheZahl(r))
                 .arg(b.zeilenHoeheZahl(r));
         for (int s = 0; s < SpZeilen; ++s)
-            if (text(a.zelle(r, s)) != text(b.zelle(r, s)))
+            if (a.zelle(r, s) != b.zelle(r, s))
                 return u"row %1 column %2: %3, then %4"_s.arg(r).arg(s).arg(
                     sichtbar(a.zelle(r, s)), sichtbar(b.zelle(r, s)));
     }
@@ -102,20 +96,14 @@ void pruefePlan(const PlanDokument &plan)
         QVERIFY(plan.zeilenHoeheZahl(r) >= 1);
 }
 
-// Lines inside a cell are separated by CR LF and by nothing else.
-bool nurCRLF(const QString &text)
-{
-    return ohneEinzelneUmbrueche(text) == text;
-}
-
 // A plan that was read, saved and read again; the difference, if any.
-QString nachSpeichern(const PlanDokument &plan, bool einzelneUmbrueche)
+QString nachSpeichern(const PlanDokument &plan)
 {
     PlanDokument wieder;
     const PlanDateiErgebnis e = PlanLesen(wieder, PlanText(plan, {}, Jahr));
     if (!e.ok())
         return u"the saved plan cannot be read: "_s + e.meldung;
-    return unterschied(plan, wieder, einzelneUmbrueche);
+    return unterschied(plan, wieder);
 }
 
 } // namespace
@@ -138,24 +126,24 @@ private slots:
         if (e.status == PlanDateiErgebnis::Status::Ok) {
             QVERIFY(!plan.Geaendert());
             QVERIFY(!plan.UndoMoeglich());
-            const QString u = nachSpeichern(plan, false);
+            const QString u = nachSpeichern(plan);
             QVERIFY2(u.isEmpty(), qPrintable(u));
         } else {
             QVERIFY(!e.meldung.isEmpty());
         }
     }
 
-    // "&#10;" and "&#13;" put a lone line break into a cell. Saving writes it
-    // as the raw character, and reading drops raw breaks: the cell changes on
-    // its way through save and reopen, here "eins\rzwei\ndrei" into
-    // "einszweidrei" and the class "2\na" into "2a".
+    // "&#10;" and "&#13;" put a lone line break into a cell or header field.
+    // Reading drops raw breaks, so saving must not write it raw, or the text
+    // changes on its way through save and reopen ("eins\rzwei\ndrei" into
+    // "einszweidrei", the class "2\na" into "2a").
     void einzelneUmbruecheUeberstehenSpeichern()
     {
         PlanDokument plan;
         plan.NeuerPlan();
         QVERIFY(PlanLesen(plan, lesen(fundOrdner(u"fuzz_planlesen/einzelne-umbrueche.xml"_s))).ok());
         QCOMPARE(plan.zelle(1, SpLehrstoff), u"eins\rzwei\ndrei"_s);
-        const QString u = nachSpeichern(plan, true);
+        const QString u = nachSpeichern(plan);
         QVERIFY2(u.isEmpty(), qPrintable(u));
     }
 

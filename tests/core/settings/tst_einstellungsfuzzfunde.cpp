@@ -13,6 +13,14 @@
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
+// Under AddressSanitizer a giant allocation ends the program instead of
+// failing as malloc does; let it fail, so these cases test our reading, not
+// the sanitizer's allocator.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+}
+
 namespace {
 
 QString fund(const QString &name)
