@@ -84,8 +84,8 @@ TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
         aktion(u"FileClose1"_s)->setEnabled(fenster != nullptr);
         ShowUnDo();
     });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
+    fokusVerbindung_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TMainForm::bearbeitenBefehleSetzen);
     bearbeitenBefehleSetzen();
@@ -122,7 +122,13 @@ void TMainForm::fokusBeobachten(QWidget *fokus)
     bearbeitenBefehleSetzen();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // Hiding the widgets while they are destroyed moves the focus; by then
+    // this window can no longer follow it.
+    disconnect(fokusVerbindung_);
+    disconnect(auswahlVerbindung_);
+}
 
 // Reads the settings; with FPosition the window returns to its stored place.
 void TMainForm::Einstellungen()

@@ -96,6 +96,7 @@ private:
     QPointer<TMDIChild> undoFenster_;
     bool einstellungenGeschrieben_ = false;
     QMetaObject::Connection auswahlVerbindung_;
+    QMetaObject::Connection fokusVerbindung_;
 };
 
 } // namespace kob
