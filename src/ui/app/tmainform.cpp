@@ -124,10 +124,11 @@ void TMainForm::fokusBeobachten(QWidget *fokus)
 
 TMainForm::~TMainForm()
 {
-    // Hiding the widgets while they are destroyed moves the focus; by then
-    // this window can no longer follow it.
+    // Hiding the widgets while they are destroyed moves the focus and the
+    // active plan window; by then this window can no longer follow them.
     disconnect(fokusVerbindung_);
     disconnect(auswahlVerbindung_);
+    mdi_->disconnect(this);
 }
 
 // Reads the settings; with FPosition the window returns to its stored place.
