@@ -1,1 +1,0 @@
-// Keeps every core area a valid library while it holds only headers.
