@@ -130,33 +130,34 @@ bool scheitern(const Fehlschlag &f, const QString &ordner, qint64 neueGroesse, F
 // ---- Random plans with awkward characters ---------------------------------
 
 // Cell texts with every kind of character a plan may hold: markup and the
-// plan's own tags, things that look like entities, control characters,
-// Latin-1 letters and C1 codes, characters beyond Latin-1 up to emoji, blanks
-// at both ends, and line breaks (always CR LF, as cells keep them). Lone CR
-// or LF are not among them: the file format drops those by design.
+// plan's own tags, things that look like entities, control characters (lone
+// CR and LF among them), Latin-1 letters and C1 codes, characters beyond
+// Latin-1 up to emoji, blanks at both ends, and line breaks. For a CSV file
+// only what its code page holds, and no lone CR or LF: a CSV line break is
+// any of them and comes back as the CR LF cells use.
 class ZufallsText {
 public:
-    explicit ZufallsText(unsigned saat) : zufall_(saat) {}
+    ZufallsText(unsigned saat, bool csv) : zufall_(saat), csv_(csv) {}
 
     int wuerfel(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
 
-    QString zeile(bool nurLatin1)
+    QString zeile()
     {
         QString z;
         const int stuecke = wuerfel(0, 12);
         for (int i = 0; i < stuecke; ++i)
-            z += stueck(nurLatin1);
+            z += stueck();
         return z;
     }
 
-    QString zelle(bool nurLatin1)
+    QString zelle()
     {
         if (wuerfel(0, 5) == 0)
             return QString();
         QStringList zeilen;
         const int n = wuerfel(1, 5);
         for (int i = 0; i < n; ++i)
-            zeilen << zeile(nurLatin1);
+            zeilen << zeile();
         return zeilen.join(QStringLiteral("\r\n"));
     }
 
@@ -169,7 +170,7 @@ public:
     }
 
 private:
-    QString stueck(bool nurLatin1)
+    QString stueck()
     {
         static const QStringList besondere = {
             QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("\""),
@@ -191,19 +192,19 @@ private:
         switch (wuerfel(0, 5)) {
         case 0: {
             const QString s = besondere[wuerfel(0, int(besondere.size()) - 1)];
-            if (!nurLatin1 || std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; }))
+            if (!csv_ || std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; }))
                 return s;
             return QStringLiteral("?");
         }
-        case 1: { // a control character other than CR and LF, NUL included
+        case 1: { // a control character, NUL included
             int c = wuerfel(0, 31);
-            if (c == '\r' || c == '\n')
+            if (csv_ && (c == '\r' || c == '\n'))
                 c = '\t';
             return QString(QChar(char16_t(c)));
         }
         case 2: return QString(QChar(char16_t(wuerfel(0x80, 0xFF))));
         case 3:
-            if (!nurLatin1) {
+            if (!csv_) {
                 const char32_t c = char32_t(wuerfel(0, 1) ? wuerfel(0x100, 0xD7FF)
                                                            : wuerfel(0x10000, 0x10FFFF));
                 return QString::fromUcs4(&c, 1);
@@ -214,23 +215,24 @@ private:
     }
 
     std::mt19937 zufall_;
+    bool csv_;
 };
 
 void zufallsPlan(PlanDokument &p, ZufallsText &z)
 {
     p.NeuerPlan();
     for (int f = 0; f < KopfFelder; ++f)
-        p.setKopf(KopfFeld(f), z.zeile(false)); // one-line edits: no line breaks
+        p.setKopf(KopfFeld(f), z.zeile());
     const int zeilen = z.wuerfel(1, 30);
     p.setZeilenZahl(zeilen + 1);
     for (int r = 1; r <= zeilen; ++r) {
         p.setZelle(r, SpDatum, z.datum());
-        p.setZelle(r, SpStd, z.wuerfel(0, 3) ? QString::number(z.wuerfel(0, 9)) : z.zeile(false));
-        p.setZelle(r, SpWo, z.wuerfel(0, 3) ? QString::number(z.wuerfel(1, 52)) : z.zeile(false));
+        p.setZelle(r, SpStd, z.wuerfel(0, 3) ? QString::number(z.wuerfel(0, 9)) : z.zeile());
+        p.setZelle(r, SpWo, z.wuerfel(0, 3) ? QString::number(z.wuerfel(1, 52)) : z.zeile());
         const QString ks[] = {QString(), QStringLiteral("0"), QStringLiteral("1")};
-        p.setZelle(r, SpKS, z.wuerfel(0, 5) ? ks[z.wuerfel(0, 2)] : z.zeile(false));
+        p.setZelle(r, SpKS, z.wuerfel(0, 5) ? ks[z.wuerfel(0, 2)] : z.zeile());
         for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
-            p.setZelle(r, s, z.zelle(false));
+            p.setZelle(r, s, z.zelle());
         p.ZeilenHoehe(r);
     }
 }
@@ -383,7 +385,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("plan.xml"));
-        ZufallsText zufall(20091005);
+        ZufallsText zufall(20091005, false);
         for (int n = 0; n < 400; ++n) {
             PlanDokument p;
             zufallsPlan(p, zufall);
@@ -409,7 +411,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("plan.CSV"));
-        ZufallsText zufall(19032010);
+        ZufallsText zufall(19032010, true);
         for (int n = 0; n < 400; ++n) {
             PlanDokument p;
             p.NeuerPlan();
@@ -417,7 +419,7 @@ private slots:
             p.setZeilenZahl(zeilen + 1);
             for (int r = 1; r <= zeilen; ++r)
                 for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
-                    p.setZelle(r, s, zufall.zelle(true));
+                    p.setZelle(r, s, zufall.zelle());
             const AustauschErgebnis aus = CSVExportieren(p, name);
             QVERIFY(aus.ok);
             QCOMPARE(aus.ersetzt, 0);
