@@ -86,16 +86,20 @@ QString SpeichernUnterMeldung() { return u"Benutzen sie \"Speichern unter\" "_s;
 namespace {
 
 // The four text columns and their elements, one element per line of a cell.
+// The reader searches UTF-16 views, which compare without converting the tag
+// at every search.
 struct TextElement {
     int spalte;
     QLatin1String auf;
     QLatin1String zu;
+    QStringView lesenAuf;
+    QStringView lesenZu;
 };
 const TextElement textElemente[] = {
-    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>")},
-    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>")},
-    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>")},
-    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>")},
+    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>"), u"<LS>", u"</LS>"},
+    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>"), u"<LZ>", u"</LZ>"},
+    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>"), u"<LZV>", u"</LZV>"},
+    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>"), u"<LKO>", u"</LKO>"},
 };
 
 PlanDateiErgebnis ergebnis(PlanDateiErgebnis::Status status, const QString &meldung)
@@ -188,11 +192,10 @@ void zeileSchreiben(QByteArray &ziel, const PlanDokument &plan, int r, int aktue
 // The reader ignores line breaks: the writer never puts one inside an element.
 QString arbeitsText(const QByteArray &daten)
 {
-    QByteArray ohneBrueche;
-    ohneBrueche.reserve(daten.size());
-    for (char b : daten)
-        if (b != '\r' && b != '\n')
-            ohneBrueche += b;
+    QByteArray ohneBrueche(daten.size(), Qt::Uninitialized);
+    const auto ende = std::remove_copy_if(daten.cbegin(), daten.cend(), ohneBrueche.begin(),
+                                          [](char b) { return b == '\r' || b == '\n'; });
+    ohneBrueche.truncate(ende - ohneBrueche.begin());
     return QString::fromLatin1(ohneBrueche);
 }
 
@@ -273,7 +276,7 @@ QString entschluesseln(QStringView text)
 
 // The content of the first element in the range; null when the opening or
 // its closing text is missing.
-QStringView inhalt(QStringView bereich, QLatin1String auf, QLatin1String zu)
+QStringView inhalt(QStringView bereich, QStringView auf, QStringView zu)
 {
     const qsizetype a = bereich.indexOf(auf);
     if (a < 0)
@@ -284,59 +287,137 @@ QStringView inhalt(QStringView bereich, QLatin1String auf, QLatin1String zu)
     return bereich.sliced(a + auf.size(), b - a - auf.size());
 }
 
-QString elementText(QStringView bereich, QLatin1String auf, QLatin1String zu)
+QString elementText(QStringView bereich, QStringView auf, QStringView zu)
 {
     return entschluesseln(inhalt(bereich, auf, zu));
 }
 
-// The contents of all elements in the range, joined by CR LF; an element
-// without its closing text ends the list.
-QString elementTexte(QStringView bereich, QLatin1String auf, QLatin1String zu)
-{
-    QString ergebnis;
-    qsizetype pos = 0;
-    for (bool erstes = true;; erstes = false) {
-        const qsizetype a = bereich.indexOf(auf, pos);
-        const qsizetype b = a < 0 ? -1 : bereich.indexOf(zu, a + auf.size());
-        if (b < 0)
-            break;
-        if (!erstes)
-            ergebnis += crlf();
-        ergebnis += entschluesseln(bereich.sliced(a + auf.size(), b - a - auf.size()));
-        pos = b + zu.size();
-    }
-    return ergebnis;
-}
-
 void kopfLesen(PlanDokument &plan, QStringView kopf)
 {
-    plan.setKopf(KfSchuljahr, elementText(kopf, "<SCHULJAHR>"_L1, "</SCHULJAHR>"_L1));
-    plan.setKopf(KfLehrgang, elementText(kopf, "<LEHRGANG>"_L1, "</LEHRGANG>"_L1));
-    plan.setKopf(KfKlasse, elementText(kopf, "<KLASSE>"_L1, "</KLASSE>"_L1));
-    plan.setKopf(KfGruppe, elementText(kopf, "<GRUPPE>"_L1, "</GRUPPE>"_L1));
-    plan.setKopf(KfGegenstand, elementText(kopf, "<GEGENSTAND>"_L1, "</GEGENSTAND>"_L1));
-    plan.setKopf(KfLehrbuch, elementText(kopf, "<LEHRBUCH>"_L1, "</LEHRBUCH>"_L1));
+    plan.setKopf(KfSchuljahr, elementText(kopf, u"<SCHULJAHR>", u"</SCHULJAHR>"));
+    plan.setKopf(KfLehrgang, elementText(kopf, u"<LEHRGANG>", u"</LEHRGANG>"));
+    plan.setKopf(KfKlasse, elementText(kopf, u"<KLASSE>", u"</KLASSE>"));
+    plan.setKopf(KfGruppe, elementText(kopf, u"<GRUPPE>", u"</GRUPPE>"));
+    plan.setKopf(KfGegenstand, elementText(kopf, u"<GEGENSTAND>", u"</GEGENSTAND>"));
+    plan.setKopf(KfLehrbuch, elementText(kopf, u"<LEHRBUCH>", u"</LEHRBUCH>"));
     plan.setKopf(KfRaum, QString());
 }
+
+// The parts of one row, found in a single pass over its tags. For each element
+// the first opening tag and the first closing tag after it delimit the
+// content, exactly as searching for the two texts from the row's start did;
+// the four text elements count only inside the TEXT element, and each of them
+// may occur once per line of its cell.
+class ZeilenTeile {
+public:
+    enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
+
+    explicit ZeilenTeile(QStringView zeile)
+    {
+        for (qsizetype pos = zeile.indexOf(u'<'); pos >= 0; pos = zeile.indexOf(u'<', pos + 1))
+            tag(zeile, pos);
+    }
+
+    QStringView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QStringView(); }
+    bool textGegliedert() const { return fertig_[Text] && gegliedert_; }
+    // The lines of text element i (0 LS, 1 LZ, 2 LZV, 3 LKO), joined by CR LF.
+    QString zeilen(int i) const
+    {
+        QString ergebnis;
+        for (qsizetype k = 0; k < zeilen_[i].size(); ++k) {
+            if (k > 0)
+                ergebnis += crlf();
+            ergebnis += entschluesseln(zeilen_[i][k]);
+        }
+        return ergebnis;
+    }
+
+private:
+    // A known tag at pos: its element (0..4 row elements, 5..8 text elements),
+    // whether it closes, and its length; element -1 for anything else.
+    struct Tag {
+        int element = -1;
+        bool schliesst = false;
+        qsizetype laenge = 0;
+    };
+
+    static Tag erkennen(QStringView zeile, qsizetype pos)
+    {
+        static constexpr QStringView namen[] = {u"DATE", u"STD", u"WOCHE", u"KS", u"TEXT",
+                                                 u"LS",   u"LZ",  u"LZV",   u"LKO"};
+        Tag t;
+        qsizetype anfang = pos + 1;
+        if (anfang < zeile.size() && zeile[anfang] == u'/') {
+            t.schliesst = true;
+            ++anfang;
+        }
+        const qsizetype ende = zeile.indexOf(u'>', anfang);
+        if (ende < 0 || ende - anfang > 5)
+            return {};
+        const QStringView name = zeile.sliced(anfang, ende - anfang);
+        for (int i = 0; i < int(std::size(namen)); ++i)
+            if (name == namen[i]) {
+                t.element = i;
+                t.laenge = ende + 1 - pos;
+                return t;
+            }
+        return {};
+    }
+
+    void tag(QStringView zeile, qsizetype pos)
+    {
+        const Tag t = erkennen(zeile, pos);
+        if (t.element < 0)
+            return;
+        if (t.element < Anzahl) {
+            if (fertig_[t.element])
+                return;
+            if (!t.schliesst && anfang_[t.element] < 0)
+                anfang_[t.element] = pos + t.laenge;
+            else if (t.schliesst && anfang_[t.element] >= 0) {
+                inhalt_[t.element] = zeile.sliced(anfang_[t.element], pos - anfang_[t.element]);
+                fertig_[t.element] = true;
+            }
+            return;
+        }
+        // Text elements only between the opening and the closing TEXT tag.
+        if (anfang_[Text] < 0 || fertig_[Text])
+            return;
+        const int i = t.element - Anzahl;
+        if (!t.schliesst) {
+            gegliedert_ = true;
+            if (zeilenAnfang_[i] < 0)
+                zeilenAnfang_[i] = pos + t.laenge;
+        } else if (zeilenAnfang_[i] >= 0) {
+            zeilen_[i].append(zeile.sliced(zeilenAnfang_[i], pos - zeilenAnfang_[i]));
+            zeilenAnfang_[i] = -1;
+        }
+    }
+
+    std::array<qsizetype, Anzahl> anfang_{-1, -1, -1, -1, -1};
+    std::array<QStringView, Anzahl> inhalt_{};
+    std::array<bool, Anzahl> fertig_{};
+    std::array<qsizetype, 4> zeilenAnfang_{-1, -1, -1, -1};
+    std::array<QList<QStringView>, 4> zeilen_;
+    bool gegliedert_ = false;
+};
 
 // Reads one row from the content of its own ZEILE element. Throws Fehler when
 // the date is no date; the row then stays with what it had.
 void zeileLesen(PlanDokument &plan, int r, QStringView zeile)
 {
     plan.setZeilenZahl(r + 1);
-    const QString datum = elementText(zeile, "<DATE>"_L1, "</DATE>"_L1);
+    const ZeilenTeile teile(zeile);
+    const QString datum = entschluesseln(teile.inhalt(ZeilenTeile::Datum));
     plan.setZelle(r, SpDatum, datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum)));
-    plan.setZelle(r, SpStd, elementText(zeile, "<STD>"_L1, "</STD>"_L1));
-    plan.setZelle(r, SpWo, elementText(zeile, "<WOCHE>"_L1, "</WOCHE>"_L1));
-    plan.setZelle(r, SpKS, elementText(zeile, "<KS>"_L1, "</KS>"_L1));
-    const QStringView inhaltText = inhalt(zeile, "<TEXT>"_L1, "</TEXT>"_L1);
-    const bool gegliedert = std::any_of(std::begin(textElemente), std::end(textElemente),
-                                        [&](const TextElement &t) { return inhaltText.contains(t.auf); });
-    if (gegliedert) {
-        for (const TextElement &t : textElemente)
-            plan.setZelle(r, t.spalte, elementTexte(inhaltText, t.auf, t.zu));
+    plan.setZelle(r, SpStd, entschluesseln(teile.inhalt(ZeilenTeile::Std)));
+    plan.setZelle(r, SpWo, entschluesseln(teile.inhalt(ZeilenTeile::Woche)));
+    plan.setZelle(r, SpKS, entschluesseln(teile.inhalt(ZeilenTeile::Ks)));
+    if (teile.textGegliedert()) {
+        for (int i = 0; i < 4; ++i)
+            plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i));
     } else {
-        plan.setZelle(r, SpLehrstoff, entschluesseln(inhaltText));
+        plan.setZelle(r, SpLehrstoff, entschluesseln(teile.inhalt(ZeilenTeile::Text)));
     }
     plan.ZeilenHoehe(r);
 }
@@ -366,12 +447,12 @@ public:
     }
 
 private:
-    static constexpr QLatin1String oeffnen{"<ZEILE>"};
-    static constexpr QLatin1String schliessen{"</ZEILE>"};
+    static constexpr QStringView oeffnen{u"<ZEILE>"};
+    static constexpr QStringView schliessen{u"</ZEILE>"};
 
     // The next occurrence at or after ab; remembered, so that the whole text
     // is searched once however many rows lack their tags.
-    qsizetype suche(qsizetype &gemerkt, QLatin1String teil, qsizetype ab) const
+    qsizetype suche(qsizetype &gemerkt, QStringView teil, qsizetype ab) const
     {
         if (gemerkt == keine || gemerkt >= ab)
             return gemerkt;
@@ -393,7 +474,7 @@ private:
 PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
 {
     const QString arbeit = arbeitsText(daten);
-    if (!arbeit.contains("<KOBPLANUNG>"_L1))
+    if (!arbeit.contains(u"<KOBPLANUNG>"))
         return ergebnis(PlanDateiErgebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
     plan.GitterEinrichten();
     ZeilenLeser zeilen(arbeit);
