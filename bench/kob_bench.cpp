@@ -8,6 +8,9 @@
 //                                   temporary folder
 //   kob_bench --nur-oeffnen PLAN    opens the plan and ends (measured as a child
 //                                   for the memory of an open plan)
+//   kob_bench --oeffnen-speichern PLAN ZIEL
+//                                   opens the plan and saves it as ZIEL once
+//                                   (for profiling either step alone)
 
 #include "messung.h"
 #include "planerzeuger.h"
@@ -318,6 +321,14 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         PlanDokument plan;
         return DateiEinlesen(plan, QString::fromLocal8Bit(argv[2]), false).ok() ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--oeffnen-speichern") == 0) {
+        QCoreApplication app(argc, argv);
+        PlanDokument plan;
+        if (!DateiEinlesen(plan, QString::fromLocal8Bit(argv[2]), false).ok())
+            return 1;
+        return DateiSpeichern(plan, QString::fromLocal8Bit(argv[3]), einstellungen(), Jahr).ok()
+                   ? 0 : 1;
     }
     // The PDF print needs fonts, so a GUI application, but never a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
