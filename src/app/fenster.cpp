@@ -3,8 +3,8 @@
 // these; elsewhere it is the program "kob" itself and runs every job.
 #include "app/kommandozeile.h"
 #include "app/prompts.h"
-#include "app/splashscreen.h"
-#include "app/tmainform.h"
+#include "app/startbild.h"
+#include "app/hauptfenster.h"
 #include "kobversion.h"
 #include "print/druckkommandozeile.h"
 
@@ -30,7 +30,7 @@ void deutscheDialoge(QApplication &app)
 // Shows the splash for 1200 ms while the event loop keeps it painted.
 void splashZeigen()
 {
-    kob::TSplashScreen splash;
+    kob::Startbild splash;
     splash.show();
     splash.repaint();
     QEventLoop warten;
@@ -82,7 +82,7 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
     splashZeigen();
 
     kob::QtPrompts prompts;
-    kob::TMainForm hauptfenster(prompts);
+    kob::Hauptfenster hauptfenster(prompts);
     hauptfenster.show();
     QTimer::singleShot(0, &hauptfenster, [&] { hauptfenster.start(plaene); });
     return app.exec();

@@ -3,12 +3,12 @@
 // copies, a data folder that cannot be written, and a real program killed
 // with SIGKILL whose typing comes back in the next one.
 #include "app/autosicherung.h"
-#include "app/tmainform.h"
+#include "app/hauptfenster.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
 #include "plan/planmodell.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "plan/wiederherstellung.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
@@ -79,18 +79,18 @@ class TestAutosicherung : public QObject {
     Q_OBJECT
     UiTestUmgebung *umgebung = nullptr;
     ScriptedPrompts *prompts = nullptr;
-    TMainForm *form = nullptr;
+    Hauptfenster *form = nullptr;
 
-    TMainForm *neuesHauptfenster()
+    Hauptfenster *neuesHauptfenster()
     {
-        auto *f = new TMainForm(*prompts);
+        auto *f = new Hauptfenster(*prompts);
         f->autosicherung().setzeIntervall(Intervall);
         f->show();
         return f;
     }
-    void schliessenOhneFragen(TMainForm *&f)
+    void schliessenOhneFragen(Hauptfenster *&f)
     {
-        for (TMDIChild *k : f->planFenster())
+        for (PlanFenster *k : f->planFenster())
             k->plan().setGeaendert(false);
         delete f;
         f = nullptr;
@@ -104,7 +104,7 @@ class TestAutosicherung : public QObject {
         return ziel;
     }
     // Opens the cell editor on row 1's Lehrstoff and types; the editor stays open.
-    QPlainTextEdit *tippen(TMDIChild &fenster, const QString &text)
+    QPlainTextEdit *tippen(PlanFenster &fenster, const QString &text)
     {
         KOBGrid &grid = fenster.grid();
         grid.setCurrentIndex(grid.model()->index(PlanModell::modellZeile(1), SpLehrstoff));
@@ -140,7 +140,7 @@ private slots:
     {
         form->start({planDatei()});
         const QByteArray datei = dateiInhalt(planDatei());
-        TMDIChild &fenster = *form->aktivesFenster();
+        PlanFenster &fenster = *form->aktivesFenster();
         const QString vorher = fenster.plan().zelle(1, SpLehrstoff);
         QPlainTextEdit *editor = tippen(fenster, u" und mehr"_s);
         QVERIFY(editor);
@@ -165,7 +165,7 @@ private slots:
     void unveraenderterPlanHatKeineKopie()
     {
         form->start({planDatei()});
-        form->FileNew1Execute();
+        form->neuerPlan();
         QTest::qWait(Intervall * 6);
         QVERIFY(kopien().isEmpty());
     }
@@ -184,11 +184,11 @@ private slots:
     {
         QFETCH(QString, weg);
         form->start(weg == u"temp"_s ? QStringList{u"Temp1"_s} : QStringList{planDatei()});
-        TMDIChild &fenster = *form->aktivesFenster();
+        PlanFenster &fenster = *form->aktivesFenster();
         QVERIFY(tippen(fenster, u"Neu"_s));
         QTRY_COMPARE(kopien().size(), 1);
         if (weg == u"speichern"_s) {
-            form->FileSaveItemClick();
+            form->planSpeichern();
             QCOMPARE(lehrstoffDerDatei(planDatei()), fenster.plan().zelle(1, SpLehrstoff));
             QTRY_VERIFY(kopien().isEmpty());
             QTest::qWait(Intervall * 4);
@@ -202,7 +202,7 @@ private slots:
             QTRY_VERIFY(kopien().isEmpty());
             return;
         }
-        form->FileExit1Execute();
+        form->programmBeenden();
         QVERIFY(form->planFenster().isEmpty());
         delete form;
         form = nullptr;
@@ -236,9 +236,9 @@ private slots:
         QCOMPARE(lehrstoffDerDatei(planDatei()), dateiVorher);
 
         if (wahl == WiederherstellenWahl::Wiederherstellen) {
-            const QList<TMDIChild *> fenster = form->planFenster();
+            const QList<PlanFenster *> fenster = form->planFenster();
             QCOMPARE(fenster.size(), 2);
-            TMDIChild &plan = *fenster[0];
+            PlanFenster &plan = *fenster[0];
             QCOMPARE(plan.caption(), planDatei());
             QVERIFY(plan.plan().Geaendert());
             QCOMPARE(plan.plan().zelle(1, SpLehrstoff), u"Gerettet: äöü ß\r\nzweite Zeile"_s);
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QVERIFY(prompts->meldungen[0].text.contains(u"ausgeschaltet"_s));
         QVERIFY(!form->autosicherung().aktiv());
-        TMDIChild &fenster = *form->aktivesFenster();
+        PlanFenster &fenster = *form->aktivesFenster();
         QVERIFY(tippen(fenster, u"weiter"_s));
         QTest::qWait(Intervall * 4);
         QCOMPARE(prompts->meldungen.size(), size_t(1));
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(QDir(ordner).exists());
         QVERIFY(QDir(ordner).removeRecursively());
         dateiSchreiben(ordner, "kein Ordner");
-        TMDIChild &fenster = *form->aktivesFenster();
+        PlanFenster &fenster = *form->aktivesFenster();
         QPlainTextEdit *editor = tippen(fenster, u"a"_s);
         QVERIFY(editor);
         QTRY_COMPARE(prompts->meldungen.size(), size_t(1));
@@ -373,11 +373,11 @@ private slots:
         QCOMPARE(lehrstoffDerDatei(planDatei()) + getippt, erwartet); // the file is untouched
 
         prompts->wiederherstellenAntworten.push_back(WiederherstellenWahl::Wiederherstellen);
-        TMainForm *naechstes = neuesHauptfenster();
+        Hauptfenster *naechstes = neuesHauptfenster();
         naechstes->start({});
         QCOMPARE(prompts->wiederherstellenFragen.size(), 1);
         QCOMPARE(naechstes->planFenster().size(), 1);
-        TMDIChild &plan = *naechstes->planFenster().constFirst();
+        PlanFenster &plan = *naechstes->planFenster().constFirst();
         QCOMPARE(plan.caption(), planDatei());
         QCOMPARE(plan.plan().zelle(1, SpLehrstoff), erwartet);
         QVERIFY(plan.plan().Geaendert());

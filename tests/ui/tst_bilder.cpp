@@ -1,9 +1,9 @@
 // The program's own pictures and the two windows that show them: the image
 // list, the tick of the grid, the program icon, the splash picture and the
 // About box.
-#include "app/aboutbox.h"
+#include "app/infodialog.h"
 #include "app/bilder.h"
-#include "app/splashscreen.h"
+#include "app/startbild.h"
 #include "print/jpegbild.h"
 
 #include <QFile>
@@ -132,10 +132,10 @@ private slots:
 
     void splashFenster()
     {
-        TSplashScreen splash;
+        Startbild splash;
         QVERIFY(splash.hatBild());
-        QCOMPARE(splash.Image1->geometry(), QRect(1, 1, 400, 266));
-        QCOMPARE(splash.Image1->pixmap().size(), QSize(400, 266));
+        QCOMPARE(splash.bildAnzeige->geometry(), QRect(1, 1, 400, 266));
+        QCOMPARE(splash.bildAnzeige->pixmap().size(), QSize(400, 266));
         QCOMPARE(splash.size(), QSize(402, 268));
         const Qt::WindowFlags flags = splash.windowFlags();
         QVERIFY(flags & Qt::FramelessWindowHint);
@@ -152,34 +152,34 @@ private slots:
 
     void infoBox()
     {
-        TAboutBox info;
+        InfoDialog info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
         QCOMPARE(info.size(), QSize(298, 218));
         QCOMPARE(info.minimumSize(), info.maximumSize());
-        QCOMPARE(info.ProductName->text(), QStringLiteral("KOB für Windows"));
-        QCOMPARE(info.Version->text(), QStringLiteral("Version 4.0.3"));
-        QCOMPARE(info.Comments->text(),
+        QCOMPARE(info.produktName->text(), QStringLiteral("KOB für Windows"));
+        QCOMPARE(info.versionAnzeige->text(), QStringLiteral("Version 4.0.3"));
+        QCOMPARE(info.beschreibung->text(),
                  QStringLiteral("Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig "
                                 "geführte Berufsschulen"));
-        QVERIFY(info.Comments->wordWrap());
-        for (QLabel *l : {info.ProductName, info.Version, info.Comments})
+        QVERIFY(info.beschreibung->wordWrap());
+        for (QLabel *l : {info.produktName, info.versionAnzeige, info.beschreibung})
             QVERIFY(l->alignment() & Qt::AlignHCenter);
-        QVERIFY(!info.ProgramIcon->pixmap().isNull());
-        QCOMPARE(info.OKButton->text(), QStringLiteral("OK"));
-        QVERIFY(info.OKButton->isDefault());
-        QCOMPARE(info.Panel1->frameShadow(), QFrame::Sunken);
+        QVERIFY(!info.symbolAnzeige->pixmap().isNull());
+        QCOMPARE(info.okKnopf->text(), QStringLiteral("OK"));
+        QVERIFY(info.okKnopf->isDefault());
+        QCOMPARE(info.rahmen->frameShadow(), QFrame::Sunken);
     }
 
     void infoBoxErstMittigDannAmGegebenenOrt()
     {
-        TAboutBox info;
+        InfoDialog info;
         QVERIFY(info.istErsteAnzeige());
         info.move(0, 0);
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QVERIFY(!info.istErsteAnzeige());
         QCOMPARE(info.frameGeometry().center(), info.screen()->availableGeometry().center());
-        QTest::mouseClick(info.OKButton, Qt::LeftButton);
+        QTest::mouseClick(info.okKnopf, Qt::LeftButton);
         QCOMPARE(info.result(), int(QDialog::Accepted));
         QVERIFY(!info.isVisible());
 

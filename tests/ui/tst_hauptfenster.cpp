@@ -1,11 +1,11 @@
 // The main window: commands, their enabled state, window naming, opening,
 // saving under a new name, and the two roads out of the program.
-#include "app/tmainform.h"
+#include "app/hauptfenster.h"
 #include "calendar/kalendererstellung.h"
-#include "calendar/tkalverbinden.h"
+#include "calendar/kalenderverbindendialog.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -21,17 +21,17 @@ using namespace kob;
 
 namespace {
 
-QStringList titel(const TMainForm &form)
+QStringList titel(const Hauptfenster &form)
 {
     QStringList liste;
-    for (TMDIChild *k : form.planFenster())
+    for (PlanFenster *k : form.planFenster())
         liste << k->caption();
     return liste;
 }
 
-bool an(const TMainForm &form, const char *name)
+bool an(const Hauptfenster &form, QAction *Befehle::*befehl)
 {
-    return form.aktion(QString::fromLatin1(name))->isEnabled();
+    return (form.befehle().*befehl)->isEnabled();
 }
 
 } // namespace
@@ -40,20 +40,20 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
     UiTestUmgebung *umgebung = nullptr;
     ScriptedPrompts *prompts = nullptr;
-    TMainForm *form = nullptr;
+    Hauptfenster *form = nullptr;
 
 private slots:
     void init()
     {
         umgebung = new UiTestUmgebung;
         prompts = new ScriptedPrompts;
-        form = new TMainForm(*prompts);
+        form = new Hauptfenster(*prompts);
         form->show();
     }
     void cleanup()
     {
         // Leave without questions: nothing below should be saved.
-        for (TMDIChild *k : form->planFenster())
+        for (PlanFenster *k : form->planFenster())
             k->plan().setGeaendert(false);
         delete form;
         delete prompts;
@@ -72,65 +72,67 @@ private slots:
 
     void newWindowsAreNumberedByOpenWindows()
     {
-        form->FileNew1Execute();
-        form->FileNew1Execute();
+        form->neuerPlan();
+        form->neuerPlan();
         QCOMPARE(titel(*form), (QStringList{QStringLiteral("Temp1"), QStringLiteral("Temp2")}));
-        form->FileNew1Execute();
+        form->neuerPlan();
         QCOMPARE(titel(*form).last(), QStringLiteral("Temp3"));
         form->mdiArea().subWindowList().first()->close();
         QCoreApplication::processEvents();
-        form->FileNew1Execute();
+        form->neuerPlan();
         QCOMPARE(titel(*form).last(), QStringLiteral("Temp3"));
     }
 
     void closingTemp1OfTwoGivesTemp2Again()
     {
-        form->FileNew1Execute();
-        form->FileNew1Execute();
+        form->neuerPlan();
+        form->neuerPlan();
         form->mdiArea().subWindowList().first()->close();
         QCoreApplication::processEvents();
-        form->FileNew1Execute();
+        form->neuerPlan();
         QCOMPARE(titel(*form), (QStringList{QStringLiteral("Temp2"), QStringLiteral("Temp2")}));
     }
 
     void planCommandsFollowTheWindows()
     {
-        QVERIFY(!an(*form, "FileSaveItem"));
-        QVERIFY(!an(*form, "mitKOBverbinden1"));
-        QVERIFY(an(*form, "Kalendererstellen1"));
-        form->FileNew1Execute();
-        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Drucken1", "Druckenalles1",
-                                 "mitKOBverbinden1", "ImportausTextDatei1", "ExportalscsvDatei1"})
-            QVERIFY2(an(*form, name), name);
-        QVERIFY(!an(*form, "ToolButton9"));
-        QVERIFY(!an(*form, "ToolButton10"));
+        QVERIFY(!an(*form, &Befehle::speichern));
+        QVERIFY(!an(*form, &Befehle::kalenderVerbinden));
+        QVERIFY(an(*form, &Befehle::kalenderErstellen));
+        form->neuerPlan();
+        for (QAction *Befehle::*befehl :
+             {&Befehle::speichern, &Befehle::speichernUnter, &Befehle::drucken,
+              &Befehle::druckenAlles, &Befehle::kalenderVerbinden, &Befehle::textImport,
+              &Befehle::csvExport})
+            QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
+        QVERIFY(!an(*form, &Befehle::rueckgaengig));
+        QVERIFY(!an(*form, &Befehle::wiederholen));
 
         // A refused close keeps the commands.
         AppSettings.Speichern = true;
         form->aktivesFenster()->plan().setGeaendert(true);
         prompts->antworten.push_back(Antwort::Abbrechen);
         form->mdiArea().closeActiveSubWindow();
-        QVERIFY(an(*form, "FileSaveItem"));
+        QVERIFY(an(*form, &Befehle::speichern));
 
         form->aktivesFenster()->plan().setGeaendert(false);
         form->mdiArea().closeActiveSubWindow();
         QCoreApplication::processEvents();
-        QVERIFY(!an(*form, "FileSaveItem"));
+        QVERIFY(!an(*form, &Befehle::speichern));
     }
 
     void undoButtonsFollowTheActivePlan()
     {
-        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
         kind->FeldEinfuegen(1, true);
-        QVERIFY(an(*form, "ToolButton9"));
-        form->UR();
-        QVERIFY(!an(*form, "ToolButton9"));
-        QVERIFY(an(*form, "ToolButton10"));
+        QVERIFY(an(*form, &Befehle::rueckgaengig));
+        form->rueckgaengig();
+        QVERIFY(!an(*form, &Befehle::rueckgaengig));
+        QVERIFY(an(*form, &Befehle::wiederholen));
     }
 
     void hiddenExtendedEditingStaysOff()
     {
-        QAction *erweitert = form->aktion(QStringLiteral("erweiterteBearbeitung1"));
+        QAction *erweitert = form->befehle().erweiterteBearbeitung;
         QVERIFY(!erweitert->isVisible());
         QVERIFY(!erweitert->isEnabled());
         QVERIFY(!ErweiterteBearbeitungAktiv);
@@ -139,9 +141,9 @@ private slots:
     void saveAsChangesTheExtensionAndCaption()
     {
         AppSettings.XSL = false;
-        form->FileNew1Execute();
+        form->neuerPlan();
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("Kurs.txt")));
-        form->FileSaveAsItemClick();
+        form->planSpeichernUnter();
         const QString erwartet = umgebung->pfad(QStringLiteral("Kurs.xml"));
         QCOMPARE(form->aktivesFenster()->caption(), erwartet);
         QVERIFY(QFile::exists(erwartet));
@@ -158,10 +160,10 @@ private slots:
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write("alt");
         datei.close();
-        form->FileNew1Execute();
+        form->neuerPlan();
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("Kurs.txt")));
         prompts->antworten.push_back(Antwort::Nein);
-        form->FileSaveAsItemClick();
+        form->planSpeichernUnter();
         QCOMPARE(prompts->fragen.size(), 1);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), QByteArray("alt"));
@@ -180,7 +182,7 @@ private slots:
             dateien << pfad;
         }
         prompts->oeffnenAntworten.push_back(dateien);
-        form->FileOpen1Execute();
+        form->planOeffnen();
         QCOMPARE(titel(*form), dateien);
         QCOMPARE(form->planFenster().at(1)->plan().kopf(KfKlasse), QStringLiteral("a.xml"));
         QVERIFY(prompts->dateiDialoge.back().mehrere);
@@ -197,22 +199,22 @@ private slots:
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QCOMPARE(prompts->meldungen[0].text, QStringLiteral("Dies ist keine gültige KOB Datei"));
         QCOMPARE(prompts->meldungen[0].titel, QStringLiteral("Meldung"));
-        QVERIFY(an(*form, "FileSaveItem"));
+        QVERIFY(an(*form, &Befehle::speichern));
     }
 
     void exitAsksAboutUnsavedPlans()
     {
         AppSettings.Speichern = true;
-        form->FileNew1Execute();
+        form->neuerPlan();
         form->aktivesFenster()->plan().setGeaendert(true);
         prompts->antworten.push_back(Antwort::Abbrechen);
-        form->FileExit1Execute();
+        form->programmBeenden();
         QCOMPARE(prompts->fragen.size(), 1);
         QCOMPARE(form->planFenster().size(), 1);
         QVERIFY(!form->einstellungenGeschrieben());
 
         prompts->antworten.push_back(Antwort::Nein);
-        form->FileExit1Execute();
+        form->programmBeenden();
         QVERIFY(form->planFenster().isEmpty());
         QVERIFY(form->einstellungenGeschrieben());
         QVERIFY(QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
@@ -229,7 +231,7 @@ private slots:
 
     void cancelledPrintDialogPrintsNothing()
     {
-        form->FileNew1Execute();
+        form->neuerPlan();
         prompts->druckKopien.push_back(-1);
         form->DruckenBefehl(false);
         QCOMPARE(prompts->druckDialoge, 1);
@@ -238,20 +240,20 @@ private slots:
 
     void editCommandsFollowTheFocusedField()
     {
-        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QLineEdit &klasse = kind->kopfFeld(KfKlasse);
         klasse.setFocus();
         QTest::keyClicks(&klasse, QStringLiteral("2AK"));
         QTRY_VERIFY(klasse.hasFocus());
-        QVERIFY(!an(*form, "EditCopy1"));
+        QVERIFY(!an(*form, &Befehle::kopieren));
         klasse.selectAll();
-        QVERIFY(an(*form, "EditCopy1"));
-        QVERIFY(an(*form, "EditCut1"));
-        form->aktion(QStringLiteral("EditCut1"))->trigger();
+        QVERIFY(an(*form, &Befehle::kopieren));
+        QVERIFY(an(*form, &Befehle::ausschneiden));
+        form->befehle().ausschneiden->trigger();
         QCOMPARE(klasse.text(), QString());
-        QVERIFY(an(*form, "EditPaste1"));
-        form->aktion(QStringLiteral("EditPaste1"))->trigger();
+        QVERIFY(an(*form, &Befehle::einfuegen));
+        form->befehle().einfuegen->trigger();
         QCOMPARE(kind->plan().kopf(KfKlasse), QStringLiteral("2AK"));
     }
 
@@ -264,7 +266,7 @@ private slots:
                 return int(QDialog::Rejected);
             });
         form->KalVerb();
-        form->Kalendererstellen1Click();
+        form->kalenderErstellen();
         form->KalBearbeiten();
         QCOMPARE(gezeigt, (QStringList{QStringLiteral("Kalender erstellen"),
                                        QStringLiteral("Kalender bearbeiten")}));
@@ -272,7 +274,7 @@ private slots:
 
     void exchangeCommandsSetTheExtensionAndAppend()
     {
-        TMDIChild *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
         kind->plan().setZelle(1, SpLehrstoff, QStringLiteral("Ohmsches Gesetz"));
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("export.txt")));
         form->ExportCSV();
@@ -288,10 +290,10 @@ private slots:
 
     void maximisingDecidesHowTheNextWindowOpens()
     {
-        form->FileNew1Execute();
+        form->neuerPlan();
         form->mdiArea().activeSubWindow()->showMaximized();
         QTRY_VERIFY(AppSettings.Maximiert);
-        form->FileNew1Execute();
+        form->neuerPlan();
         QVERIFY(form->mdiArea().activeSubWindow()->isMaximized());
         form->mdiArea().activeSubWindow()->showNormal();
         QTRY_VERIFY(!AppSettings.Maximiert);
@@ -301,7 +303,7 @@ private slots:
     // and activates them; only the teacher's own choice is stored.
     void openingAndSwitchingKeepTheMaximisedChoice()
     {
-        form->FileNew1Execute();
+        form->neuerPlan();
         QMdiSubWindow *erstes = form->mdiArea().activeSubWindow();
         erstes->showMaximized();
         QTRY_VERIFY(AppSettings.Maximiert);
@@ -309,11 +311,11 @@ private slots:
             QTest::qWait(20); // the frame settles on the next turns of the event loop
             return AppSettings.Maximiert;
         };
-        form->FileNew1Execute();
+        form->neuerPlan();
         QVERIFY(bleibtMaximiert());
         form->mdiArea().setActiveSubWindow(erstes);
         QVERIFY(bleibtMaximiert());
-        form->aktion(QStringLiteral("WindowCascade1"))->trigger();
+        form->befehle().ueberlappend->trigger();
         QVERIFY(bleibtMaximiert());
     }
 
@@ -332,15 +334,15 @@ private slots:
         QApplication::processEvents();
         const QString plan = umgebung->pfad(QStringLiteral("plan.xml"));
         QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), plan));
-        form->FileNew1Execute();
+        form->neuerPlan();
         prompts->oeffnenAntworten.push_back({plan});
-        form->FileOpen1Execute();
+        form->planOeffnen();
         const QSize erwartet = QSize(994, 423).boundedTo(form->mdiArea().viewport()->size());
         QCOMPARE(erwartet == QSize(994, 423), !begrenzt);
         for (QMdiSubWindow *w : form->mdiArea().subWindowList())
             QCOMPARE(w->size(), erwartet);
-        form->aktion(QStringLiteral("WindowTileVertical1"))->trigger();
-        form->aktion(QStringLiteral("WindowCascade1"))->trigger();
+        form->befehle().vertikal->trigger();
+        form->befehle().ueberlappend->trigger();
         for (QMdiSubWindow *w : form->mdiArea().subWindowList())
             QCOMPARE(w->size(), erwartet);
     }
@@ -363,18 +365,18 @@ private slots:
         QFETCH(bool, beendet);
         AppSettings.Speichern = true;
         for (int i = 0; i < 2; ++i) {
-            form->FileNew1Execute();
+            form->neuerPlan();
             form->aktivesFenster()->plan().setZelle(1, SpLehrstoff, QStringLiteral("getippt"));
             form->aktivesFenster()->plan().setGeaendert(true);
         }
         prompts->antworten.assign(antworten.begin(), antworten.end());
-        form->FileExit1Execute();
+        form->programmBeenden();
         QCOMPARE(prompts->fragen.size(), fragen);
         QCOMPARE(form->einstellungenGeschrieben(), beendet);
         if (beendet)
             return;
         QCOMPARE(form->planFenster().size(), 2);
-        for (TMDIChild *k : form->planFenster()) {
+        for (PlanFenster *k : form->planFenster()) {
             QVERIFY(k->plan().Geaendert());
             QCOMPARE(k->plan().zelle(1, SpLehrstoff), QStringLiteral("getippt"));
         }
@@ -386,7 +388,7 @@ private slots:
     {
         AppSettings.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
         Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), AppSettings);
-        form->FileNew1Execute();
+        form->neuerPlan();
         PlanDokument &alt = form->aktivesFenster()->plan();
         alt.setKopf(KfGegenstand, QStringLiteral("Fachkunde"));
         alt.setZeilenZahl(8);
@@ -394,7 +396,7 @@ private slots:
             alt.setZelle(z, SpLehrstoff, QStringLiteral("Stoff %1").arg(z));
         alt.setGeaendert(false);
         prompts->dialogAntworten.push_back([](QDialog &dialog) {
-            auto &verbinden = dynamic_cast<TKalVerbinden &>(dialog);
+            auto &verbinden = dynamic_cast<KalenderVerbindenDialog &>(dialog);
             for (QLineEdit *feld : {verbinden.EMo, verbinden.EDi, verbinden.EMi, verbinden.EDo,
                                     verbinden.EFr})
                 feld->setText(QStringLiteral("1"));
@@ -417,12 +419,12 @@ private slots:
 
     void icalExportFromTheMenu()
     {
-        form->FileNew1Execute();
+        form->neuerPlan();
         PlanDokument &plan = form->aktivesFenster()->plan();
         plan.setZelle(1, SpDatum, QStringLiteral("11.01.10"));
         plan.setZelle(1, SpLehrstoff, QStringLiteral("Stoff"));
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("termine")));
-        form->aktion(QStringLiteral("AlsKalenderExportieren"))->trigger();
+        form->befehle().alsKalenderExportieren->trigger();
         QVERIFY(QFile::exists(umgebung->pfad(QStringLiteral("termine.ics"))));
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QCOMPARE(prompts->meldungen[0].text, QStringLiteral("1 Termin wurde exportiert."));
@@ -433,8 +435,8 @@ private slots:
         const QString plan = umgebung->pfad(QStringLiteral("plan.xml"));
         QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), plan));
         prompts->oeffnenAntworten.push_back({plan});
-        form->FileOpen1Execute();
-        form->FileOpen1Execute();
+        form->planOeffnen();
+        form->planOeffnen();
         QCOMPARE(prompts->dateiDialoge.back().ordner, umgebung->ordner.path());
     }
 };

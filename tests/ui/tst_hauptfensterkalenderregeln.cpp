@@ -1,9 +1,9 @@
 // The main window reads the calendar rules (state, autumn break, extra free
 // days) with the settings at start and writes them at the end and on the
 // settings dialog's OK, in their own group beside the 23 values.
-#include "app/tmainform.h"
+#include "app/hauptfenster.h"
 #include "scriptedprompts.h"
-#include "settings/einstell.h"
+#include "settings/einstellungsdialog.h"
 #include "settings/kalenderregeln.h"
 #include "uitestumgebung.h"
 
@@ -33,7 +33,7 @@ private slots:
         }
         ScriptedPrompts prompts;
         {
-            TMainForm form(prompts);
+            Hauptfenster form(prompts);
             QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Burgenland));
             QCOMPARE(KalenderRegeln.freieTage.size(), 1);
             KalenderRegeln.bundesland = Bundesland::Vorarlberg;
@@ -53,11 +53,11 @@ private slots:
     {
         UiTestUmgebung umgebung;
         ScriptedPrompts prompts;
-        TMainForm form(prompts);
-        auto *dialog = form.findChild<TEinstell *>();
+        Hauptfenster form(prompts);
+        auto *dialog = form.findChild<EinstellungsDialog *>();
         QVERIFY(dialog);
         dialog->SetupForm();
-        dialog->BundeslandWahl->setCurrentText(u"Wien"_s);
+        dialog->bundeslandWahl->setCurrentText(u"Wien"_s);
         dialog->EinstellungenSpeichern();
         QSettings speicher(datei(umgebung), QSettings::IniFormat);
         QCOMPARE(int(KalenderRegelnLesen(speicher).regeln.bundesland), int(Bundesland::Wien));
@@ -71,7 +71,7 @@ private slots:
             speicher.setValue(u"Kalenderregeln/Bundesland"_s, u"atlantis"_s);
         }
         ScriptedPrompts prompts;
-        TMainForm form(prompts);
+        Hauptfenster form(prompts);
         QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Allgemein));
         QCOMPARE(prompts.meldungen.size(), size_t(1));
         QVERIFY(prompts.meldungen[0].text.contains(u"atlantis"_s));

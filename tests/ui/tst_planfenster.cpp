@@ -1,10 +1,10 @@
 // The plan window: selection, editing, keys, the mouse, the clipboard and the
 // close question, driven with real key and mouse events.
-#include "plan/form2.h"
+#include "plan/zeilenmenue.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planmodell.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -69,7 +69,7 @@ struct Fenster {
     }
 
     ScriptedPrompts prompts;
-    TMDIChild kind{prompts};
+    PlanFenster kind{prompts};
 };
 
 // Collects what a widget repaints.
@@ -104,7 +104,7 @@ private slots:
     void newPlanHasCaptionsWidthsAndOneRow()
     {
         ScriptedPrompts prompts;
-        TMDIChild kind(prompts);
+        PlanFenster kind(prompts);
         kind.DateiEinlesen(QStringLiteral("Temp1"), true);
         QCOMPARE(kind.plan().zeilenZahl(), 2);
         QCOMPARE(kind.grid().model()->headerData(4, Qt::Horizontal).toString(),
@@ -450,7 +450,7 @@ private slots:
         f.klick(2, SpLehrstoff);
         QApplication::processEvents();
         GemaltesGebiet gemalt(*f.grid().viewport());
-        f.kind.TransClipboard(TForm2::Ausschneiden);
+        f.kind.TransClipboard(ZeilenMenue::Ausschneiden);
         QCOMPARE(f.grid().rowHeight(PlanModell::modellZeile(2)), KOBGrid::ZeilenPixel);
         const QRect darunter = f.grid().visualRect(zelle(f.grid(), 4, SpLehrstoff));
         QTRY_VERIFY(gemalt.gebiet.contains(darunter));

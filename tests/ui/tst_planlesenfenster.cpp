@@ -1,10 +1,10 @@
 // The plan window and its files: a plan that was not read completely is never
 // saved over its file without a question, the messages say what happened, and
 // saves and imports report what they had to change.
-#include "app/tmainform.h"
+#include "app/hauptfenster.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "plan/zeichensatz.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
@@ -58,7 +58,7 @@ struct Fenster {
         kind.DateiEinlesen(name, neu);
     }
     ScriptedPrompts prompts;
-    TMDIChild kind{prompts};
+    PlanFenster kind{prompts};
 };
 
 } // namespace
@@ -168,11 +168,11 @@ private slots:
         ScriptedPrompts prompts;
         AppSettings.XSL = false;
         {
-            TMainForm form(prompts);
+            Hauptfenster form(prompts);
             form.show();
             form.FensterOeffnen(name);
             prompts.antworten.push_back(Antwort::Abbrechen);
-            QAction *speichern = form.aktion(QStringLiteral("FileSaveItem"));
+            QAction *speichern = form.befehle().speichern;
             QCOMPARE(speichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
             speichern->trigger();
             QCOMPARE(prompts.fragen.size(), 1);

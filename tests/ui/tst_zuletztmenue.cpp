@@ -1,10 +1,10 @@
 // The recent plans in the "Datei" menu: what opening and saving put there,
 // the numbering and access keys, choosing an entry, and an entry whose file
 // is gone.
-#include "app/tmainform.h"
+#include "app/hauptfenster.h"
 #include "app/zuletztmenue.h"
 #include "plan/plandokument.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "settings/zuletztgeoeffnet.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
@@ -34,7 +34,7 @@ class TestZuletztMenue : public QObject {
     Q_OBJECT
     UiTestUmgebung *umgebung = nullptr;
     ScriptedPrompts *prompts = nullptr;
-    TMainForm *form = nullptr;
+    Hauptfenster *form = nullptr;
 
     ZuletztMenue &zuletzt() { return *form->findChild<ZuletztMenue *>(); }
     QMenu &dateiMenue() { return *form->menuBar()->actions().constFirst()->menu(); }
@@ -53,7 +53,7 @@ class TestZuletztMenue : public QObject {
     void neuesHauptfenster()
     {
         delete form;
-        form = new TMainForm(*prompts);
+        form = new Hauptfenster(*prompts);
         form->show();
     }
 
@@ -67,7 +67,7 @@ private slots:
     }
     void cleanup()
     {
-        for (TMDIChild *k : form->planFenster())
+        for (PlanFenster *k : form->planFenster())
             k->plan().setGeaendert(false);
         delete form;
         delete prompts;
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(zuletzt().eintraege().isEmpty());
         // No separator of its own either: "Beenden" follows the print commands' one.
         const QList<QAction *> menue = dateiMenue().actions();
-        QCOMPARE(menue.last()->objectName(), u"FileExit1"_s);
+        QCOMPARE(menue.last(), form->befehle().beenden);
         QVERIFY(menue[menue.size() - 2]->isSeparator());
         QVERIFY(!menue[menue.size() - 3]->isSeparator());
     }
@@ -92,24 +92,24 @@ private slots:
 
         const QString b = umgebung->pfad(u"b.xml"_s);
         prompts->speichernAntworten.push_back(b);
-        form->FileSaveAsItemClick();
+        form->planSpeichernUnter();
         QCOMPARE(texte(zuletzt().eintraege()), (QStringList{u"&1 "_s + b, u"&2 "_s + a}));
 
         // Saving a plan under its name moves it up again.
         form->FensterOeffnen(a);
-        form->FileSaveItemClick();
+        form->planSpeichern();
         QCOMPARE(texte(zuletzt().eintraege()), (QStringList{u"&1 "_s + a, u"&2 "_s + b}));
 
         // Entries stand just before "Beenden", with a separator between.
         const QList<QAction *> menue = dateiMenue().actions();
-        QCOMPARE(menue.last()->objectName(), u"FileExit1"_s);
+        QCOMPARE(menue.last(), form->befehle().beenden);
         QVERIFY(menue[menue.size() - 2]->isSeparator());
         QCOMPARE(menue[menue.size() - 3], zuletzt().eintraege().last());
     }
 
     void nurGelesenePlaene()
     {
-        form->FileNew1Execute(); // a new plan has no file yet
+        form->neuerPlan(); // a new plan has no file yet
         const QString kaputt = umgebung->pfad(u"kaputt.xml"_s);
         QFile f(kaputt);
         QVERIFY(f.open(QIODevice::WriteOnly));

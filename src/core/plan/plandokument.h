@@ -27,13 +27,13 @@ constexpr int SpaltenZahl = 9;
 constexpr int FeldSpalten = 6; // columns 3 to 8
 
 enum KopfFeld {
-    KfSchuljahr = 0, // Edit1
-    KfLehrgang,      // Edit2
-    KfKlasse,        // Edit3
-    KfGegenstand,    // Edit4
-    KfLehrbuch,      // Edit5
-    KfGruppe,        // Edit6
-    KfRaum,          // Edit7, shown and printed but never stored
+    KfSchuljahr = 0,
+    KfLehrgang,
+    KfKlasse,
+    KfGegenstand,
+    KfLehrbuch,
+    KfGruppe,
+    KfRaum,          // shown and printed but never stored
 };
 constexpr int KopfFelder = 7;
 

@@ -1,12 +1,12 @@
 #include "autosicherung.h"
 
 #include "prompts.h"
-#include "tmainform.h"
+#include "hauptfenster.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
 #include "plan/planmodell.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "plan/wiederherstellung.h"
 #include "util/globals.h"
 
@@ -36,14 +36,14 @@ QString zeitText(const QDateTime &zeit)
     return zeit.toLocalTime().toString(u"dd.MM.yyyy, HH:mm 'Uhr'"_s);
 }
 
-bool ungesichert(const TMDIChild &fenster)
+bool ungesichert(const PlanFenster &fenster)
 {
     return fenster.plan().Geaendert() || fenster.EditOffen;
 }
 
 } // namespace
 
-Autosicherung::Autosicherung(TMainForm &hauptfenster, Prompts &prompts)
+Autosicherung::Autosicherung(Hauptfenster &hauptfenster, Prompts &prompts)
     : QObject(&hauptfenster), hauptfenster_(hauptfenster), prompts_(prompts),
       sitzung_(std::make_unique<Sitzung>(WiederherstellungsOrdner())),
       intervall_(intervallAusUmgebung())
@@ -64,7 +64,7 @@ void Autosicherung::setzeIntervall(int ms) { intervall_ = ms; }
 
 QString Autosicherung::sitzungsOrdner() const { return sitzung_->ordner(); }
 
-void Autosicherung::beobachten(TMDIChild &fenster)
+void Autosicherung::beobachten(PlanFenster &fenster)
 {
     Eintrag eintrag;
     eintrag.nummer = naechsteNummer_++;
@@ -85,11 +85,11 @@ void Autosicherung::beobachten(TMDIChild &fenster)
             gespeichert(fenster);
     });
     // Closed with "Nein", after saving, or without a question: the copy goes.
-    connect(&fenster, &TMDIChild::schliesst, this, [this, &fenster] { kopieEntfernen(fenster); });
+    connect(&fenster, &PlanFenster::schliesst, this, [this, &fenster] { kopieEntfernen(fenster); });
     connect(&fenster, &QObject::destroyed, this, [this](QObject *o) { eintraege_.remove(o); });
 }
 
-void Autosicherung::geaendert(TMDIChild &fenster)
+void Autosicherung::geaendert(PlanFenster &fenster)
 {
     auto eintrag = eintraege_.find(&fenster);
     if (!aktiv_ || eintrag == eintraege_.end())
@@ -99,13 +99,13 @@ void Autosicherung::geaendert(TMDIChild &fenster)
         eintrag->uhr->start(intervall_);
 }
 
-void Autosicherung::gespeichert(TMDIChild &fenster)
+void Autosicherung::gespeichert(PlanFenster &fenster)
 {
     if (!fenster.EditOffen)
         kopieEntfernen(fenster);
 }
 
-void Autosicherung::kopieEntfernen(TMDIChild &fenster)
+void Autosicherung::kopieEntfernen(PlanFenster &fenster)
 {
     auto eintrag = eintraege_.find(&fenster);
     if (eintrag == eintraege_.end())
@@ -119,7 +119,7 @@ void Autosicherung::kopieEntfernen(TMDIChild &fenster)
         schreiber_.start([this, nummer = eintrag->nummer] { sitzung_->entfernen(nummer); });
 }
 
-void Autosicherung::sichern(TMDIChild &fenster)
+void Autosicherung::sichern(PlanFenster &fenster)
 {
     auto eintrag = eintraege_.find(&fenster);
     if (!aktiv_ || eintrag == eintraege_.end())
@@ -240,7 +240,7 @@ bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const Wiederherstellba
                                  QStringList &geaenderteDateien)
 {
     const KopieAngaben &angaben = kopie.angaben;
-    TMDIChild *fenster = hauptfenster_.FensterOeffnen(u"Temp"_s);
+    PlanFenster *fenster = hauptfenster_.FensterOeffnen(u"Temp"_s);
     PlanDokument &plan = fenster->plan();
     if (!KopieLesen(plan, kopie.planDatei).ok()) {
         fund.beiseiteLegen(kopie, u"Die Kopie ist beschädigt oder unvollständig."_s);
@@ -291,7 +291,7 @@ void Autosicherung::beschaedigteMelden(const Wiederherstellung &fund)
 // cell of the active plan, as the teacher would, and leaves the editor open.
 void Autosicherung::testEingabeTippen()
 {
-    TMDIChild *fenster = hauptfenster_.aktivesFenster();
+    PlanFenster *fenster = hauptfenster_.aktivesFenster();
     if (!fenster)
         return;
     KOBGrid &grid = fenster->grid();

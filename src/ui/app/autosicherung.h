@@ -18,8 +18,8 @@ namespace kob {
 
 class Prompts;
 class Sitzung;
-class TMDIChild;
-class TMainForm;
+class PlanFenster;
+class Hauptfenster;
 class Wiederherstellung;
 struct WiederherstellbareKopie;
 
@@ -30,11 +30,11 @@ public:
 
     // The interval is StandardIntervall unless the environment variable
     // KOB_AUTOSICHERUNG_MS gives another (tests only; no user setting).
-    Autosicherung(TMainForm &hauptfenster, Prompts &prompts);
+    Autosicherung(Hauptfenster &hauptfenster, Prompts &prompts);
     ~Autosicherung() override;
 
     // Follows the changes of a plan window from now on.
-    void beobachten(TMDIChild &fenster);
+    void beobachten(PlanFenster &fenster);
     // At start: offers the plans that ended sessions left copies of, and
     // reports damaged copies. Opens this program's own session afterwards.
     // In test runs, the environment variable KOB_TESTEINGABE is then typed
@@ -54,12 +54,12 @@ private:
         QTimer *uhr = nullptr;
     };
 
-    void geaendert(TMDIChild &fenster);
+    void geaendert(PlanFenster &fenster);
     // Writes the window's copy when it changed since the last one; removes the
     // copy when nothing is left unsaved.
-    void sichern(TMDIChild &fenster);
-    void gespeichert(TMDIChild &fenster);
-    void kopieEntfernen(TMDIChild &fenster);
+    void sichern(PlanFenster &fenster);
+    void gespeichert(PlanFenster &fenster);
+    void kopieEntfernen(PlanFenster &fenster);
     void ausschalten(const QString &grund);
     void kopieFehlgeschlagen(const QString &planName, bool ordnerFehler, const QString &meldung);
     bool sitzungOeffnen();
@@ -70,7 +70,7 @@ private:
     void beschaedigteMelden(const Wiederherstellung &fund);
     void testEingabeTippen();
 
-    TMainForm &hauptfenster_;
+    Hauptfenster &hauptfenster_;
     Prompts &prompts_;
     std::unique_ptr<Sitzung> sitzung_;
     // One thread that writes and removes the copies in the order asked.

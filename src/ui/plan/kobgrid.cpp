@@ -1,7 +1,7 @@
 #include "kobgrid.h"
 
 #include "planmodell.h"
-#include "tmdichild.h"
+#include "planfenster.h"
 #include "zellendelegate.h"
 #include "plan/plandokument.h"
 
@@ -14,7 +14,7 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-KOBGrid::KOBGrid(TMDIChild &fenster, QWidget *parent) : QTableView(parent), fenster_(fenster)
+KOBGrid::KOBGrid(PlanFenster &fenster, QWidget *parent) : QTableView(parent), fenster_(fenster)
 {
     setObjectName(u"KOBGrid"_s);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,14 +6,14 @@
 
 namespace kob {
 
-class TMDIChild;
+class PlanFenster;
 
 class KOBGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int ZeilenPixel = 18;
 
-    KOBGrid(TMDIChild &fenster, QWidget *parent = nullptr);
+    KOBGrid(PlanFenster &fenster, QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
     // Row heights of plan rows von..bis from their line counts.
@@ -41,7 +41,7 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger ausloeser, QEvent *ereignis) override;
 
 private:
-    TMDIChild &fenster_;
+    PlanFenster &fenster_;
 };
 
 } // namespace kob

@@ -5,7 +5,7 @@
 #include "plan/plandokument.h"
 #include "settings/appsettings.h"
 #include "kobgrid.h"
-#include "tmdichild.h"
+#include "planfenster.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,7 +29,7 @@ bool istEnter(const QKeyEvent *taste)
 
 } // namespace
 
-ZellenDelegate::ZellenDelegate(TMDIChild &fenster, QObject *parent)
+ZellenDelegate::ZellenDelegate(PlanFenster &fenster, QObject *parent)
     : QStyledItemDelegate(parent), fenster_(fenster)
 {
 }

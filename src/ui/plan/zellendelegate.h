@@ -7,12 +7,12 @@
 
 namespace kob {
 
-class TMDIChild;
+class PlanFenster;
 
 class ZellenDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    ZellenDelegate(TMDIChild &fenster, QObject *parent = nullptr);
+    ZellenDelegate(PlanFenster &fenster, QObject *parent = nullptr);
 
     void paint(QPainter *maler, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -34,7 +34,7 @@ protected:
 private:
     void tastaturZurueckgeben(bool zurueck) const;
 
-    TMDIChild &fenster_;
+    PlanFenster &fenster_;
     mutable QPointer<QWidget> editor_;
     bool tippenErsetzt_ = false;
 };

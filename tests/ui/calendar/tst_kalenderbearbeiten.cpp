@@ -3,7 +3,7 @@
 
 #include "calendar/kalenderdatei.h"
 #include "calendar/kalendererstellung.h"
-#include "calendar/tkalenderbearbeiten.h"
+#include "calendar/kalenderbearbeitendialog.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "util/kobtools.h"
@@ -78,32 +78,32 @@ void TestKalenderBearbeiten::init()
 void TestKalenderBearbeiten::aufbau()
 {
     ScriptedPrompts prompts;
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     QCOMPARE(d.windowTitle(), u"Kalender bearbeiten"_s);
     QCOMPARE(d.size(), QSize(348, 462));
-    QCOMPARE(d.Kalender1->columnCount(), 8);
-    QCOMPARE(d.Kalender1->rowCount(), 13);
-    QCOMPARE(d.BitBtn3->text(), u"<"_s);
-    QCOMPARE(d.BitBtn4->text(), u">"_s);
+    QCOMPARE(d.tageGitter->columnCount(), 8);
+    QCOMPARE(d.tageGitter->rowCount(), 13);
+    QCOMPARE(d.zurueckKnopf->text(), u"<"_s);
+    QCOMPARE(d.weiterKnopf->text(), u">"_s);
 
     d.show();
     QVERIFY(prompts.meldungen.empty());
-    QCOMPARE(d.Kalender1->item(0, 6)->text(), u"So"_s);
-    QCOMPARE(d.Kalender1->item(0, 6)->foreground().color(), QColor(255, 0, 0));
-    QCOMPARE(d.Kalender1->item(1, 2)->text(), u"9"_s);
-    QCOMPARE(d.Kalender1->item(1, 7)->text(), QString());
-    QCOMPARE(d.Kalender1->item(2, 7)->text(), u"1"_s);
-    QCOMPARE(d.Label1->text(), u"September - Dezember 2009"_s);
+    QCOMPARE(d.tageGitter->item(0, 6)->text(), u"So"_s);
+    QCOMPARE(d.tageGitter->item(0, 6)->foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(d.tageGitter->item(1, 2)->text(), u"9"_s);
+    QCOMPARE(d.tageGitter->item(1, 7)->text(), QString());
+    QCOMPARE(d.tageGitter->item(2, 7)->text(), u"1"_s);
+    QCOMPARE(d.bereichAnzeige->text(), u"September - Dezember 2009"_s);
     // Empty cells cannot be chosen.
-    QCOMPARE(d.Kalender1->item(1, 0)->flags(), Qt::NoItemFlags);
+    QCOMPARE(d.tageGitter->item(1, 0)->flags(), Qt::NoItemFlags);
 }
 
 void TestKalenderBearbeiten::umschaltenUndZurueckschreiben()
 {
     ScriptedPrompts prompts;
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     d.show();
-    QTableWidget *g = d.Kalender1;
+    QTableWidget *g = d.tageGitter;
 
     // Thursday 10 September (index 1) off, Sunday 13 September (index 4) on.
     doppelklick(g, 1, 3);
@@ -123,7 +123,7 @@ void TestKalenderBearbeiten::umschaltenUndZurueckschreiben()
     QCOMPARE(unterschiede(KalenderBytes(d.seiten().Tage()), original_),
              (QList<int>{1 * 14 + 10, 4 * 14 + 10}));
 
-    d.BitBtn1->click();
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(prompts.meldungen.empty());
     const QByteArray neu = inhalt(pfad_);
@@ -136,11 +136,11 @@ void TestKalenderBearbeiten::umschaltenUndZurueckschreiben()
 void TestKalenderBearbeiten::abbrechenLaesstDateiUnveraendert()
 {
     ScriptedPrompts prompts;
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     d.show();
-    doppelklick(d.Kalender1, 1, 3);
+    doppelklick(d.tageGitter, 1, 3);
     QCOMPARE(d.seiten().Tage()[1].Unterricht, quint16(0));
-    d.BitBtn2->click();
+    d.abbrechenKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(inhalt(pfad_), original_);
 
@@ -153,43 +153,43 @@ void TestKalenderBearbeiten::abbrechenLaesstDateiUnveraendert()
 void TestKalenderBearbeiten::blaettern()
 {
     ScriptedPrompts prompts;
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     d.show();
-    d.BitBtn3->click();
+    d.zurueckKnopf->click();
     QCOMPARE(d.seiten().Seite(), 0);
-    d.BitBtn4->click();
+    d.weiterKnopf->click();
     QCOMPARE(d.seiten().Seite(), 1);
     // Page 1 starts on Monday 30 November (index 82), in the Monday column.
-    QCOMPARE(d.Kalender1->item(1, 0)->text(), u"30"_s);
-    QCOMPARE(d.Kalender1->item(1, 7)->text(), u"12"_s);
-    QCOMPARE(d.Label1->text(), u"November - Januar 2010"_s);
-    d.BitBtn4->click();
+    QCOMPARE(d.tageGitter->item(1, 0)->text(), u"30"_s);
+    QCOMPARE(d.tageGitter->item(1, 7)->text(), u"12"_s);
+    QCOMPARE(d.bereichAnzeige->text(), u"November - Januar 2010"_s);
+    d.weiterKnopf->click();
     QCOMPARE(d.seiten().Seite(), 1);
 
     // A toggle on page 1 hits the day shown there.
-    doppelklick(d.Kalender1, 2, 2); // Wednesday 9 December, index 91
+    doppelklick(d.tageGitter, 2, 2); // Wednesday 9 December, index 91
     QCOMPARE(DatumAusWert(d.seiten().Tage()[91].Datum), QDate(2009, 12, 9));
     QCOMPARE(d.seiten().Tage()[91].Unterricht, quint16(0));
 
-    d.BitBtn3->click();
+    d.zurueckKnopf->click();
     QCOMPARE(d.seiten().Seite(), 0);
-    QCOMPARE(d.Kalender1->item(1, 2)->text(), u"9"_s);
+    QCOMPARE(d.tageGitter->item(1, 2)->text(), u"9"_s);
 }
 
 void TestKalenderBearbeiten::fehlenderKalender()
 {
     ScriptedPrompts prompts;
     s_.Kalender = tmp_.filePath(u"fehlt.str"_s);
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     d.show();
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
     QCOMPARE(prompts.meldungen[0].text, u"Kann den Kalender nicht finden!"_s);
     QVERIFY(d.seiten().leer());
-    QCOMPARE(d.Kalender1->item(1, 0)->text(), QString());
-    doppelklick(d.Kalender1, 1, 0);
-    d.BitBtn4->click();
-    d.BitBtn1->click();
+    QCOMPARE(d.tageGitter->item(1, 0)->text(), QString());
+    doppelklick(d.tageGitter, 1, 0);
+    d.weiterKnopf->click();
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!QFileInfo::exists(s_.Kalender));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
@@ -202,13 +202,13 @@ void TestKalenderBearbeiten::leererKalender()
         QFile f(pfad_);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
-    TKalenderBearbeiten d(prompts, s_);
+    KalenderBearbeitenDialog d(prompts, s_);
     d.show();
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].text, u"Der Kalender enthält keine Tage!"_s);
     QVERIFY(d.seiten().leer());
-    QCOMPARE(d.Label1->text(), QString());
-    d.BitBtn1->click();
+    QCOMPARE(d.bereichAnzeige->text(), QString());
+    d.okKnopf->click();
     QCOMPARE(QFileInfo(pfad_).size(), 0);
 }
 

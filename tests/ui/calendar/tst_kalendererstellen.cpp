@@ -3,7 +3,7 @@
 
 #include "calendar/kalenderdatei.h"
 #include "calendar/kalendererstellung.h"
-#include "calendar/tkalender_erstellen.h"
+#include "calendar/kalendererstellendialog.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 
@@ -61,18 +61,18 @@ void TestKalenderErstellen::aufbau()
 {
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     QCOMPARE(d.windowTitle(), u"Kalender erstellen"_s);
     QCOMPARE(d.size(), QSize(283, 194));
     QCOMPARE(d.minimumSize(), d.maximumSize());
-    QCOMPARE(d.Label1->text(), u"Anfang und Ende des Lehrganges auswählen!"_s);
-    QCOMPARE(d.Label2->text(), u"Beginn:"_s);
-    QCOMPARE(d.Label3->text(), u"Ende:"_s);
-    QVERIFY(d.DateTimePicker1->calendarPopup());
-    QVERIFY(d.DateTimePicker2->calendarPopup());
+    QCOMPARE(d.hinweis->text(), u"Anfang und Ende des Lehrganges auswählen!"_s);
+    QCOMPARE(d.beginnBeschriftung->text(), u"Beginn:"_s);
+    QCOMPARE(d.endeBeschriftung->text(), u"Ende:"_s);
+    QVERIFY(d.beginnWahl->calendarPopup());
+    QVERIFY(d.endeWahl->calendarPopup());
     // Before DialogSetup is told otherwise, both pickers show the real today.
-    QCOMPARE(d.DateTimePicker1->date(), QDate::currentDate());
-    QCOMPARE(d.DateTimePicker2->date(), QDate::currentDate());
+    QCOMPARE(d.beginnWahl->date(), QDate::currentDate());
+    QCOMPARE(d.endeWahl->date(), QDate::currentDate());
 }
 
 void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
@@ -80,10 +80,10 @@ void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"heute.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     d.DialogSetup(heute);
     d.show();
-    d.BitBtn1->click();
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(prompts.meldungen.empty());
     const auto tage = KalenderLesen(pfad);
@@ -113,17 +113,17 @@ void TestKalenderErstellen::grenzenDesEndes()
     QFETCH(QDate, erwartet);
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     d.DialogSetup(heute);
-    d.DateTimePicker1->setDate(anfang);
-    d.DateTimePicker2->setDate(ende);
-    QCOMPARE(d.DateTimePicker2->date(), erwartet);
-    QCOMPARE(d.DateTimePicker2->minimumDate(), anfang.addDays(1));
-    QCOMPARE(d.DateTimePicker2->maximumDate(), anfang.addDays(300));
+    d.beginnWahl->setDate(anfang);
+    d.endeWahl->setDate(ende);
+    QCOMPARE(d.endeWahl->date(), erwartet);
+    QCOMPARE(d.endeWahl->minimumDate(), anfang.addDays(1));
+    QCOMPARE(d.endeWahl->maximumDate(), anfang.addDays(300));
 
     // A later start drags the end along to its new earliest day.
-    d.DateTimePicker1->setDate(erwartet.addDays(10));
-    QCOMPARE(d.DateTimePicker2->date(), erwartet.addDays(11));
+    d.beginnWahl->setDate(erwartet.addDays(10));
+    QCOMPARE(d.endeWahl->date(), erwartet.addDays(11));
 }
 
 void TestKalenderErstellen::okSchreibtLehrgang()
@@ -131,12 +131,12 @@ void TestKalenderErstellen::okSchreibtLehrgang()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"herbst.str"_s);
     AppSettingsRecord s = einstellungen(pfad);
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     d.DialogSetup(heute);
     // Options changed after the dialog was made count at OK.
     s.Samstag = false;
-    d.DateTimePicker2->setDate({2009, 11, 27});
-    d.BitBtn1->click();
+    d.endeWahl->setDate({2009, 11, 27});
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
     QCOMPARE(KalenderLesen(pfad)[5].Unterricht, quint16(1)); // Saturday 12 September
@@ -150,15 +150,15 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     Kalender_speichern(heute, heute.addDays(20), s);
     const QByteArray alt = inhalt(pfad);
 
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     d.DialogSetup(heute);
     d.show();
     {
         // The pickers themselves never allow it; force it as a stale state would.
-        const QSignalBlocker b(d.DateTimePicker2);
-        d.DateTimePicker2->setDate(heute.addDays(-1));
+        const QSignalBlocker b(d.endeWahl);
+        d.endeWahl->setDate(heute.addDays(-1));
     }
-    d.BitBtn1->click();
+    d.okKnopf->click();
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QVERIFY(prompts.meldungen[0].text.contains(u"vor seinem Anfang"_s));
     QVERIFY(d.isVisible());
@@ -170,10 +170,10 @@ void TestKalenderErstellen::dateifehlerWirdGemeldet()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"fehlt/k.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    TKalender_erstellen d(prompts, s);
+    KalenderErstellenDialog d(prompts, s);
     d.DialogSetup(heute);
     d.show();
-    d.BitBtn1->click();
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(!d.isVisible());
     QCOMPARE(prompts.meldungen.size(), size_t(1));
@@ -207,7 +207,7 @@ void TestKalenderErstellen::zeigtDieRegeln()
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
     KalenderRegelEinstellungen regeln;
-    TKalender_erstellen d(prompts, s, regeln);
+    KalenderErstellenDialog d(prompts, s, regeln);
     QCOMPARE(d.RegelAnzeige->text(), u"Regeln: Allgemein (bisherige Regeln)"_s);
     // Changed in the settings after the dialog was made: shown at the next showing.
     regeln.bundesland = Bundesland(land);
@@ -216,7 +216,7 @@ void TestKalenderErstellen::zeigtDieRegeln()
         regeln.freieTage.append({heute.addDays(i), heute.addDays(i)});
     d.show();
     QCOMPARE(d.RegelAnzeige->text(), text);
-    QVERIFY(d.RegelAnzeige->geometry().bottom() < d.BitBtn1->geometry().top());
+    QVERIFY(d.RegelAnzeige->geometry().bottom() < d.okKnopf->geometry().top());
 }
 
 void TestKalenderErstellen::okSchreibtNachDenRegeln()
@@ -227,10 +227,10 @@ void TestKalenderErstellen::okSchreibtNachDenRegeln()
     KalenderRegelEinstellungen regeln;
     regeln.bundesland = Bundesland::Wien;
     regeln.freieTage = {{{2024, 11, 8}, {2024, 11, 8}}};
-    TKalender_erstellen d(prompts, s, regeln);
+    KalenderErstellenDialog d(prompts, s, regeln);
     d.DialogSetup({2024, 10, 21});
-    d.DateTimePicker2->setDate({2024, 11, 22});
-    d.BitBtn1->click();
+    d.endeWahl->setDate({2024, 11, 22});
+    d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     const QByteArray erwartet =
         KalenderBytes(KalenderErstellen({2024, 10, 21}, {2024, 11, 22}, s, regeln));

@@ -2,7 +2,7 @@
 // the scripted prompts, Abbrechen, and calendars that cannot serve.
 
 #include "calendar/kalendererstellung.h"
-#include "calendar/tkalverbinden.h"
+#include "calendar/kalenderverbindendialog.h"
 #include "plan/plandokument.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
@@ -25,7 +25,7 @@ std::function<int(QDialog &)> antwort(const QString &stunden, int modus, bool ok
                                       WStd *gesehen = nullptr)
 {
     return [=](QDialog &dialog) {
-        auto &d = dynamic_cast<TKalVerbinden &>(dialog);
+        auto &d = dynamic_cast<KalenderVerbindenDialog &>(dialog);
         const QList<QLineEdit *> felder = {d.EMo, d.EDi, d.EMi, d.EDo, d.EFr, d.ESa};
         for (int i = 0; i < felder.size(); ++i) {
             if (stunden[i] == u' ')
@@ -37,7 +37,7 @@ std::function<int(QDialog &)> antwort(const QString &stunden, int modus, bool ok
         QList<QRadioButton *>{d.Einzeln, d.Zusammengefasst, d.Geblockt}[modus]->click();
         if (gesehen)
             *gesehen = d.Stunden();
-        (ok ? d.BitBtn1 : d.BitBtn2)->click();
+        (ok ? d.okKnopf : d.abbrechenKnopf)->click();
         return d.result();
     };
 }
@@ -84,14 +84,14 @@ void TestKalenderVerbinden::init()
 
 void TestKalenderVerbinden::dialogAufbau()
 {
-    TKalVerbinden d;
+    KalenderVerbindenDialog d;
     QCOMPARE(d.windowTitle(), u"Kalender verbinden"_s);
     QCOMPARE(d.size(), QSize(287, 225));
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.Montag->text(), u"Montag"_s);
     QCOMPARE(d.Samstag->text(), u"Samstag"_s);
-    QCOMPARE(d.Label6->text(), u"Anzahl der Stunden je Wochentag"_s);
-    QCOMPARE(d.RadioGroup1->title(), u"Stunden"_s);
+    QCOMPARE(d.hinweis->text(), u"Anzahl der Stunden je Wochentag"_s);
+    QCOMPARE(d.anordnungRahmen->title(), u"Stunden"_s);
     QVERIFY(d.Einzeln->isChecked());
     // An empty edit shows 0 and means no lessons; only one digit fits.
     QCOMPARE(d.EMo->displayText(), u"0"_s);
@@ -115,7 +115,7 @@ void TestKalenderVerbinden::aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt
 void TestKalenderVerbinden::aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt()
 {
     QFETCH(double, anteil);
-    TKalVerbinden d;
+    KalenderVerbindenDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     for (QLineEdit *feld : {d.EMo, d.EMo}) { // the second click lands on a field with a digit

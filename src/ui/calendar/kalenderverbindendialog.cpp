@@ -1,4 +1,4 @@
-#include "tkalverbinden.h"
+#include "kalenderverbindendialog.h"
 
 #include "app/prompts.h"
 #include "calendar/kalenderdatei.h"
@@ -58,40 +58,40 @@ quint16 ziffer(const QLineEdit *feld)
 
 } // namespace
 
-TKalVerbinden::TKalVerbinden(QWidget *parent)
+KalenderVerbindenDialog::KalenderVerbindenDialog(QWidget *parent)
     : QDialog(parent), Montag(tagBeschriftung(u"Montag"_s, 0)),
       Dienstag(tagBeschriftung(u"Dienstag"_s, 1)), Mittwoch(tagBeschriftung(u"Mittwoch"_s, 2)),
       Donnerstag(tagBeschriftung(u"Donnerstag"_s, 3)), Freitag(tagBeschriftung(u"Freitag"_s, 4)),
       Samstag(tagBeschriftung(u"Samstag"_s, 5)),
-      Label6(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)), EMo(stundenFeld(0)),
+      hinweis(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)), EMo(stundenFeld(0)),
       EDi(stundenFeld(1)), EMi(stundenFeld(2)), EDo(stundenFeld(3)), EFr(stundenFeld(4)),
-      ESa(stundenFeld(5)), RadioGroup1(new QGroupBox(u"Stunden"_s, this)),
-      Einzeln(new QRadioButton(u"einzeln"_s, RadioGroup1)),
-      Zusammengefasst(new QRadioButton(u"zusammengefasst"_s, RadioGroup1)),
-      Geblockt(new QRadioButton(u"geblockt"_s, RadioGroup1)),
-      BitBtn1(new QPushButton(u"OK"_s, this)), BitBtn2(new QPushButton(u"Abbrechen"_s, this))
+      ESa(stundenFeld(5)), anordnungRahmen(new QGroupBox(u"Stunden"_s, this)),
+      Einzeln(new QRadioButton(u"einzeln"_s, anordnungRahmen)),
+      Zusammengefasst(new QRadioButton(u"zusammengefasst"_s, anordnungRahmen)),
+      Geblockt(new QRadioButton(u"geblockt"_s, anordnungRahmen)),
+      okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this))
 {
     setWindowTitle(u"Kalender verbinden"_s);
     setFixedSize(287, 225);
 
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setWordWrap(true);
-    Label6->setGeometry(8, 6, 271, 30);
+    hinweis->setAlignment(Qt::AlignCenter);
+    hinweis->setWordWrap(true);
+    hinweis->setGeometry(8, 6, 271, 30);
 
-    auto *knoepfe = new QVBoxLayout(RadioGroup1);
+    auto *knoepfe = new QVBoxLayout(anordnungRahmen);
     for (QRadioButton *k : {Einzeln, Zusammengefasst, Geblockt})
         knoepfe->addWidget(k);
-    RadioGroup1->setGeometry(124, ErsteZeile - 4, 157, 110);
+    anordnungRahmen->setGeometry(124, ErsteZeile - 4, 157, 110);
     Einzeln->setChecked(true);
 
-    BitBtn1->setGeometry(112, 190, 81, 28);
-    BitBtn2->setGeometry(200, 190, 81, 28);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    okKnopf->setGeometry(112, 190, 81, 28);
+    abbrechenKnopf->setGeometry(200, 190, 81, 28);
+    okKnopf->setDefault(true);
+    connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLabel *TKalVerbinden::tagBeschriftung(const QString &text, int zeile)
+QLabel *KalenderVerbindenDialog::tagBeschriftung(const QString &text, int zeile)
 {
     auto *l = new QLabel(text, this);
     l->setFont(fett13(l->font()));
@@ -100,7 +100,7 @@ QLabel *TKalVerbinden::tagBeschriftung(const QString &text, int zeile)
     return l;
 }
 
-QLineEdit *TKalVerbinden::stundenFeld(int zeile)
+QLineEdit *KalenderVerbindenDialog::stundenFeld(int zeile)
 {
     auto *e = new ZiffernFeld(this);
     // One optional digit; an empty position shows 0.
@@ -111,7 +111,7 @@ QLineEdit *TKalVerbinden::stundenFeld(int zeile)
     return e;
 }
 
-WStd TKalVerbinden::Stunden() const
+WStd KalenderVerbindenDialog::Stunden() const
 {
     WStd w;
     w.Mo = ziffer(EMo);
@@ -146,7 +146,7 @@ std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompt
         return std::nullopt;
     }
 
-    TKalVerbinden dialog(eltern);
+    KalenderVerbindenDialog dialog(eltern);
     dialog.move(einstellungen.Left + 200, einstellungen.Top + 200);
     if (prompts.zeigen(dialog) != QDialog::Accepted)
         return std::nullopt;

@@ -2,7 +2,7 @@
 // whose choices are in force at once, driven by clicks on the real controls.
 #include "app/prompts.h"
 #include "settings/appsettings.h"
-#include "settings/einstell.h"
+#include "settings/einstellungsdialog.h"
 #include "settings/kalenderregeln.h"
 #include "settings/radiogruppe.h"
 #include "scriptedprompts.h"
@@ -43,7 +43,7 @@ class TestEinstell : public QObject {
 
     std::unique_ptr<UiTestUmgebung> umgebung;
     std::unique_ptr<ScriptedPrompts> prompts;
-    std::unique_ptr<TEinstell> dialog;
+    std::unique_ptr<EinstellungsDialog> dialog;
 
     void zeigen()
     {
@@ -65,7 +65,7 @@ private slots:
         LeseRegister(*speicher, AppSettings, StandardKalenderPfad());
         KalenderRegeln = KalenderRegelnLesen(*speicher).regeln;
         prompts = std::make_unique<ScriptedPrompts>();
-        dialog = std::make_unique<TEinstell>(*prompts);
+        dialog = std::make_unique<EinstellungsDialog>(*prompts);
     }
     void cleanup()
     {
@@ -77,19 +77,19 @@ private slots:
     void ersterStartZeigtDieStandardwerte()
     {
         zeigen();
-        for (QCheckBox *an : {dialog->CheckB_Fensterp, dialog->CheckB_XSL,
-                              dialog->CheckB_Speichern, dialog->CheckB_Sa, dialog->CheckB_Sem,
-                              dialog->CheckB_Josef, dialog->CheckB_DrColor})
+        for (QCheckBox *an : {dialog->fensterpositionSpeichern, dialog->stilvorlageAnlegen,
+                              dialog->anSpeichernErinnern, dialog->samstagFrei, dialog->semesterferien,
+                              dialog->joseftag, dialog->farbigDrucken})
             QVERIFY2(an->isChecked(), qPrintable(an->text()));
-        for (QCheckBox *aus : {dialog->CheckB_DrKomp, dialog->DruckLogo, dialog->CheckB_Kal})
+        for (QCheckBox *aus : {dialog->komprimiertDrucken, dialog->logoDrucken, dialog->eigenerKalenderOrdner})
             QVERIFY2(!aus->isChecked(), qPrintable(aus->text()));
-        QCOMPARE(gewaehlt(dialog->RadioG_Lehrgaenge), QStringLiteral("4 Lehrgänge"));
-        QCOMPARE(gewaehlt(dialog->RadioG_Semester), QStringLiteral("3. Woche"));
-        QCOMPARE(gewaehlt(dialog->RadioG_Linien), QStringLiteral("mittel"));
-        QCOMPARE(dialog->KalenderPF->currentText(), StandardKalenderPfad());
-        QVERIFY(!dialog->KalenderPF->currentText().isEmpty());
-        QCOMPARE(fuellung(dialog->Farbfenster), QColor(Qt::black));
-        for (QLineEdit *feld : {dialog->ESchule, dialog->EStrasse, dialog->EOrt}) {
+        QCOMPARE(gewaehlt(dialog->lehrgaengeWahl), QStringLiteral("4 Lehrgänge"));
+        QCOMPARE(gewaehlt(dialog->semesterwocheWahl), QStringLiteral("3. Woche"));
+        QCOMPARE(gewaehlt(dialog->linienstaerkeWahl), QStringLiteral("mittel"));
+        QCOMPARE(dialog->kalenderPfad->currentText(), StandardKalenderPfad());
+        QVERIFY(!dialog->kalenderPfad->currentText().isEmpty());
+        QCOMPARE(fuellung(dialog->farbfeld), QColor(Qt::black));
+        for (QLineEdit *feld : {dialog->schuleFeld, dialog->strasseFeld, dialog->ortFeld}) {
             QVERIFY(feld->text().isEmpty());
             QVERIFY(!feld->isReadOnly());
         }
@@ -101,20 +101,20 @@ private slots:
         // 104 pixels taller than the classic dialog for the state's rules
         QCOMPARE(dialog->size(), QSize(369, 402));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(dialog->PageControl1->geometry(), QRect(0, 0, 369, 354));
-        QCOMPARE(dialog->PageControl1->count(), 3);
-        QCOMPARE(dialog->PageControl1->tabText(0), QStringLiteral("Allgemein"));
-        QCOMPARE(dialog->PageControl1->tabText(1), QStringLiteral("Kalender"));
-        QCOMPARE(dialog->PageControl1->tabText(2), QStringLiteral("Drucken"));
-        QVERIFY(dialog->BitBtn1->isDefault());
-        QCOMPARE(dialog->Label2->text(), QStringLiteral("Straße:"));
-        QVERIFY(dialog->Label2->alignment() & Qt::AlignRight);
-        QVERIFY(dialog->KalenderPF->isEditable());
-        QCOMPARE(dialog->KalenderPF->count(), 0);
-        QCOMPARE(dialog->RadioG_Lehrgaenge->title(), QStringLiteral("Lehrgänge"));
-        QCOMPARE(dialog->RadioG_Semester->title(), QStringLiteral("Beginn der Semesterwoche"));
-        QCOMPARE(dialog->RadioG_Linien->title(), QStringLiteral("Linienstärke"));
-        QCOMPARE(dialog->GroupBox1->title(), QStringLiteral("Vorgaben"));
+        QCOMPARE(dialog->seiten->geometry(), QRect(0, 0, 369, 354));
+        QCOMPARE(dialog->seiten->count(), 3);
+        QCOMPARE(dialog->seiten->tabText(0), QStringLiteral("Allgemein"));
+        QCOMPARE(dialog->seiten->tabText(1), QStringLiteral("Kalender"));
+        QCOMPARE(dialog->seiten->tabText(2), QStringLiteral("Drucken"));
+        QVERIFY(dialog->okKnopf->isDefault());
+        QCOMPARE(dialog->strasseBeschriftung->text(), QStringLiteral("Straße:"));
+        QVERIFY(dialog->strasseBeschriftung->alignment() & Qt::AlignRight);
+        QVERIFY(dialog->kalenderPfad->isEditable());
+        QCOMPARE(dialog->kalenderPfad->count(), 0);
+        QCOMPARE(dialog->lehrgaengeWahl->title(), QStringLiteral("Lehrgänge"));
+        QCOMPARE(dialog->semesterwocheWahl->title(), QStringLiteral("Beginn der Semesterwoche"));
+        QCOMPARE(dialog->linienstaerkeWahl->title(), QStringLiteral("Linienstärke"));
+        QCOMPARE(dialog->vorgabenRahmen->title(), QStringLiteral("Vorgaben"));
     }
 
     void steuerelemente_data()
@@ -125,33 +125,33 @@ private slots:
         auto zeile = [](const char *name, const char *seite, const char *text, QRect ort) {
             QTest::newRow(name) << QString::fromUtf8(seite) << QString::fromUtf8(text) << ort;
         };
-        zeile("CheckB_Fensterp", "TabSheet1", "Fensterposition speichern", {24, 16, 169, 17});
-        zeile("CheckB_XSL", "TabSheet1", "XSL- und DTD-Datei anlegen", {24, 40, 177, 17});
-        zeile("CheckB_Speichern", "TabSheet1", "An Speichern erinnern", {24, 64, 145, 17});
-        zeile("DruckLogo", "TabSheet1", "Logo statt Adresse drucken", {64, 104, 161, 17});
-        zeile("LogoSearch", "TabSheet1", "Logo suchen", {248, 104, 91, 17});
-        zeile("ESchule", "TabSheet1", "", {64, 128, 289, 21});
-        zeile("EStrasse", "TabSheet1", "", {64, 152, 289, 21});
-        zeile("EOrt", "TabSheet1", "", {64, 176, 289, 21});
-        zeile("GroupBox1", "TabSheet2", "", {8, 8, 193, 105});
-        zeile("CheckB_Sa", "GroupBox1", "Samstag", {16, 24, 161, 17});
-        zeile("CheckB_Sem", "GroupBox1", "Semesterferien", {16, 48, 161, 17});
-        zeile("CheckB_Josef", "GroupBox1", "Joseftag (19. März)", {16, 72, 161, 17});
-        zeile("RadioG_Lehrgaenge", "TabSheet2", "", {208, 8, 145, 105});
-        zeile("RadioG_Semester", "TabSheet2", "", {8, 120, 345, 41});
-        zeile("CheckB_Kal", "TabSheet2", "anderes Verzeichnis für den Kalender", {16, 168, 217, 17});
-        zeile("KalenderPF", "TabSheet2", "", {8, 192, 345, 21});
-        zeile("BundeslandWahl", "TabSheet2", "", {120, 224, 233, 21});
-        zeile("CheckB_Herbst", "TabSheet2", "Herbstferien (27. bis 31. Oktober)", {16, 250, 337, 17});
-        zeile("FreieTage", "TabSheet2", "", {120, 272, 233, 21});
-        zeile("RegelHinweis", "TabSheet2", "", {8, 296, 345, 36});
-        zeile("CheckB_DrColor", "TabSheet3", "wenn möglich in Farbe drucken", {24, 32, 185, 17});
-        zeile("CheckB_DrKomp", "TabSheet3", "komprimiert drucken", {24, 64, 129, 17});
-        zeile("RadioG_Linien", "TabSheet3", "", {8, 112, 153, 97});
-        zeile("TextFarbe", "TabSheet3", "Textfarbe", {208, 136, 121, 25});
-        zeile("Farbfenster", "TabSheet3", "", {208, 168, 121, 25});
-        zeile("BitBtn1", "TEinstell", "OK", {112, 368, 75, 25});
-        zeile("BitBtn2", "TEinstell", "Abbrechen", {192, 368, 91, 25});
+        zeile("fensterpositionSpeichern", "allgemeinSeite", "Fensterposition speichern", {24, 16, 169, 17});
+        zeile("stilvorlageAnlegen", "allgemeinSeite", "XSL- und DTD-Datei anlegen", {24, 40, 177, 17});
+        zeile("anSpeichernErinnern", "allgemeinSeite", "An Speichern erinnern", {24, 64, 145, 17});
+        zeile("logoDrucken", "allgemeinSeite", "Logo statt Adresse drucken", {64, 104, 161, 17});
+        zeile("logoSuchen", "allgemeinSeite", "Logo suchen", {248, 104, 91, 17});
+        zeile("schuleFeld", "allgemeinSeite", "", {64, 128, 289, 21});
+        zeile("strasseFeld", "allgemeinSeite", "", {64, 152, 289, 21});
+        zeile("ortFeld", "allgemeinSeite", "", {64, 176, 289, 21});
+        zeile("vorgabenRahmen", "kalenderSeite", "", {8, 8, 193, 105});
+        zeile("samstagFrei", "vorgabenRahmen", "Samstag", {16, 24, 161, 17});
+        zeile("semesterferien", "vorgabenRahmen", "Semesterferien", {16, 48, 161, 17});
+        zeile("joseftag", "vorgabenRahmen", "Joseftag (19. März)", {16, 72, 161, 17});
+        zeile("lehrgaengeWahl", "kalenderSeite", "", {208, 8, 145, 105});
+        zeile("semesterwocheWahl", "kalenderSeite", "", {8, 120, 345, 41});
+        zeile("eigenerKalenderOrdner", "kalenderSeite", "anderes Verzeichnis für den Kalender", {16, 168, 217, 17});
+        zeile("kalenderPfad", "kalenderSeite", "", {8, 192, 345, 21});
+        zeile("bundeslandWahl", "kalenderSeite", "", {120, 224, 233, 21});
+        zeile("herbstferienFrei", "kalenderSeite", "Herbstferien (27. bis 31. Oktober)", {16, 250, 337, 17});
+        zeile("freieTageFeld", "kalenderSeite", "", {120, 272, 233, 21});
+        zeile("regelHinweis", "kalenderSeite", "", {8, 296, 345, 36});
+        zeile("farbigDrucken", "druckSeite", "wenn möglich in Farbe drucken", {24, 32, 185, 17});
+        zeile("komprimiertDrucken", "druckSeite", "komprimiert drucken", {24, 64, 129, 17});
+        zeile("linienstaerkeWahl", "druckSeite", "", {8, 112, 153, 97});
+        zeile("textfarbeKnopf", "druckSeite", "Textfarbe", {208, 136, 121, 25});
+        zeile("farbfeld", "druckSeite", "", {208, 168, 121, 25});
+        zeile("okKnopf", "EinstellungsDialog", "OK", {112, 368, 75, 25});
+        zeile("abbrechenKnopf", "EinstellungsDialog", "Abbrechen", {192, 368, 91, 25});
     }
     void steuerelemente()
     {
@@ -161,7 +161,7 @@ private slots:
         const auto *element = dialog->findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(element);
         const QWidget *eltern = element->parentWidget();
-        QCOMPARE(eltern == dialog.get() ? QStringLiteral("TEinstell") : eltern->objectName(), seite);
+        QCOMPARE(eltern == dialog.get() ? QStringLiteral("EinstellungsDialog") : eltern->objectName(), seite);
         QCOMPARE(element->geometry(), ort);
         if (auto *knopf = qobject_cast<const QAbstractButton *>(element))
             QCOMPARE(knopf->text(), text);
@@ -202,9 +202,9 @@ private slots:
         AppSettings.Semesterwoche = semesterwoche;
         AppSettings.Linienstaerke = linienstaerke;
         zeigen();
-        QTEST(gewaehlt(dialog->RadioG_Lehrgaenge), "lehrgang");
-        QTEST(gewaehlt(dialog->RadioG_Semester), "woche");
-        QTEST(gewaehlt(dialog->RadioG_Linien), "linie");
+        QTEST(gewaehlt(dialog->lehrgaengeWahl), "lehrgang");
+        QTEST(gewaehlt(dialog->semesterwocheWahl), "woche");
+        QTEST(gewaehlt(dialog->linienstaerkeWahl), "linie");
     }
 
     void okUebernimmtAlles()
@@ -212,35 +212,35 @@ private slots:
         AppSettings.LogoName = QStringLiteral("/schule/logo.jpg");
         AppSettings.Textfarbe = 0x0000FF; // red: red is the low byte
         zeigen();
-        QCOMPARE(fuellung(dialog->Farbfenster), QColor(255, 0, 0));
+        QCOMPARE(fuellung(dialog->farbfeld), QColor(255, 0, 0));
 
-        klick(dialog->CheckB_Fensterp);
-        klick(dialog->CheckB_XSL);
-        klick(dialog->CheckB_Speichern);
-        klick(dialog->DruckLogo);
-        dialog->ESchule->setText(QStringLiteral("Berufsschule Nord"));
-        dialog->EStrasse->setText(QStringLiteral("Hauptstraße 1"));
-        dialog->EOrt->setText(QStringLiteral("12345 Überall"));
-        dialog->PageControl1->setCurrentIndex(1);
-        klick(dialog->CheckB_Sa);
-        klick(dialog->CheckB_Sem);
-        klick(dialog->CheckB_Josef);
-        klick(dialog->RadioG_Lehrgaenge->knopf(1));
-        klick(dialog->RadioG_Semester->knopf(0));
-        dialog->PageControl1->setCurrentIndex(2);
-        klick(dialog->CheckB_DrColor);
-        klick(dialog->CheckB_DrKomp);
-        klick(dialog->RadioG_Linien->knopf(2));
+        klick(dialog->fensterpositionSpeichern);
+        klick(dialog->stilvorlageAnlegen);
+        klick(dialog->anSpeichernErinnern);
+        klick(dialog->logoDrucken);
+        dialog->schuleFeld->setText(QStringLiteral("Berufsschule Nord"));
+        dialog->strasseFeld->setText(QStringLiteral("Hauptstraße 1"));
+        dialog->ortFeld->setText(QStringLiteral("12345 Überall"));
+        dialog->seiten->setCurrentIndex(1);
+        klick(dialog->samstagFrei);
+        klick(dialog->semesterferien);
+        klick(dialog->joseftag);
+        klick(dialog->lehrgaengeWahl->knopf(1));
+        klick(dialog->semesterwocheWahl->knopf(0));
+        dialog->seiten->setCurrentIndex(2);
+        klick(dialog->farbigDrucken);
+        klick(dialog->komprimiertDrucken);
+        klick(dialog->linienstaerkeWahl->knopf(2));
 
         // the settings are complete when the dialog asks for them to be stored
         AppSettingsRecord beimSpeichern;
         int gespeichert = 0;
-        connect(dialog.get(), &TEinstell::einstellungenGespeichert, this, [&] {
+        connect(dialog.get(), &EinstellungsDialog::einstellungenGespeichert, this, [&] {
             beimSpeichern = AppSettings;
             ++gespeichert;
         });
         const QString kalender = AppSettings.Kalender;
-        klick(dialog->BitBtn1);
+        klick(dialog->okKnopf);
 
         QCOMPARE(gespeichert, 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -269,8 +269,8 @@ private slots:
     {
         AppSettings.Semesterwoche = 0;
         zeigen();
-        QCOMPARE(dialog->RadioG_Semester->itemIndex(), -1);
-        klick(dialog->BitBtn1);
+        QCOMPARE(dialog->semesterwocheWahl->itemIndex(), -1);
+        klick(dialog->okKnopf);
         QCOMPARE(AppSettings.Semesterwoche, 0);
     }
 
@@ -290,42 +290,42 @@ private slots:
         AppSettings.LogoName = logo;
         AppSettings.DruckeLogo = !angehakt; // the click below turns it over
         zeigen();
-        klick(dialog->DruckLogo);
-        QCOMPARE(dialog->DruckLogo->isChecked(), angehakt);
-        klick(dialog->BitBtn1);
+        klick(dialog->logoDrucken);
+        QCOMPARE(dialog->logoDrucken->isChecked(), angehakt);
+        klick(dialog->okKnopf);
         QTEST(AppSettings.DruckeLogo, "gespeichert");
     }
 
     void farbeGiltSofortAuchNachAbbrechen()
     {
-        QSignalSpy farbe(dialog.get(), &TEinstell::textfarbeGeaendert);
-        QSignalSpy gespeichert(dialog.get(), &TEinstell::einstellungenGespeichert);
+        QSignalSpy farbe(dialog.get(), &EinstellungsDialog::textfarbeGeaendert);
+        QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
         zeigen();
-        dialog->PageControl1->setCurrentIndex(2);
+        dialog->seiten->setCurrentIndex(2);
         prompts->farbAntworten.push_back(QColor(0, 128, 255));
-        klick(dialog->TextFarbe);
+        klick(dialog->textfarbeKnopf);
         QCOMPARE(AppSettings.Textfarbe, quint32(0xFF8000));
-        QCOMPARE(fuellung(dialog->Farbfenster), QColor(0, 128, 255));
+        QCOMPARE(fuellung(dialog->farbfeld), QColor(0, 128, 255));
         QCOMPARE(farbe.count(), 1);
 
-        klick(dialog->BitBtn2);
+        klick(dialog->abbrechenKnopf);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(AppSettings.Textfarbe, quint32(0xFF8000));
         QCOMPARE(gespeichert.count(), 0);
 
         // shown again, the dialog shows the colour in force
         zeigen();
-        QCOMPARE(fuellung(dialog->Farbfenster), QColor(0, 128, 255));
+        QCOMPARE(fuellung(dialog->farbfeld), QColor(0, 128, 255));
     }
 
     void abgebrochenerFarbdialogAendertNichts()
     {
-        QSignalSpy farbe(dialog.get(), &TEinstell::textfarbeGeaendert);
+        QSignalSpy farbe(dialog.get(), &EinstellungsDialog::textfarbeGeaendert);
         AppSettings.Textfarbe = 0x00FF00;
         zeigen();
-        klick(dialog->TextFarbe); // no answer: the colour dialog is cancelled
+        klick(dialog->textfarbeKnopf); // no answer: the colour dialog is cancelled
         QCOMPARE(AppSettings.Textfarbe, quint32(0x00FF00));
-        QCOMPARE(fuellung(dialog->Farbfenster), QColor(0, 255, 0));
+        QCOMPARE(fuellung(dialog->farbfeld), QColor(0, 255, 0));
         QCOMPARE(farbe.count(), 0);
     }
 
@@ -333,17 +333,17 @@ private slots:
     {
         zeigen();
         prompts->oeffnenAntworten.push_back({QStringLiteral("/schule/bilder/Logo.JPG")});
-        klick(dialog->LogoSearch);
+        klick(dialog->logoSuchen);
         QCOMPARE(prompts->dateiDialoge.size(), size_t(1));
         QCOMPARE(prompts->dateiDialoge[0].endung, QStringLiteral("JPG"));
         QVERIFY(prompts->dateiDialoge[0].filter.contains(QStringLiteral("*.JPG")));
         QVERIFY(!prompts->dateiDialoge[0].mehrere);
         QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
-        klick(dialog->BitBtn2);
+        klick(dialog->abbrechenKnopf);
         QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
 
         zeigen();
-        klick(dialog->LogoSearch); // cancelled: the logo stays
+        klick(dialog->logoSuchen); // cancelled: the logo stays
         QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
     }
 
@@ -360,46 +360,46 @@ private slots:
         const QString vorher = AppSettings.Kalender;
         const QString neu = QStringLiteral("/schule/kalender/Kalender.str");
         zeigen();
-        dialog->PageControl1->setCurrentIndex(1);
+        dialog->seiten->setCurrentIndex(1);
         if (haken)
-            klick(dialog->CheckB_Kal);
-        dialog->KalenderPF->setFocus();
-        dialog->KalenderPF->lineEdit()->selectAll();
-        QTest::keyClicks(dialog->KalenderPF->lineEdit(), neu);
-        QCOMPARE(dialog->KalenderPF->currentText(), neu);
-        klick(dialog->BitBtn1);
+            klick(dialog->eigenerKalenderOrdner);
+        dialog->kalenderPfad->setFocus();
+        dialog->kalenderPfad->lineEdit()->selectAll();
+        QTest::keyClicks(dialog->kalenderPfad->lineEdit(), neu);
+        QCOMPARE(dialog->kalenderPfad->currentText(), neu);
+        klick(dialog->okKnopf);
         QFETCH(bool, uebernommen);
         QCOMPARE(AppSettings.Kalender, uebernommen ? neu : vorher);
         // the box is never set by the program: it keeps its state
         zeigen();
-        QCOMPARE(dialog->CheckB_Kal->isChecked(), haken);
-        QCOMPARE(dialog->KalenderPF->currentText(), AppSettings.Kalender);
+        QCOMPARE(dialog->eigenerKalenderOrdner->isChecked(), haken);
+        QCOMPARE(dialog->kalenderPfad->currentText(), AppSettings.Kalender);
     }
 
     void abbrechenVerwirftEingaben()
     {
         AppSettings.Schule = QStringLiteral("Alte Schule");
         zeigen();
-        dialog->ESchule->setText(QStringLiteral("Neue Schule"));
-        klick(dialog->CheckB_XSL);
-        klick(dialog->BitBtn2);
+        dialog->schuleFeld->setText(QStringLiteral("Neue Schule"));
+        klick(dialog->stilvorlageAnlegen);
+        klick(dialog->abbrechenKnopf);
         QCOMPARE(AppSettings.Schule, QStringLiteral("Alte Schule"));
         QCOMPARE(AppSettings.XSL, true);
         zeigen(); // every showing starts from the settings again
-        QCOMPARE(dialog->ESchule->text(), QStringLiteral("Alte Schule"));
-        QVERIFY(dialog->CheckB_XSL->isChecked());
+        QCOMPARE(dialog->schuleFeld->text(), QStringLiteral("Alte Schule"));
+        QVERIFY(dialog->stilvorlageAnlegen->isChecked());
     }
 
     void ersterStartAllgemeineRegeln()
     {
         zeigen();
-        QCOMPARE(dialog->BundeslandWahl->currentText(), QStringLiteral("Allgemein (bisherige Regeln)"));
-        QCOMPARE(dialog->BundeslandWahl->count(), 10);
-        QVERIFY(!dialog->CheckB_Herbst->isChecked());
-        QVERIFY(dialog->FreieTage->text().isEmpty());
-        for (QWidget *vorgabe : {static_cast<QWidget *>(dialog->CheckB_Sem),
-                                 static_cast<QWidget *>(dialog->CheckB_Josef),
-                                 static_cast<QWidget *>(dialog->RadioG_Semester)})
+        QCOMPARE(dialog->bundeslandWahl->currentText(), QStringLiteral("Allgemein (bisherige Regeln)"));
+        QCOMPARE(dialog->bundeslandWahl->count(), 10);
+        QVERIFY(!dialog->herbstferienFrei->isChecked());
+        QVERIFY(dialog->freieTageFeld->text().isEmpty());
+        for (QWidget *vorgabe : {static_cast<QWidget *>(dialog->semesterferien),
+                                 static_cast<QWidget *>(dialog->joseftag),
+                                 static_cast<QWidget *>(dialog->semesterwocheWahl)})
             QVERIFY(vorgabe->isEnabled());
     }
 
@@ -430,20 +430,20 @@ private slots:
         AppSettings.Josef = !josef;
         AppSettings.Semesterwoche = 0;
         zeigen();
-        dialog->PageControl1->setCurrentIndex(1);
-        dialog->BundeslandWahl->setCurrentText(land);
-        QCOMPARE(dialog->BundeslandWahl->currentText(), land);
-        QTEST(dialog->CheckB_Sem->isChecked(), "semester");
-        QTEST(gewaehlt(dialog->RadioG_Semester), "woche");
-        QTEST(dialog->CheckB_Josef->isChecked(), "josef");
-        for (QWidget *vorgabe : {static_cast<QWidget *>(dialog->CheckB_Sem),
-                                 static_cast<QWidget *>(dialog->CheckB_Josef),
-                                 static_cast<QWidget *>(dialog->RadioG_Semester)})
+        dialog->seiten->setCurrentIndex(1);
+        dialog->bundeslandWahl->setCurrentText(land);
+        QCOMPARE(dialog->bundeslandWahl->currentText(), land);
+        QTEST(dialog->semesterferien->isChecked(), "semester");
+        QTEST(gewaehlt(dialog->semesterwocheWahl), "woche");
+        QTEST(dialog->joseftag->isChecked(), "josef");
+        for (QWidget *vorgabe : {static_cast<QWidget *>(dialog->semesterferien),
+                                 static_cast<QWidget *>(dialog->joseftag),
+                                 static_cast<QWidget *>(dialog->semesterwocheWahl)})
             QVERIFY(!vorgabe->isEnabled());
-        QVERIFY(dialog->CheckB_Sa->isEnabled());
+        QVERIFY(dialog->samstagFrei->isEnabled());
         QFETCH(QString, hinweis);
-        QVERIFY2(dialog->RegelHinweis->text().contains(hinweis),
-                 qPrintable(dialog->RegelHinweis->text()));
+        QVERIFY2(dialog->regelHinweis->text().contains(hinweis),
+                 qPrintable(dialog->regelHinweis->text()));
     }
 
     void zurueckZuAllgemeinZeigtDieEigenenVorgaben()
@@ -452,15 +452,15 @@ private slots:
         AppSettings.Josef = false;
         AppSettings.Semesterwoche = 1;
         zeigen();
-        dialog->PageControl1->setCurrentIndex(1);
-        klick(dialog->RadioG_Semester->knopf(1)); // changed before a state is chosen
-        dialog->BundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
-        QVERIFY(dialog->CheckB_Josef->isChecked());
-        dialog->BundeslandWahl->setCurrentText(QStringLiteral("Allgemein (bisherige Regeln)"));
-        QVERIFY(!dialog->CheckB_Sem->isChecked());
-        QVERIFY(!dialog->CheckB_Josef->isChecked());
-        QCOMPARE(gewaehlt(dialog->RadioG_Semester), QStringLiteral("2. Woche"));
-        QVERIFY(dialog->CheckB_Josef->isEnabled());
+        dialog->seiten->setCurrentIndex(1);
+        klick(dialog->semesterwocheWahl->knopf(1)); // changed before a state is chosen
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
+        QVERIFY(dialog->joseftag->isChecked());
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Allgemein (bisherige Regeln)"));
+        QVERIFY(!dialog->semesterferien->isChecked());
+        QVERIFY(!dialog->joseftag->isChecked());
+        QCOMPARE(gewaehlt(dialog->semesterwocheWahl), QStringLiteral("2. Woche"));
+        QVERIFY(dialog->joseftag->isEnabled());
     }
 
     void okMitBundeslandBehaeltDieEigenenVorgaben()
@@ -469,12 +469,12 @@ private slots:
         AppSettings.Josef = false;
         AppSettings.Semesterwoche = 2;
         zeigen();
-        dialog->PageControl1->setCurrentIndex(1);
-        dialog->BundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
-        klick(dialog->CheckB_Herbst);
-        dialog->FreieTage->setText(QStringLiteral("4.11.2024, 20.12.2024 .. 23.12.2024"));
-        QSignalSpy gespeichert(dialog.get(), &TEinstell::einstellungenGespeichert);
-        klick(dialog->BitBtn1);
+        dialog->seiten->setCurrentIndex(1);
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
+        klick(dialog->herbstferienFrei);
+        dialog->freieTageFeld->setText(QStringLiteral("4.11.2024, 20.12.2024 .. 23.12.2024"));
+        QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
+        klick(dialog->okKnopf);
         QCOMPARE(gespeichert.count(), 1);
         QCOMPARE(AppSettings.Semester, false);
         QCOMPARE(AppSettings.Josef, false);
@@ -487,23 +487,23 @@ private slots:
 
         // Shown again: the stored choices, the free days in the German form.
         zeigen();
-        QCOMPARE(dialog->BundeslandWahl->currentText(), QStringLiteral("Steiermark"));
-        QVERIFY(dialog->CheckB_Herbst->isChecked());
-        QCOMPARE(dialog->FreieTage->text(), QStringLiteral("04.11.2024, 20.12.2024..23.12.2024"));
-        QVERIFY(!dialog->CheckB_Sem->isEnabled());
+        QCOMPARE(dialog->bundeslandWahl->currentText(), QStringLiteral("Steiermark"));
+        QVERIFY(dialog->herbstferienFrei->isChecked());
+        QCOMPARE(dialog->freieTageFeld->text(), QStringLiteral("04.11.2024, 20.12.2024..23.12.2024"));
+        QVERIFY(!dialog->semesterferien->isEnabled());
     }
 
     void falscheFreieTageWerdenAbgelehnt()
     {
         KalenderRegeln.freieTage = {{{2024, 11, 4}, {2024, 11, 4}}};
         zeigen();
-        dialog->PageControl1->setCurrentIndex(0);
-        dialog->FreieTage->setText(QStringLiteral("31.11.2024"));
-        QSignalSpy gespeichert(dialog.get(), &TEinstell::einstellungenGespeichert);
-        klick(dialog->BitBtn1);
+        dialog->seiten->setCurrentIndex(0);
+        dialog->freieTageFeld->setText(QStringLiteral("31.11.2024"));
+        QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
+        klick(dialog->okKnopf);
         QCOMPARE(gespeichert.count(), 0);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->PageControl1->currentIndex(), 1);
+        QCOMPARE(dialog->seiten->currentIndex(), 1);
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QVERIFY(prompts->meldungen[0].text.contains(QStringLiteral("„31.11.2024“")));
         QCOMPARE(KalenderRegeln.freieTage.size(), 1);
@@ -512,9 +512,9 @@ private slots:
     void abbrechenLaesstDieRegeln()
     {
         zeigen();
-        dialog->BundeslandWahl->setCurrentText(QStringLiteral("Tirol"));
-        klick(dialog->CheckB_Herbst);
-        klick(dialog->BitBtn2);
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Tirol"));
+        klick(dialog->herbstferienFrei);
+        klick(dialog->abbrechenKnopf);
         QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Allgemein));
         QCOMPARE(KalenderRegeln.herbstferien, false);
     }
@@ -523,10 +523,10 @@ private slots:
     {
         // The main window shows the dialog through the prompt seam.
         QtPrompts echt;
-        QTimer::singleShot(0, dialog.get(), [this] { klick(dialog->BitBtn2); });
+        QTimer::singleShot(0, dialog.get(), [this] { klick(dialog->abbrechenKnopf); });
         QCOMPARE(echt.zeigen(*dialog), int(QDialog::Rejected));
     }
 };
 
 QTEST_MAIN(TestEinstell)
-#include "tst_einstell.moc"
+#include "tst_einstellungsdialog.moc"

@@ -21,10 +21,10 @@ namespace kob {
 class Prompts;
 class RadioGruppe;
 
-class TEinstell : public QDialog {
+class EinstellungsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TEinstell(Prompts &prompts, QWidget *parent = nullptr);
+    explicit EinstellungsDialog(Prompts &prompts, QWidget *parent = nullptr);
 
     // Sets every control from AppSettings and KalenderRegeln; runs each time
     // the dialog is shown.
@@ -36,50 +36,50 @@ public:
     // The extra free days as typed; a malformed entry is shown and refused.
     bool FreieTagePruefen();
     // "Textfarbe": a confirmed colour becomes AppSettings.Textfarbe at once.
-    void ColorDialog1Execute();
+    void textfarbeWaehlen();
     // "Logo suchen": a chosen file becomes AppSettings.LogoName at once.
     void SucheLogo();
 
-    QTabWidget *PageControl1;
-    QWidget *TabSheet1; // "Allgemein"
-    QWidget *TabSheet2; // "Kalender"
-    QWidget *TabSheet3; // "Drucken"
+    QTabWidget *seiten;
+    QWidget *allgemeinSeite; // "Allgemein"
+    QWidget *kalenderSeite; // "Kalender"
+    QWidget *druckSeite; // "Drucken"
 
-    QCheckBox *CheckB_Fensterp;
-    QCheckBox *CheckB_XSL;
-    QCheckBox *CheckB_Speichern;
-    QCheckBox *DruckLogo;
-    QPushButton *LogoSearch;
-    QLabel *Label1;
-    QLineEdit *ESchule;
-    QLabel *Label2;
-    QLineEdit *EStrasse;
-    QLabel *Label3;
-    QLineEdit *EOrt;
+    QCheckBox *fensterpositionSpeichern;
+    QCheckBox *stilvorlageAnlegen;
+    QCheckBox *anSpeichernErinnern;
+    QCheckBox *logoDrucken;
+    QPushButton *logoSuchen;
+    QLabel *schuleBeschriftung;
+    QLineEdit *schuleFeld;
+    QLabel *strasseBeschriftung;
+    QLineEdit *strasseFeld;
+    QLabel *ortBeschriftung;
+    QLineEdit *ortFeld;
 
-    QGroupBox *GroupBox1;
-    QCheckBox *CheckB_Sa;
-    QCheckBox *CheckB_Sem;
-    QCheckBox *CheckB_Josef;
-    RadioGruppe *RadioG_Lehrgaenge;
-    RadioGruppe *RadioG_Semester;
-    QCheckBox *CheckB_Kal;
-    QComboBox *KalenderPF;
-    QLabel *BundeslandLabel;
-    QComboBox *BundeslandWahl; // "Allgemein (bisherige Regeln)" and the nine states
-    QCheckBox *CheckB_Herbst;
-    QLabel *FreieTageLabel;
-    QLineEdit *FreieTage;      // "04.11.2024, 20.12.2024..23.12.2024"
-    QLabel *RegelHinweis;      // how far the chosen rules are checked
+    QGroupBox *vorgabenRahmen;
+    QCheckBox *samstagFrei;
+    QCheckBox *semesterferien;
+    QCheckBox *joseftag;
+    RadioGruppe *lehrgaengeWahl;
+    RadioGruppe *semesterwocheWahl;
+    QCheckBox *eigenerKalenderOrdner;
+    QComboBox *kalenderPfad;
+    QLabel *bundeslandBeschriftung;
+    QComboBox *bundeslandWahl; // "Allgemein (bisherige Regeln)" and the nine states
+    QCheckBox *herbstferienFrei;
+    QLabel *freieTageBeschriftung;
+    QLineEdit *freieTageFeld;      // "04.11.2024, 20.12.2024..23.12.2024"
+    QLabel *regelHinweis;      // how far the chosen rules are checked
 
-    QCheckBox *CheckB_DrColor;
-    QCheckBox *CheckB_DrKomp;
-    RadioGruppe *RadioG_Linien;
-    QPushButton *TextFarbe;
-    QFrame *Farbfenster;
+    QCheckBox *farbigDrucken;
+    QCheckBox *komprimiertDrucken;
+    RadioGruppe *linienstaerkeWahl;
+    QPushButton *textfarbeKnopf;
+    QFrame *farbfeld;
 
-    QPushButton *BitBtn1; // OK
-    QPushButton *BitBtn2; // Abbrechen
+    QPushButton *okKnopf; // OK
+    QPushButton *abbrechenKnopf; // Abbrechen
 
 signals:
     // The settings were taken over on OK and should now be stored.

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace kob {
 
-class TForm2 : public QDialog {
+class ZeilenMenue : public QDialog {
     Q_OBJECT
 public:
     enum Ergebnis : int {
@@ -21,13 +21,13 @@ public:
         ZeileLoeschen = 105,
     };
 
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit ZeilenMenue(QWidget *parent = nullptr);
 
-    QPushButton *Button2; // "Ausschneiden"
-    QPushButton *Button1; // "Kopieren"
-    QPushButton *Button3; // "Einfügen"
-    QPushButton *Button4; // "Zeile einfügen"
-    QPushButton *Button5; // "Zeile löschen"
+    QPushButton *ausschneidenKnopf; // "Ausschneiden"
+    QPushButton *kopierenKnopf; // "Kopieren"
+    QPushButton *einfuegenKnopf; // "Einfügen"
+    QPushButton *zeileEinfuegenKnopf; // "Zeile einfügen"
+    QPushButton *zeileLoeschenKnopf; // "Zeile löschen"
 
 private:
     QPushButton *knopf(const QString &text, const QRect &ort, int ergebnis);

@@ -9,21 +9,21 @@ class QPushButton;
 
 namespace kob {
 
-class TAboutBox : public QDialog {
+class InfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit InfoDialog(QWidget *parent = nullptr);
 
     // True until the box has been shown once. The first showing centres the box
     // on the screen; the main window places every later one itself.
     bool istErsteAnzeige() const { return ersteAnzeige; }
 
-    QFrame *Panel1;
-    QLabel *ProgramIcon;
-    QLabel *ProductName;
-    QLabel *Version;
-    QLabel *Comments;
-    QPushButton *OKButton;
+    QFrame *rahmen;
+    QLabel *symbolAnzeige;
+    QLabel *produktName;
+    QLabel *versionAnzeige;
+    QLabel *beschreibung;
+    QPushButton *okKnopf;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -18,15 +18,15 @@ namespace kob {
 class Prompts;
 struct AppSettingsRecord;
 
-class TKalender_erstellen : public QDialog {
+class KalenderErstellenDialog : public QDialog {
     Q_OBJECT
 public:
     // The settings are read when OK is clicked (path and holiday options), the
     // calendar rules (state, autumn break, extra free days) too.
-    TKalender_erstellen(Prompts &prompts, const AppSettingsRecord &einstellungen,
+    KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                         const KalenderRegelEinstellungen &regeln, QWidget *parent = nullptr);
     // With the calendar rules in force while the program runs (KalenderRegeln).
-    TKalender_erstellen(Prompts &prompts, const AppSettingsRecord &einstellungen,
+    KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                         QWidget *parent = nullptr);
 
     // Both pickers show heute; the end picker is free of bounds until a
@@ -47,14 +47,14 @@ public:
     void SchuelerKalenderDrucken(QPrinter &drucker);
     void LehrerKalenderDrucken(QPrinter &drucker);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QDateEdit *DateTimePicker1; // first day
-    QDateEdit *DateTimePicker2; // last day
+    QLabel *hinweis;
+    QLabel *beginnBeschriftung;
+    QLabel *endeBeschriftung;
+    QDateEdit *beginnWahl; // first day
+    QDateEdit *endeWahl; // last day
     QLabel *RegelAnzeige;       // "Regeln: Steiermark (1 Regeln ungeprüft)"
-    QPushButton *BitBtn1;       // OK
-    QPushButton *BitBtn2;       // Abbrechen
+    QPushButton *okKnopf;       // OK
+    QPushButton *abbrechenKnopf;       // Abbrechen
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,4 +1,4 @@
-#include "splashscreen.h"
+#include "startbild.h"
 
 #include "print/jpegbild.h"
 #include "util/fehler.h"
@@ -34,9 +34,9 @@ QImage splashBild()
 
 } // namespace
 
-TSplashScreen::TSplashScreen(QWidget *parent)
+Startbild::Startbild(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Image1(new QLabel(this))
+      bildAnzeige(new QLabel(this))
 {
     QPalette farben = palette();
     farben.setColor(QPalette::Window, Qt::black);
@@ -44,26 +44,26 @@ TSplashScreen::TSplashScreen(QWidget *parent)
     setAutoFillBackground(true);
     setFixedSize(bildBreite + 2 * rand, bildHoehe + 2 * rand);
 
-    Image1->setGeometry(rand, rand, bildBreite, bildHoehe);
+    bildAnzeige->setGeometry(rand, rand, bildBreite, bildHoehe);
     const QImage bild = splashBild();
     if (!bild.isNull())
-        Image1->setPixmap(QPixmap::fromImage(
+        bildAnzeige->setPixmap(QPixmap::fromImage(
             bild.scaled(bildBreite, bildHoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     zentrieren();
 }
 
-bool TSplashScreen::hatBild() const
+bool Startbild::hatBild() const
 {
-    return !Image1->pixmap().isNull();
+    return !bildAnzeige->pixmap().isNull();
 }
 
-void TSplashScreen::showEvent(QShowEvent *event)
+void Startbild::showEvent(QShowEvent *event)
 {
     zentrieren();
     QWidget::showEvent(event);
 }
 
-void TSplashScreen::zentrieren()
+void Startbild::zentrieren()
 {
     if (const QScreen *bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());

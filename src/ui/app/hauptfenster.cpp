@@ -1,20 +1,20 @@
-#include "tmainform.h"
+#include "hauptfenster.h"
 
-#include "aboutbox.h"
+#include "infodialog.h"
 #include "autosicherung.h"
 #include "bilder.h"
 #include "prompts.h"
 #include "zuletztmenue.h"
-#include "calendar/tkalenderbearbeiten.h"
+#include "calendar/kalenderbearbeitendialog.h"
 #include "calendar/neuerlehrgang.h"
-#include "calendar/tkalender_erstellen.h"
+#include "calendar/kalendererstellendialog.h"
 #include "ical/icalexport.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
-#include "plan/tmdichild.h"
+#include "plan/planfenster.h"
 #include "print/druckablauf.h"
 #include "settings/appsettings.h"
-#include "settings/einstell.h"
+#include "settings/einstellungsdialog.h"
 #include "settings/kalenderregeln.h"
 #include "util/globals.h"
 
@@ -47,14 +47,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Names of the commands that need a plan window.
-const QStringList planBefehle = {
-    u"FileSaveItem"_s,        u"FileSaveAsItem"_s,        u"Drucken1"_s,
-    u"Druckenalles1"_s,       u"mitKOBverbinden1"_s,      u"ImportausTextDatei1"_s,
-    u"ExportalsTextdatei1"_s, u"ImportauscsvDatei1"_s,    u"ExportalscsvDatei1"_s,
-    u"Druckvorschau1"_s,      u"DruckvorschauAlles1"_s,   u"NeuerLehrgangAusPlan"_s,
-    u"AlsKalenderExportieren"_s};
-
 QString mitEndung(const QString &name, const QString &endung)
 {
     const QFileInfo info(name);
@@ -64,7 +56,7 @@ QString mitEndung(const QString &name, const QString &endung)
 
 } // namespace
 
-TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
+Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent), prompts_(prompts), mdi_(new QMdiArea(this))
 {
     setObjectName(u"MainForm"_s);
@@ -77,37 +69,37 @@ TMainForm::TMainForm(Prompts &prompts, QWidget *parent)
     menuesAufbauen();
     werkzeugleisteAufbauen();
     planBefehleSetzen(false);
-    aktion(u"FileClose1"_s)->setEnabled(false);
+    befehle_.schliessen->setEnabled(false);
     Einstellungen();
 
-    about_ = new TAboutBox(this);
-    einstell_ = new TEinstell(prompts_, this);
-    kalenderErstellen_ = new TKalender_erstellen(prompts_, AppSettings, this);
-    kalenderBearbeiten_ = new TKalenderBearbeiten(prompts_, AppSettings, this);
+    about_ = new InfoDialog(this);
+    einstell_ = new EinstellungsDialog(prompts_, this);
+    kalenderErstellen_ = new KalenderErstellenDialog(prompts_, AppSettings, this);
+    kalenderBearbeiten_ = new KalenderBearbeitenDialog(prompts_, AppSettings, this);
     autosicherung_ = new Autosicherung(*this, prompts_);
-    connect(einstell_, &TEinstell::einstellungenGespeichert, this, [this] {
+    connect(einstell_, &EinstellungsDialog::einstellungenGespeichert, this, [this] {
         auto speicher = OeffneEinstellungsSpeicher();
         SchreibeRegister(*speicher, AppSettings, {y(), x(), width(), height()});
         KalenderRegelnSchreiben(*speicher, KalenderRegeln);
     });
-    connect(einstell_, &TEinstell::textfarbeGeaendert, this, [this] {
-        for (TMDIChild *fenster : planFenster())
+    connect(einstell_, &EinstellungsDialog::textfarbeGeaendert, this, [this] {
+        for (PlanFenster *fenster : planFenster())
             fenster->grid().viewport()->update();
     });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *fenster) {
-        aktion(u"FileClose1"_s)->setEnabled(fenster != nullptr);
+        befehle_.schliessen->setEnabled(fenster != nullptr);
         ShowUnDo();
     });
     fokusVerbindung_ = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TMainForm::bearbeitenBefehleSetzen);
+            &Hauptfenster::bearbeitenBefehleSetzen);
     bearbeitenBefehleSetzen();
 }
 
 // Cut and copy work on a selection in the focused text field or cell editor,
 // paste while the clipboard holds text.
-void TMainForm::bearbeitenBefehleSetzen()
+void Hauptfenster::bearbeitenBefehleSetzen()
 {
     QWidget *fokus = QApplication::focusWidget();
     bool textFeld = false;
@@ -119,24 +111,24 @@ void TMainForm::bearbeitenBefehleSetzen()
         textFeld = !editor->isReadOnly();
         auswahl = editor->textCursor().hasSelection();
     }
-    aktion(u"EditCut1"_s)->setEnabled(textFeld && auswahl);
-    aktion(u"EditCopy1"_s)->setEnabled(textFeld && auswahl);
-    aktion(u"EditPaste1"_s)->setEnabled(textFeld && !QGuiApplication::clipboard()->text().isEmpty());
+    befehle_.ausschneiden->setEnabled(textFeld && auswahl);
+    befehle_.kopieren->setEnabled(textFeld && auswahl);
+    befehle_.einfuegen->setEnabled(textFeld && !QGuiApplication::clipboard()->text().isEmpty());
 }
 
-void TMainForm::fokusBeobachten(QWidget *fokus)
+void Hauptfenster::fokusBeobachten(QWidget *fokus)
 {
     disconnect(auswahlVerbindung_);
     if (auto *zeile = qobject_cast<QLineEdit *>(fokus))
         auswahlVerbindung_ = connect(zeile, &QLineEdit::selectionChanged, this,
-                                     &TMainForm::bearbeitenBefehleSetzen);
+                                     &Hauptfenster::bearbeitenBefehleSetzen);
     else if (auto *editor = qobject_cast<QPlainTextEdit *>(fokus))
         auswahlVerbindung_ = connect(editor, &QPlainTextEdit::copyAvailable, this,
-                                     &TMainForm::bearbeitenBefehleSetzen);
+                                     &Hauptfenster::bearbeitenBefehleSetzen);
     bearbeitenBefehleSetzen();
 }
 
-TMainForm::~TMainForm()
+Hauptfenster::~Hauptfenster()
 {
     // Hiding the widgets while they are destroyed moves the focus, the
     // active plan window and the plan windows' states; by then this window
@@ -149,7 +141,7 @@ TMainForm::~TMainForm()
 }
 
 // Reads the settings; with FPosition the window returns to its stored place.
-void TMainForm::Einstellungen()
+void Hauptfenster::Einstellungen()
 {
     AppSettings.Top = 100;
     AppSettings.Left = 100;
@@ -170,7 +162,7 @@ void TMainForm::Einstellungen()
         prompts_.meldung(this, u"Fehler"_s, regeln.fehler, true);
 }
 
-void TMainForm::Beenden()
+void Hauptfenster::Beenden()
 {
     if (einstellungenGeschrieben_)
         return;
@@ -180,11 +172,9 @@ void TMainForm::Beenden()
     einstellungenGeschrieben_ = true;
 }
 
-QAction *TMainForm::neueAktion(const QString &name, const QString &text, int bild,
-                               const QString &hinweis)
+QAction *Hauptfenster::neueAktion(const QString &text, int bild, const QString &hinweis)
 {
     auto *a = new QAction(text, this);
-    a->setObjectName(name);
     if (bild >= 0)
         a->setIcon(ListenBild(bild));
     if (!hinweis.isEmpty()) {
@@ -195,165 +185,178 @@ QAction *TMainForm::neueAktion(const QString &name, const QString &text, int bil
     return a;
 }
 
-QAction *TMainForm::aktion(const QString &name) const
+template <typename Handler>
+QAction *Hauptfenster::befehl(const QString &text, int bild, const QString &hinweis,
+                              Handler handler)
 {
-    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+    QAction *a = neueAktion(text, bild, hinweis);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
 }
 
-void TMainForm::menuesAufbauen()
+void Hauptfenster::menuesAufbauen()
 {
+    dateiMenueAufbauen();
+    bearbeitenMenueAufbauen();
+    kalenderMenueAufbauen();
+    optionenMenueAufbauen();
+    fensterMenueAufbauen();
+    hilfeMenueAufbauen();
+    befehle_.planBefehle = {befehle_.speichern,        befehle_.speichernUnter,
+                            befehle_.drucken,          befehle_.druckenAlles,
+                            befehle_.kalenderVerbinden, befehle_.textImport,
+                            befehle_.textExport,       befehle_.csvImport,
+                            befehle_.csvExport,        befehle_.druckvorschau,
+                            befehle_.druckvorschauAlles, befehle_.neuerLehrgang,
+                            befehle_.alsKalenderExportieren};
+}
+
+void Hauptfenster::dateiMenueAufbauen()
+{
+    Befehle &b = befehle_;
     QMenu *datei = menuBar()->addMenu(u"Datei"_s);
-    auto verbinde = [this](QAction *a, auto handler) {
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QAction *neu = verbinde(neueAktion(u"FileNew1"_s, u"&Neu"_s, 6, u"Neu|Neue Datei erstellen"_s),
-                            &TMainForm::FileNew1Execute);
-    neu->setShortcut(QKeySequence(u"Ctrl+N"_s));
-    QAction *oeffnen = verbinde(neueAktion(u"FileOpen1"_s, u"Ö&ffnen"_s, 7, u"Öffnen|Eine Datei öffnen"_s),
-                                &TMainForm::FileOpen1Execute);
-    oeffnen->setShortcut(QKeySequence(u"Ctrl+O"_s));
-    QAction *schliessen = neueAktion(u"FileClose1"_s, u"S&chließen"_s, -1,
-                                     u"Schließen|Aktuelle Datei schließen"_s);
-    connect(schliessen, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    QAction *speichern = verbinde(neueAktion(u"FileSaveItem"_s, u"&Speichern"_s, 8,
-                                             u"Speichern|Aktuelle Datei speichern"_s),
-                                  &TMainForm::FileSaveItemClick);
-    speichern->setShortcut(QKeySequence(u"Ctrl+S"_s));
-    QAction *speichernUnter = verbinde(
-        neueAktion(u"FileSaveAsItem"_s, u"Speichern &unter..."_s, -1,
-                   u"Speichern unter|Eine Datei unter einem anderen Namen speichern"_s),
-        &TMainForm::FileSaveAsItemClick);
-    QAction *neuerLehrgang = verbinde(
-        neueAktion(u"NeuerLehrgangAusPlan"_s, u"Neuer &Lehrgang aus diesem Plan…"_s, -1,
-                   u"Neuer Lehrgang|Den Lehrstoff dieses Plans in einen neuen Plan übernehmen "
-                   "und mit dem Kalender verbinden"_s),
-        &TMainForm::neuerLehrgangAusPlan);
-    QAction *icalExport = verbinde(
-        neueAktion(u"AlsKalenderExportieren"_s, u"Als &Kalender exportieren (iCal)…"_s, -1,
-                   u"Als Kalender exportieren|Die Termine des Plans als iCalendar-Datei für "
-                   "einen Terminkalender speichern"_s),
-        &TMainForm::alsKalenderExportieren);
-    QAction *drucken = neueAktion(u"Drucken1"_s, u"&Drucken einfach"_s, 14,
-                                  u"einfacher Druck|einfacher Druck der KOB"_s);
-    drucken->setShortcut(QKeySequence(u"Ctrl+P"_s));
-    connect(drucken, &QAction::triggered, this, [this] { DruckenBefehl(false); });
-    QAction *alles = neueAktion(u"Druckenalles1"_s, u"Drucken alles"_s, 22,
-                                u"Alles drucken|KOB mit Lehrstoff und Lernzielen drucken"_s);
-    alles->setShortcut(QKeySequence(u"Ctrl+A"_s));
-    connect(alles, &QAction::triggered, this, [this] { DruckenBefehl(true); });
-    QAction *vorschau = neueAktion(u"Druckvorschau1"_s, u"Druck&vorschau"_s);
-    connect(vorschau, &QAction::triggered, this, [this] { Druckvorschau(false); });
-    QAction *vorschauAlles = neueAktion(u"DruckvorschauAlles1"_s, u"Druckvorschau alles"_s);
-    connect(vorschauAlles, &QAction::triggered, this, [this] { Druckvorschau(true); });
-    QAction *einrichten = verbinde(neueAktion(u"Druckereinrichten1"_s, u"Drucker einrichten"_s),
-                                   &TMainForm::DruckerEinstellenClick);
-    einrichten->setShortcut(QKeySequence(u"Ctrl+E"_s));
-    QAction *beenden = verbinde(neueAktion(u"FileExit1"_s, u"&Beenden"_s, 21,
-                                           u"Beenden|Das Programm beenden"_s),
-                                &TMainForm::FileExit1Execute);
-    datei->addActions({neu, oeffnen, schliessen, speichern, speichernUnter});
+    b.neu = befehl(u"&Neu"_s, 6, u"Neu|Neue Datei erstellen"_s, &Hauptfenster::neuerPlan);
+    b.neu->setShortcut(QKeySequence(u"Ctrl+N"_s));
+    b.oeffnen = befehl(u"Ö&ffnen"_s, 7, u"Öffnen|Eine Datei öffnen"_s, &Hauptfenster::planOeffnen);
+    b.oeffnen->setShortcut(QKeySequence(u"Ctrl+O"_s));
+    b.schliessen = neueAktion(u"S&chließen"_s, -1, u"Schließen|Aktuelle Datei schließen"_s);
+    connect(b.schliessen, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    b.speichern = befehl(u"&Speichern"_s, 8, u"Speichern|Aktuelle Datei speichern"_s,
+                         &Hauptfenster::planSpeichern);
+    b.speichern->setShortcut(QKeySequence(u"Ctrl+S"_s));
+    b.speichernUnter = befehl(u"Speichern &unter..."_s, -1,
+                              u"Speichern unter|Eine Datei unter einem anderen Namen speichern"_s,
+                              &Hauptfenster::planSpeichernUnter);
+    b.neuerLehrgang = befehl(u"Neuer &Lehrgang aus diesem Plan…"_s, -1,
+                             u"Neuer Lehrgang|Den Lehrstoff dieses Plans in einen neuen Plan "
+                             "übernehmen und mit dem Kalender verbinden"_s,
+                             &Hauptfenster::neuerLehrgangAusPlan);
+    b.alsKalenderExportieren = befehl(
+        u"Als &Kalender exportieren (iCal)…"_s, -1,
+        u"Als Kalender exportieren|Die Termine des Plans als iCalendar-Datei für einen "
+        "Terminkalender speichern"_s,
+        &Hauptfenster::alsKalenderExportieren);
+    b.drucken = befehl(u"&Drucken einfach"_s, 14, u"einfacher Druck|einfacher Druck der KOB"_s,
+                       [this] { DruckenBefehl(false); });
+    b.drucken->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    b.druckenAlles = befehl(u"Drucken alles"_s, 22,
+                            u"Alles drucken|KOB mit Lehrstoff und Lernzielen drucken"_s,
+                            [this] { DruckenBefehl(true); });
+    b.druckenAlles->setShortcut(QKeySequence(u"Ctrl+A"_s));
+    b.druckvorschau = befehl(u"Druck&vorschau"_s, -1, {}, [this] { Druckvorschau(false); });
+    b.druckvorschauAlles = befehl(u"Druckvorschau alles"_s, -1, {}, [this] { Druckvorschau(true); });
+    b.druckerEinrichten = befehl(u"Drucker einrichten"_s, -1, {}, &Hauptfenster::druckerEinrichten);
+    b.druckerEinrichten->setShortcut(QKeySequence(u"Ctrl+E"_s));
+    b.beenden = befehl(u"&Beenden"_s, 21, u"Beenden|Das Programm beenden"_s,
+                       &Hauptfenster::programmBeenden);
+    datei->addActions({b.neu, b.oeffnen, b.schliessen, b.speichern, b.speichernUnter});
     datei->addSeparator();
-    datei->addActions({neuerLehrgang, icalExport});
+    datei->addActions({b.neuerLehrgang, b.alsKalenderExportieren});
     datei->addSeparator();
-    datei->addActions({drucken, alles, vorschau, vorschauAlles, einrichten});
+    datei->addActions({b.drucken, b.druckenAlles, b.druckvorschau, b.druckvorschauAlles,
+                       b.druckerEinrichten});
     datei->addSeparator();
-    datei->addAction(beenden);
-    zuletzt_ = new ZuletztMenue(*datei, beenden, prompts_, this);
+    datei->addAction(b.beenden);
+    zuletzt_ = new ZuletztMenue(*datei, b.beenden, prompts_, this);
     connect(zuletzt_, &ZuletztMenue::oeffnen, this,
             [this](const QString &plan) { FensterOeffnen(plan); });
+}
 
+void Hauptfenster::bearbeitenMenueAufbauen()
+{
+    Befehle &b = befehle_;
     QMenu *bearbeiten = menuBar()->addMenu(u"B&earbeiten"_s);
     bearbeiten->setToolTip(u"Anweisungen zur Bearbeitung"_s);
-    QAction *ausschneiden = neueAktion(u"EditCut1"_s, u"&Ausschneiden"_s, 0,
-        u"Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"_s);
-    ausschneiden->setShortcut(QKeySequence(u"Ctrl+X"_s));
-    connect(ausschneiden, &QAction::triggered, this, [this] { bearbeitenAktion("cut"); });
-    QAction *kopieren = neueAktion(u"EditCopy1"_s, u"&Kopieren"_s, 1,
-        u"Kopieren|Das markierte Objekt in die Zwischenablage kopieren"_s);
-    kopieren->setShortcut(QKeySequence(u"Ctrl+C"_s));
-    connect(kopieren, &QAction::triggered, this, [this] { bearbeitenAktion("copy"); });
-    QAction *einfuegen = neueAktion(u"EditPaste1"_s, u"&Einfügen"_s, 2,
-        u"Einfügen|Den Inhalt der Zwischenablage einfügen"_s);
-    einfuegen->setShortcut(QKeySequence(u"Ctrl+V"_s));
-    connect(einfuegen, &QAction::triggered, this, [this] { bearbeitenAktion("paste"); });
-    for (QAction *a : {ausschneiden, kopieren, einfuegen})
+    b.ausschneiden = befehl(u"&Ausschneiden"_s, 0,
+                            u"Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"_s,
+                            [this] { bearbeitenAktion("cut"); });
+    b.ausschneiden->setShortcut(QKeySequence(u"Ctrl+X"_s));
+    b.kopieren = befehl(u"&Kopieren"_s, 1,
+                        u"Kopieren|Das markierte Objekt in die Zwischenablage kopieren"_s,
+                        [this] { bearbeitenAktion("copy"); });
+    b.kopieren->setShortcut(QKeySequence(u"Ctrl+C"_s));
+    b.einfuegen = befehl(u"&Einfügen"_s, 2, u"Einfügen|Den Inhalt der Zwischenablage einfügen"_s,
+                         [this] { bearbeitenAktion("paste"); });
+    b.einfuegen->setShortcut(QKeySequence(u"Ctrl+V"_s));
+    for (QAction *a : {b.ausschneiden, b.kopieren, b.einfuegen})
         a->setShortcutContext(Qt::ApplicationShortcut);
-    bearbeiten->addActions({ausschneiden, kopieren, einfuegen});
+    bearbeiten->addActions({b.ausschneiden, b.kopieren, b.einfuegen});
 
-    QAction *rueck = verbinde(neueAktion(u"ToolButton9"_s, u"Rückgängig"_s, 3,
-                                         u"letzte Änderung zurücknehmen"_s), &TMainForm::UR);
-    QAction *vor = verbinde(neueAktion(u"ToolButton10"_s, u"Zurück nehmen"_s, 4,
-                                       u"Wiederherstellen"_s), &TMainForm::UF);
-    rueck->setEnabled(false);
-    vor->setEnabled(false);
+    b.rueckgaengig = befehl(u"Rückgängig"_s, 3, u"letzte Änderung zurücknehmen"_s,
+                            &Hauptfenster::rueckgaengig);
+    b.wiederholen = befehl(u"Zurück nehmen"_s, 4, u"Wiederherstellen"_s, &Hauptfenster::wiederholen);
+    b.rueckgaengig->setEnabled(false);
+    b.wiederholen->setEnabled(false);
+}
 
+void Hauptfenster::kalenderMenueAufbauen()
+{
+    Befehle &b = befehle_;
     QMenu *kalender = menuBar()->addMenu(u"&Kalender"_s);
-    kalender->addAction(verbinde(neueAktion(u"Kalendererstellen1"_s, u"&erstellen"_s, 18,
-                                            u"Kalender erstellen"_s),
-                                 &TMainForm::Kalendererstellen1Click));
-    kalender->addAction(verbinde(neueAktion(u"Kalende1"_s, u"&bearbeiten"_s, 19,
-                                            u"Kalender bearbeiten"_s),
-                                 &TMainForm::KalBearbeiten));
-    kalender->addAction(verbinde(neueAktion(u"mitKOBverbinden1"_s, u"mit KOB &verbinden"_s, 20,
-                                            u"Kalender mit KOB verbinden"_s),
-                                 &TMainForm::KalVerb));
+    b.kalenderErstellen = befehl(u"&erstellen"_s, 18, u"Kalender erstellen"_s,
+                                 &Hauptfenster::kalenderErstellen);
+    b.kalenderBearbeiten = befehl(u"&bearbeiten"_s, 19, u"Kalender bearbeiten"_s,
+                                  &Hauptfenster::KalBearbeiten);
+    b.kalenderVerbinden = befehl(u"mit KOB &verbinden"_s, 20, u"Kalender mit KOB verbinden"_s,
+                                 &Hauptfenster::KalVerb);
+    kalender->addActions({b.kalenderErstellen, b.kalenderBearbeiten, b.kalenderVerbinden});
     QMenu *kalDrucken = kalender->addMenu(u"&drucken"_s);
-    const QStringList druckNamen = {u"einfacheListe1"_s, u"Schlerkalender1"_s, u"Lehrerkalender1"_s};
     const QStringList druckTexte = {u"einfache Liste"_s, u"Schülerkalender"_s, u"Lehrerkalender"_s};
     for (int art = 0; art < 3; ++art) {
-        QAction *a = neueAktion(druckNamen[art], druckTexte[art]);
-        connect(a, &QAction::triggered, this, [this, art] { KalenderDrucken(art); });
-        kalDrucken->addAction(a);
+        b.kalenderDrucken[size_t(art)]
+            = befehl(druckTexte[art], -1, {}, [this, art] { KalenderDrucken(art); });
+        kalDrucken->addAction(b.kalenderDrucken[size_t(art)]);
     }
+}
 
+void Hauptfenster::optionenMenueAufbauen()
+{
+    Befehle &b = befehle_;
     QMenu *optionen = menuBar()->addMenu(u"&Optionen"_s);
-    optionen->addAction(verbinde(neueAktion(u"ImportausTextDatei1"_s, u"&Import aus Textdatei"_s),
-                                 &TMainForm::ImportKOB));
-    optionen->addAction(verbinde(neueAktion(u"ExportalsTextdatei1"_s, u"&Export als Textdatei"_s),
-                                 &TMainForm::ExportKOB));
-    optionen->addAction(verbinde(neueAktion(u"ImportauscsvDatei1"_s, u"Import aus CSV-Datei"_s),
-                                 &TMainForm::ImportCSV));
-    optionen->addAction(verbinde(neueAktion(u"ExportalscsvDatei1"_s, u"Export als CSV-Datei"_s),
-                                 &TMainForm::ExportCSV));
-    optionen->addAction(verbinde(neueAktion(u"Einstellungen1"_s, u"Einstellungen"_s),
-                                 &TMainForm::Einstellungen1Click));
+    b.textImport = befehl(u"&Import aus Textdatei"_s, -1, {}, &Hauptfenster::ImportKOB);
+    b.textExport = befehl(u"&Export als Textdatei"_s, -1, {}, &Hauptfenster::ExportKOB);
+    b.csvImport = befehl(u"Import aus CSV-Datei"_s, -1, {}, &Hauptfenster::ImportCSV);
+    b.csvExport = befehl(u"Export als CSV-Datei"_s, -1, {}, &Hauptfenster::ExportCSV);
+    b.einstellungen = befehl(u"Einstellungen"_s, -1, {}, &Hauptfenster::einstellungenZeigen);
+    optionen->addActions({b.textImport, b.textExport, b.csvImport, b.csvExport, b.einstellungen});
     // Kept for the extended editing of dates; nothing shows or enables it.
-    QAction *erweitert = neueAktion(u"erweiterteBearbeitung1"_s, u"erweiterte Bearbeitung"_s);
-    erweitert->setCheckable(true);
-    erweitert->setVisible(false);
-    erweitert->setEnabled(false);
-    connect(erweitert, &QAction::toggled, this, [](bool an) { ErweiterteBearbeitungAktiv = an; });
-    optionen->addAction(erweitert);
+    b.erweiterteBearbeitung = neueAktion(u"erweiterte Bearbeitung"_s);
+    b.erweiterteBearbeitung->setCheckable(true);
+    b.erweiterteBearbeitung->setVisible(false);
+    b.erweiterteBearbeitung->setEnabled(false);
+    connect(b.erweiterteBearbeitung, &QAction::toggled, this,
+            [](bool an) { ErweiterteBearbeitungAktiv = an; });
+    optionen->addAction(b.erweiterteBearbeitung);
+}
 
+void Hauptfenster::fensterMenueAufbauen()
+{
+    Befehle &b = befehle_;
     QMenu *fenster = menuBar()->addMenu(u"&Fenster"_s);
     fenster->setToolTip(u"Fensterbezogene Anweisungen"_s);
-    QAction *kaskade = neueAktion(u"WindowCascade1"_s, u"Ü&berlappend"_s, 17, u"Überlappend"_s);
-    connect(kaskade, &QAction::triggered, this, &TMainForm::fensterUeberlappen);
-    QAction *horizontal = neueAktion(u"WindowTileHorizontal1"_s, u"Hori&zontal anordnen"_s, 15,
-                                     u"Horizontal anordnen"_s);
-    connect(horizontal, &QAction::triggered, this, [this] { fensterKacheln(true); });
-    QAction *vertikal = neueAktion(u"WindowTileVertical1"_s, u"&Vertikal anordnen"_s, 16,
-                                   u"Vertikal anordnen"_s);
-    connect(vertikal, &QAction::triggered, this, [this] { fensterKacheln(false); });
-    QAction *verkleinern = neueAktion(u"WindowMinimizeAll1"_s, u"&Alle verkleinern"_s, -1,
-                                      u"Alle verkleinern"_s);
-    connect(verkleinern, &QAction::triggered, this, [this] {
+    b.ueberlappend = befehl(u"Ü&berlappend"_s, 17, u"Überlappend"_s,
+                            &Hauptfenster::fensterUeberlappen);
+    b.horizontal = befehl(u"Hori&zontal anordnen"_s, 15, u"Horizontal anordnen"_s,
+                          [this] { fensterKacheln(true); });
+    b.vertikal = befehl(u"&Vertikal anordnen"_s, 16, u"Vertikal anordnen"_s,
+                        [this] { fensterKacheln(false); });
+    b.alleVerkleinern = befehl(u"&Alle verkleinern"_s, -1, u"Alle verkleinern"_s, [this] {
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
         for (QMdiSubWindow *w : mdi_->subWindowList())
             w->showMinimized();
     });
-    QAction *anordnen = neueAktion(u"WindowArrangeAll1"_s, u"Alle an&ordnen"_s, -1, u"Alle anordnen"_s);
-    connect(anordnen, &QAction::triggered, this, [this] {
+    b.alleAnordnen = befehl(u"Alle an&ordnen"_s, -1, u"Alle anordnen"_s, [this] {
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
         mdi_->tileSubWindows();
     });
-    fenster->addActions({kaskade, horizontal, vertikal, verkleinern, anordnen});
+    const QList<QAction *> feste
+        = {b.ueberlappend, b.horizontal, b.vertikal, b.alleVerkleinern, b.alleAnordnen};
+    fenster->addActions(feste);
     fenster->addSeparator();
     // The window list: the open plan windows, the active one checked.
-    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] {
+    connect(fenster, &QMenu::aboutToShow, this, [this, fenster, anzahl = feste.size() + 1] {
         const QList<QAction *> alle = fenster->actions();
-        for (qsizetype i = 6; i < alle.size(); ++i)
+        for (qsizetype i = anzahl; i < alle.size(); ++i)
             delete alle[i];
         int nummer = 1;
         for (QMdiSubWindow *w : mdi_->subWindowList()) {
@@ -363,63 +366,68 @@ void TMainForm::menuesAufbauen()
             connect(a, &QAction::triggered, mdi_, [this, w] { mdi_->setActiveSubWindow(w); });
         }
     });
-
-    QMenu *hilfe = menuBar()->addMenu(u"&Hilfe"_s);
-    hilfe->setToolTip(u"Hilfethemen"_s);
-    hilfe->addAction(verbinde(neueAktion(u"Index1"_s, u"In&dex"_s), &TMainForm::Index1Click));
-    hilfe->addAction(verbinde(neueAktion(u"HelpAbout1"_s, u"&Info..."_s, -1,
-        u"Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"_s),
-                              &TMainForm::HelpAbout1Execute));
 }
 
-void TMainForm::werkzeugleisteAufbauen()
+void Hauptfenster::hilfeMenueAufbauen()
+{
+    Befehle &b = befehle_;
+    QMenu *hilfe = menuBar()->addMenu(u"&Hilfe"_s);
+    hilfe->setToolTip(u"Hilfethemen"_s);
+    b.hilfeIndex = befehl(u"In&dex"_s, -1, {}, &Hauptfenster::hilfeZeigen);
+    b.info = befehl(u"&Info..."_s, -1,
+                    u"Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"_s,
+                    &Hauptfenster::infoZeigen);
+    hilfe->addActions({b.hilfeIndex, b.info});
+}
+
+void Hauptfenster::werkzeugleisteAufbauen()
 {
     QToolBar *leiste = addToolBar(u"Werkzeuge"_s);
-    leiste->setObjectName(u"ToolBar1"_s);
+    leiste->setObjectName(u"Werkzeugleiste"_s);
     leiste->setMovable(false);
     leiste->setIconSize(QSize(16, 16));
-    const QList<QStringList> gruppen = {
-        {u"FileNew1"_s, u"FileOpen1"_s, u"FileSaveItem"_s},
-        {u"EditCut1"_s, u"EditCopy1"_s, u"EditPaste1"_s},
-        {u"ToolButton9"_s, u"ToolButton10"_s},
-        {u"Drucken1"_s, u"Druckenalles1"_s},
-        {u"Kalendererstellen1"_s, u"Kalende1"_s, u"mitKOBverbinden1"_s}};
-    for (const QStringList &gruppe : gruppen) {
-        for (const QString &name : gruppe)
-            leiste->addAction(aktion(name));
+    const Befehle &b = befehle_;
+    const QList<QList<QAction *>> gruppen = {
+        {b.neu, b.oeffnen, b.speichern},
+        {b.ausschneiden, b.kopieren, b.einfuegen},
+        {b.rueckgaengig, b.wiederholen},
+        {b.drucken, b.druckenAlles},
+        {b.kalenderErstellen, b.kalenderBearbeiten, b.kalenderVerbinden}};
+    for (const QList<QAction *> &gruppe : gruppen) {
+        leiste->addActions(gruppe);
         leiste->addSeparator();
     }
 }
 
-void TMainForm::planBefehleSetzen(bool an)
+void Hauptfenster::planBefehleSetzen(bool an)
 {
-    for (const QString &name : planBefehle)
-        aktion(name)->setEnabled(an);
+    for (QAction *a : befehle_.planBefehle)
+        a->setEnabled(an);
 }
 
-QList<TMDIChild *> TMainForm::planFenster() const
+QList<PlanFenster *> Hauptfenster::planFenster() const
 {
-    QList<TMDIChild *> liste;
+    QList<PlanFenster *> liste;
     for (QMdiSubWindow *w : mdi_->subWindowList())
-        if (auto *kind = qobject_cast<TMDIChild *>(w->widget()))
+        if (auto *kind = qobject_cast<PlanFenster *>(w->widget()))
             liste << kind;
     return liste;
 }
 
-TMDIChild *TMainForm::aktivesFenster() const
+PlanFenster *Hauptfenster::aktivesFenster() const
 {
     QMdiSubWindow *w = mdi_->activeSubWindow();
-    return w ? qobject_cast<TMDIChild *>(w->widget()) : nullptr;
+    return w ? qobject_cast<PlanFenster *>(w->widget()) : nullptr;
 }
 
-TMDIChild *TMainForm::FensterOeffnen(const QString &name)
+PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
 {
-    auto *kind = new TMDIChild(prompts_);
+    auto *kind = new PlanFenster(prompts_);
     QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setWindowIcon(ProgrammSymbol());
     kind->setCaption(name);
-    connect(kind, &TMDIChild::schliesst, this, [this] { BefehleSperren(); });
+    connect(kind, &PlanFenster::schliesst, this, [this] { BefehleSperren(); });
     connect(&kind->plan(), &PlanDokument::undoZustandGeaendert, this, [this] { ShowUnDo(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
@@ -440,16 +448,16 @@ TMDIChild *TMainForm::FensterOeffnen(const QString &name)
         zuletzt_->merken(name);
     if (mdi_->subWindowList().size() == 1) {
         planBefehleSetzen(true);
-        aktion(u"Druckereinrichten1"_s)->setEnabled(true);
+        befehle_.druckerEinrichten->setEnabled(true);
         bearbeitenBefehleSetzen();
-        aktion(u"ToolButton9"_s)->setEnabled(false);
-        aktion(u"ToolButton10"_s)->setEnabled(false);
+        befehle_.rueckgaengig->setEnabled(false);
+        befehle_.wiederholen->setEnabled(false);
     }
     return kind;
 }
 
 // A plan window's outer size as it opens, within the frame when that is smaller.
-QSize TMainForm::anfangsGroesse() const
+QSize Hauptfenster::anfangsGroesse() const
 {
     return QSize(994, 423).boundedTo(mdi_->viewport()->size());
 }
@@ -458,7 +466,7 @@ QSize TMainForm::anfangsGroesse() const
 // only when the teacher does it: the frame also restores and maximises
 // windows by itself while it opens, activates and arranges them. A change is
 // judged once the frame has settled, by the window that is then active.
-void TMainForm::maximiertVerfolgen(QMdiSubWindow *rahmen)
+void Hauptfenster::maximiertVerfolgen(QMdiSubWindow *rahmen)
 {
     connect(rahmen, &QMdiSubWindow::windowStateChanged, this,
             [this, rahmen](Qt::WindowStates alt, Qt::WindowStates neu) {
@@ -471,39 +479,39 @@ void TMainForm::maximiertVerfolgen(QMdiSubWindow *rahmen)
             });
 }
 
-void TMainForm::planOrdnerMerken(const QString &name)
+void Hauptfenster::planOrdnerMerken(const QString &name)
 {
     letzterPlanOrdner_ = QFileInfo(name).absolutePath();
 }
 
-void TMainForm::BefehleSperren()
+void Hauptfenster::BefehleSperren()
 {
     if (mdi_->subWindowList().size() == 1)
         planBefehleSetzen(false);
 }
 
-void TMainForm::start(const QStringList &dateien)
+void Hauptfenster::start(const QStringList &dateien)
 {
     autosicherung_->wiederherstellenAnbieten();
     for (const QString &datei : dateien)
         FensterOeffnen(datei);
 }
 
-void TMainForm::ShowUnDo()
+void Hauptfenster::ShowUnDo()
 {
-    TMDIChild *kind = aktivesFenster();
+    PlanFenster *kind = aktivesFenster();
     if (!kind)
         return;
-    aktion(u"ToolButton9"_s)->setEnabled(kind->plan().UndoMoeglich());
-    aktion(u"ToolButton10"_s)->setEnabled(kind->plan().RedoMoeglich());
+    befehle_.rueckgaengig->setEnabled(kind->plan().UndoMoeglich());
+    befehle_.wiederholen->setEnabled(kind->plan().RedoMoeglich());
 }
 
-void TMainForm::dialogPosition(QWidget &dialog) const
+void Hauptfenster::dialogPosition(QWidget &dialog) const
 {
     dialog.move(AppSettings.Left + 200, AppSettings.Top + 200);
 }
 
-void TMainForm::bearbeitenAktion(const char *methode)
+void Hauptfenster::bearbeitenAktion(const char *methode)
 {
     if (QWidget *fokus = QApplication::focusWidget())
         QMetaObject::invokeMethod(fokus, methode);
@@ -511,22 +519,22 @@ void TMainForm::bearbeitenAktion(const char *methode)
 
 // ---- file commands ----
 
-void TMainForm::FileNew1Execute() { FensterOeffnen(neuerTempName()); }
+void Hauptfenster::neuerPlan() { FensterOeffnen(neuerTempName()); }
 
-QString TMainForm::neuerTempName() const
+QString Hauptfenster::neuerTempName() const
 {
     return QStringLiteral("Temp%1").arg(mdi_->subWindowList().size() + 1);
 }
 
 // The material of the active plan in a new plan, linked to the current
 // calendar: the same subject for the next course. The old plan stays as it is.
-void TMainForm::neuerLehrgangAusPlan()
+void Hauptfenster::neuerLehrgangAusPlan()
 {
-    TMDIChild *vorlage = aktivesFenster();
+    PlanFenster *vorlage = aktivesFenster();
     if (!vorlage)
         return;
     vorlage->offeneBearbeitungAbschliessen();
-    TMDIChild *kind = FensterOeffnen(neuerTempName());
+    PlanFenster *kind = FensterOeffnen(neuerTempName());
     NeuerLehrgangAus(vorlage->plan(), kind->plan());
     const std::optional<int> belegt = kind->KalenderVerbinden();
     if (!belegt)
@@ -540,9 +548,9 @@ void TMainForm::neuerLehrgangAusPlan()
                              u"; sie stehen am Ende des Plans."_s);
 }
 
-void TMainForm::alsKalenderExportieren()
+void Hauptfenster::alsKalenderExportieren()
 {
-    TMDIChild *kind = aktivesFenster();
+    PlanFenster *kind = aktivesFenster();
     if (!kind)
         return;
     DateiDialog dialog{u"Als Kalender exportieren (iCal)"_s, u"iCalendar-Datei(*.ics *.ICS)"_s,
@@ -561,7 +569,7 @@ void TMainForm::alsKalenderExportieren()
         prompts_.meldung(this, u"Fehler"_s, ergebnis.meldung, true);
 }
 
-void TMainForm::FileOpen1Execute()
+void Hauptfenster::planOeffnen()
 {
     DateiDialog dialog{u"Öffnen"_s, u"KOB-Datei(*.XML *.xml)"_s, u"XML"_s, true};
     dialog.ordner = letzterPlanOrdner_;
@@ -569,18 +577,18 @@ void TMainForm::FileOpen1Execute()
         FensterOeffnen(datei);
 }
 
-void TMainForm::FileSaveItemClick()
+void Hauptfenster::planSpeichern()
 {
-    if (TMDIChild *kind = aktivesFenster())
+    if (PlanFenster *kind = aktivesFenster())
         if (kind->DateiSpeichern(kind->caption()))
             zuletzt_->merken(kind->caption());
 }
 
-void TMainForm::FileSaveAsItemClick()
+void Hauptfenster::planSpeichernUnter()
 {
     DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
     const QString gewaehlt = prompts_.speichern(this, dialog);
-    TMDIChild *kind = aktivesFenster();
+    PlanFenster *kind = aktivesFenster();
     if (gewaehlt.isEmpty() || !kind)
         return;
     const QString name = mitEndung(gewaehlt, u".xml"_s);
@@ -598,11 +606,11 @@ void TMainForm::FileSaveAsItemClick()
 // Quitting hears every changed plan's answer before anything happens: the
 // first "Abbrechen", or a save that fails, ends the whole quit with every
 // window and every change as it was.
-bool TMainForm::alleSchliessen()
+bool Hauptfenster::alleSchliessen()
 {
-    std::vector<std::pair<TMDIChild *, std::optional<Antwort>>> antworten;
+    std::vector<std::pair<PlanFenster *, std::optional<Antwort>>> antworten;
     for (QMdiSubWindow *rahmen : mdi_->subWindowList()) {
-        auto *kind = qobject_cast<TMDIChild *>(rahmen->widget());
+        auto *kind = qobject_cast<PlanFenster *>(rahmen->widget());
         if (!kind)
             continue;
         kind->offeneBearbeitungAbschliessen();
@@ -622,7 +630,7 @@ bool TMainForm::alleSchliessen()
     return mdi_->subWindowList().isEmpty();
 }
 
-void TMainForm::FileExit1Execute()
+void Hauptfenster::programmBeenden()
 {
     // Unsaved plans are offered for saving on this road too; a refusal keeps
     // the program running.
@@ -632,7 +640,7 @@ void TMainForm::FileExit1Execute()
     QApplication::quit();
 }
 
-void TMainForm::closeEvent(QCloseEvent *ereignis)
+void Hauptfenster::closeEvent(QCloseEvent *ereignis)
 {
     if (!alleSchliessen()) {
         ereignis->ignore();
@@ -644,16 +652,16 @@ void TMainForm::closeEvent(QCloseEvent *ereignis)
 
 // ---- prints ----
 
-QPrinter &TMainForm::drucker()
+QPrinter &Hauptfenster::drucker()
 {
     if (!drucker_)
         drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *drucker_;
 }
 
-void TMainForm::DruckenBefehl(bool alles)
+void Hauptfenster::DruckenBefehl(bool alles)
 {
-    TMDIChild *kind = aktivesFenster();
+    PlanFenster *kind = aktivesFenster();
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
@@ -661,9 +669,9 @@ void TMainForm::DruckenBefehl(bool alles)
                     kind->caption());
 }
 
-void TMainForm::Druckvorschau(bool alles)
+void Hauptfenster::Druckvorschau(bool alles)
 {
-    TMDIChild *kind = aktivesFenster();
+    PlanFenster *kind = aktivesFenster();
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
@@ -671,9 +679,9 @@ void TMainForm::Druckvorschau(bool alles)
                   kind->caption());
 }
 
-void TMainForm::DruckerEinstellenClick() { prompts_.druckerEinrichten(this, drucker()); }
+void Hauptfenster::druckerEinrichten() { prompts_.druckerEinrichten(this, drucker()); }
 
-void TMainForm::KalenderDrucken(int art)
+void Hauptfenster::KalenderDrucken(int art)
 {
     switch (art) {
     case 0: kalenderErstellen_->Drucken(drucker()); break;
@@ -684,35 +692,35 @@ void TMainForm::KalenderDrucken(int art)
 
 // ---- undo ----
 
-void TMainForm::UR()
+void Hauptfenster::rueckgaengig()
 {
-    if (TMDIChild *kind = aktivesFenster())
+    if (PlanFenster *kind = aktivesFenster())
         kind->UnDoR();
 }
 
-void TMainForm::UF()
+void Hauptfenster::wiederholen()
 {
-    if (TMDIChild *kind = aktivesFenster())
+    if (PlanFenster *kind = aktivesFenster())
         kind->UnDoF();
 }
 
 // ---- calendar ----
 
-void TMainForm::Kalendererstellen1Click()
+void Hauptfenster::kalenderErstellen()
 {
     dialogPosition(*kalenderErstellen_);
     prompts_.zeigen(*kalenderErstellen_);
 }
 
-void TMainForm::KalBearbeiten()
+void Hauptfenster::KalBearbeiten()
 {
     dialogPosition(*kalenderBearbeiten_);
     prompts_.zeigen(*kalenderBearbeiten_);
 }
 
-void TMainForm::KalVerb()
+void Hauptfenster::KalVerb()
 {
-    if (TMDIChild *kind = aktivesFenster())
+    if (PlanFenster *kind = aktivesFenster())
         kind->KalenderVerbinden();
 }
 
@@ -732,39 +740,39 @@ DateiDialog csvDialog(const QString &titel)
 
 } // namespace
 
-void TMainForm::importieren(DateiDialog dialog, void (TMDIChild::*import)(const QString &))
+void Hauptfenster::importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &))
 {
     dialog.ordner = letzterPlanOrdner_;
     const QStringList dateien = prompts_.oeffnen(this, dialog);
-    if (TMDIChild *kind = aktivesFenster(); kind && !dateien.isEmpty())
+    if (PlanFenster *kind = aktivesFenster(); kind && !dateien.isEmpty())
         (kind->*import)(dateien.constFirst());
 }
 
-void TMainForm::exportieren(DateiDialog dialog, void (TMDIChild::*export_)(const QString &))
+void Hauptfenster::exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &))
 {
     dialog.ordner = letzterPlanOrdner_;
     const QString name = prompts_.speichern(this, dialog);
-    if (TMDIChild *kind = aktivesFenster(); kind && !name.isEmpty())
+    if (PlanFenster *kind = aktivesFenster(); kind && !name.isEmpty())
         (kind->*export_)(mitEndung(name, u"."_s + dialog.endung));
 }
 
-void TMainForm::ImportKOB() { importieren(textDialog(u"Import aus Textdatei"_s), &TMDIChild::TextImportieren); }
+void Hauptfenster::ImportKOB() { importieren(textDialog(u"Import aus Textdatei"_s), &PlanFenster::TextImportieren); }
 
-void TMainForm::ExportKOB() { exportieren(textDialog(u"Export als Textdatei"_s), &TMDIChild::TextExportieren); }
+void Hauptfenster::ExportKOB() { exportieren(textDialog(u"Export als Textdatei"_s), &PlanFenster::TextExportieren); }
 
-void TMainForm::ImportCSV() { importieren(csvDialog(u"Import aus CSV-Datei"_s), &TMDIChild::CSVImportieren); }
+void Hauptfenster::ImportCSV() { importieren(csvDialog(u"Import aus CSV-Datei"_s), &PlanFenster::CSVImportieren); }
 
-void TMainForm::ExportCSV() { exportieren(csvDialog(u"Export als CSV-Datei"_s), &TMDIChild::CSVExportieren); }
+void Hauptfenster::ExportCSV() { exportieren(csvDialog(u"Export als CSV-Datei"_s), &PlanFenster::CSVExportieren); }
 
 // ---- options and help ----
 
-void TMainForm::Einstellungen1Click()
+void Hauptfenster::einstellungenZeigen()
 {
     dialogPosition(*einstell_);
     prompts_.zeigen(*einstell_);
 }
 
-void TMainForm::HelpAbout1Execute()
+void Hauptfenster::infoZeigen()
 {
     // The box centres itself at its first showing; later it opens at the dialog position.
     if (!about_->istErsteAnzeige())
@@ -772,7 +780,7 @@ void TMainForm::HelpAbout1Execute()
     prompts_.zeigen(*about_);
 }
 
-void TMainForm::Index1Click()
+void Hauptfenster::hilfeZeigen()
 {
     auto *hilfe = new QDialog(this);
     hilfe->setAttribute(Qt::WA_DeleteOnClose);
@@ -786,7 +794,7 @@ void TMainForm::Index1Click()
     hilfe->show();
 }
 
-void TMainForm::fensterKacheln(bool horizontal)
+void Hauptfenster::fensterKacheln(bool horizontal)
 {
     const QList<QMdiSubWindow *> fenster = mdi_->subWindowList();
     if (fenster.isEmpty())
@@ -808,7 +816,7 @@ void TMainForm::fensterKacheln(bool horizontal)
 
 // Cascading keeps every window at the size a plan window opens with, each
 // one title bar lower and further right, the active one on top.
-void TMainForm::fensterUeberlappen()
+void Hauptfenster::fensterUeberlappen()
 {
     const QList<QMdiSubWindow *> fenster = mdi_->subWindowList();
     if (fenster.isEmpty())

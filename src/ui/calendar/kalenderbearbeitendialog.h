@@ -19,10 +19,10 @@ namespace kob {
 class Prompts;
 struct AppSettingsRecord;
 
-class TKalenderBearbeiten : public QDialog {
+class KalenderBearbeitenDialog : public QDialog {
     Q_OBJECT
 public:
-    TKalenderBearbeiten(Prompts &prompts, const AppSettingsRecord &einstellungen,
+    KalenderBearbeitenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                         QWidget *parent = nullptr);
 
     // Loads the calendar file and shows page 0; a missing, unreadable or
@@ -39,12 +39,12 @@ public:
 
     const KalenderSeiten &seiten() const { return seiten_; }
 
-    QTableWidget *Kalender1;
-    QLabel *Label1;
-    QPushButton *BitBtn1; // OK
-    QPushButton *BitBtn2; // Abbrechen
-    QPushButton *BitBtn3; // "<"
-    QPushButton *BitBtn4; // ">"
+    QTableWidget *tageGitter;
+    QLabel *bereichAnzeige;
+    QPushButton *okKnopf; // OK
+    QPushButton *abbrechenKnopf; // Abbrechen
+    QPushButton *zurueckKnopf; // "<"
+    QPushButton *weiterKnopf; // ">"
 
 protected:
     void showEvent(QShowEvent *ereignis) override;
@@ -55,9 +55,9 @@ private:
     // Titles, colours and days of the current page, and the label.
     void ZellenFuellen();
     // The grid's handlers: remember the cell the user chose or tried to.
-    void StringGrid1SelectCell(int zeile, int spalte);
-    void Kalender1DblClick(int zeile, int spalte);
-    bool Kalender1KeyDown(const QKeyEvent &taste);
+    void zelleGewaehlt(int zeile, int spalte);
+    void zelleDoppelklick(int zeile, int spalte);
+    bool tasteGedrueckt(const QKeyEvent &taste);
     void okGeklickt();
 
     Prompts &prompts_;

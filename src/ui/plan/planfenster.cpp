@@ -1,7 +1,7 @@
-#include "tmdichild.h"
+#include "planfenster.h"
 
 #include "app/prompts.h"
-#include "form2.h"
+#include "zeilenmenue.h"
 #include "kobgrid.h"
 #include "planmodell.h"
 #include "zellendelegate.h"
@@ -9,7 +9,7 @@
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
 #include "plan/zeichensatz.h"
-#include "calendar/tkalverbinden.h"
+#include "calendar/kalenderverbindendialog.h"
 #include "print/plandruck.h"
 #include "settings/appsettings.h"
 #include "util/globals.h"
@@ -37,32 +37,33 @@ namespace {
 struct KopfFeldForm {
     KopfFeld feld;
     const char16_t *label;
+    const char16_t *name; // the field's object name
     int laenge;
     QPoint labelPos;
     QRect feldRect;
 };
 
-// Header fields in their places: label, maximum length, label and field geometry.
+// Header fields in their places: label, object name, maximum length, label and field geometry.
 const KopfFeldForm kopfFormen[] = {
-    {KfSchuljahr, u"Schuljahr:", 7, {0, 8}, {64, 8, 49, 21}},
-    {KfLehrgang, u"Lehrgang:", 1, {120, 8}, {184, 8, 17, 21}},
-    {KfKlasse, u"Klasse:", 8, {208, 8}, {256, 8, 65, 21}},
-    {KfGruppe, u"Gruppe:", 3, {328, 8}, {376, 8, 25, 21}},
-    {KfGegenstand, u"Gegenstand:", 12, {408, 8}, {488, 8, 57, 21}},
-    {KfLehrbuch, u"Lehrbuch:", 55, {0, 32}, {64, 32, 337, 21}},
-    {KfRaum, u"Raum:", 12, {416, 32}, {456, 32, 89, 21}},
+    {KfSchuljahr, u"Schuljahr:", u"schuljahrFeld", 7, {0, 8}, {64, 8, 49, 21}},
+    {KfLehrgang, u"Lehrgang:", u"lehrgangFeld", 1, {120, 8}, {184, 8, 17, 21}},
+    {KfKlasse, u"Klasse:", u"klasseFeld", 8, {208, 8}, {256, 8, 65, 21}},
+    {KfGruppe, u"Gruppe:", u"gruppeFeld", 3, {328, 8}, {376, 8, 25, 21}},
+    {KfGegenstand, u"Gegenstand:", u"gegenstandFeld", 12, {408, 8}, {488, 8, 57, 21}},
+    {KfLehrbuch, u"Lehrbuch:", u"lehrbuchFeld", 55, {0, 32}, {64, 32, 337, 21}},
+    {KfRaum, u"Raum:", u"raumFeld", 12, {416, 32}, {456, 32, 89, 21}},
 };
 
 bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
 
 } // namespace
 
-TMDIChild::TMDIChild(Prompts &prompts, QWidget *parent)
+PlanFenster::PlanFenster(Prompts &prompts, QWidget *parent)
     : QWidget(parent), prompts_(prompts), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
       delegate_(new ZellenDelegate(*this, this))
 {
-    setObjectName(u"TMDIChild"_s);
+    setObjectName(u"PlanFenster"_s);
     resize(994, 423);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +73,7 @@ TMDIChild::TMDIChild(Prompts &prompts, QWidget *parent)
     layout->addWidget(kopf);
     layout->addWidget(grid_);
     kopfAufbauen();
-    for (QLineEdit *e : edits_)
+    for (QLineEdit *e : kopfFelder_)
         e->setParent(kopf);
     for (const KopfFeldForm &form : kopfFormen) {
         auto *label = new QLabel(QString::fromUtf16(form.label), kopf);
@@ -92,16 +93,16 @@ TMDIChild::TMDIChild(Prompts &prompts, QWidget *parent)
         if (neu > alt)
             grid_->zeilenHoehenSetzen(alt, neu - 1);
     });
-    connect(plan_, &PlanDokument::kopfGeaendert, this, &TMDIChild::kopfZeigen);
+    connect(plan_, &PlanDokument::kopfGeaendert, this, &PlanFenster::kopfZeigen);
 }
 
-TMDIChild::~TMDIChild() = default;
+PlanFenster::~PlanFenster() = default;
 
-void TMDIChild::kopfAufbauen()
+void PlanFenster::kopfAufbauen()
 {
     for (const KopfFeldForm &form : kopfFormen) {
         auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(form.feld == KfRaum ? 7 : int(form.feld) + 1));
+        edit->setObjectName(QString::fromUtf16(form.name));
         edit->setMaxLength(form.laenge);
         edit->setGeometry(form.feldRect);
         // The fields keep their narrow sizes; a small font lets their texts fit.
@@ -116,20 +117,20 @@ void TMDIChild::kopfAufbauen()
             if (feld != KfRaum)
                 plan_->setGeaendert(true);
         });
-        edits_[size_t(feld)] = edit;
+        kopfFelder_[size_t(feld)] = edit;
     }
 }
 
-void TMDIChild::kopfZeigen(int feld)
+void PlanFenster::kopfZeigen(int feld)
 {
-    QLineEdit *edit = edits_[size_t(feld)];
+    QLineEdit *edit = kopfFelder_[size_t(feld)];
     if (edit->text() != plan_->kopf(KopfFeld(feld)))
         edit->setText(plan_->kopf(KopfFeld(feld)));
 }
 
-void TMDIChild::setCaption(const QString &name) { setWindowTitle(name); }
+void PlanFenster::setCaption(const QString &name) { setWindowTitle(name); }
 
-void TMDIChild::zeigeFehler(const QString &text)
+void PlanFenster::zeigeFehler(const QString &text)
 {
     prompts_.meldung(this, u"Fehler"_s, text, true);
 }
@@ -153,7 +154,7 @@ QString unvollstaendigSpeichernFrage(const QString &name)
 
 } // namespace
 
-void TMDIChild::DateiEinlesen(const QString &name, bool neu)
+void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 {
     const PlanDateiErgebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
     if (!ergebnis.ok())
@@ -172,7 +173,7 @@ void TMDIChild::DateiEinlesen(const QString &name, bool neu)
     AktZeile = 1;
 }
 
-bool TMDIChild::DateiSpeichern(const QString &name)
+bool PlanFenster::DateiSpeichern(const QString &name)
 {
     offeneBearbeitungAbschliessen();
     // A plan read only in part would replace the whole file: only on request.
@@ -195,33 +196,33 @@ bool TMDIChild::DateiSpeichern(const QString &name)
     return ergebnis.ok();
 }
 
-bool TMDIChild::DateiSpeichernals(const QString &name) { return DateiSpeichern(name); }
+bool PlanFenster::DateiSpeichernals(const QString &name) { return DateiSpeichern(name); }
 
-void TMDIChild::TextExportieren(const QString &name)
+void PlanFenster::TextExportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
     austauschMelden(kob::TextExportieren(*plan_, name));
 }
 
-void TMDIChild::TextImportieren(const QString &name)
+void PlanFenster::TextImportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
     austauschMelden(kob::TextImportieren(*plan_, name));
 }
 
-void TMDIChild::CSVExportieren(const QString &name)
+void PlanFenster::CSVExportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
     austauschMelden(kob::CSVExportieren(*plan_, name));
 }
 
-void TMDIChild::CSVImportieren(const QString &name)
+void PlanFenster::CSVImportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
     austauschMelden(kob::CSVImportieren(*plan_, name));
 }
 
-void TMDIChild::austauschMelden(const AustauschErgebnis &ergebnis)
+void PlanFenster::austauschMelden(const AustauschErgebnis &ergebnis)
 {
     if (!ergebnis.ok)
         zeigeFehler(ergebnis.meldung);
@@ -233,17 +234,17 @@ void TMDIChild::austauschMelden(const AustauschErgebnis &ergebnis)
 
 // ---- prints ----
 
-void TMDIChild::Drucken(Canvas &canvas, int kopien)
+void PlanFenster::Drucken(Canvas &canvas, int kopien)
 {
     PlanDruck(*plan_, canvas).Drucken(kopien);
 }
 
-void TMDIChild::Druckenalles(Canvas &canvas, int kopien)
+void PlanFenster::Druckenalles(Canvas &canvas, int kopien)
 {
     PlanDruck(*plan_, canvas).Druckenalles(kopien);
 }
 
-std::optional<int> TMDIChild::KalenderVerbinden()
+std::optional<int> PlanFenster::KalenderVerbinden()
 {
     offeneBearbeitungAbschliessen();
     return kob::KalenderVerbinden(this, *plan_, prompts_, AppSettings);
@@ -251,12 +252,12 @@ std::optional<int> TMDIChild::KalenderVerbinden()
 
 // ---- cells and keys ----
 
-bool TMDIChild::zelleWaehlbar(int spalte) const
+bool PlanFenster::zelleWaehlbar(int spalte) const
 {
     return ErweiterteBearbeitungAktiv ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
 }
 
-bool TMDIChild::KOBGridSelectCell(int spalte, int zeile)
+bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
 {
     AktSpalte = spalte;
     AktZeile = zeile;
@@ -266,12 +267,12 @@ bool TMDIChild::KOBGridSelectCell(int spalte, int zeile)
     return erlaubt;
 }
 
-void TMDIChild::EditorGeoeffnet(int spalte, int zeile)
+void PlanFenster::EditorGeoeffnet(int spalte, int zeile)
 {
     editOriginal_ = plan_->zelle(zeile, spalte);
 }
 
-void TMDIChild::Editieren(int spalte, int zeile, const QString &text)
+void PlanFenster::Editieren(int spalte, int zeile, const QString &text)
 {
     if (!EditOffen || spalte != EditSpalte || zeile != EditZeile)
         EditorGeoeffnet(spalte, zeile);
@@ -281,7 +282,7 @@ void TMDIChild::Editieren(int spalte, int zeile, const QString &text)
     plan_->setZelle(zeile, spalte, text);
 }
 
-void TMDIChild::EditierenAbbrechen()
+void PlanFenster::EditierenAbbrechen()
 {
     if (!EditOffen)
         return;
@@ -289,20 +290,20 @@ void TMDIChild::EditierenAbbrechen()
     EditOffen = false;
 }
 
-void TMDIChild::PostEdit()
+void PlanFenster::PostEdit()
 {
     if (EditOffen)
         plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
     EditOffen = false;
 }
 
-void TMDIChild::offeneBearbeitungAbschliessen()
+void PlanFenster::offeneBearbeitungAbschliessen()
 {
     grid_->editorSchliessen(delegate_->offenerEditor());
     PostEdit();
 }
 
-void TMDIChild::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen)
+void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen)
 {
     const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     const Qt::KeyboardModifiers ohneKeypad = modifier & ~Qt::KeypadModifier;
@@ -328,7 +329,7 @@ void TMDIChild::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool edit
 
 // After a row operation the highlighted row is the row that Insert and Delete
 // act on; deleting the last row takes both to the new last row.
-void TMDIChild::aktuelleZeileAbgleichen()
+void PlanFenster::aktuelleZeileAbgleichen()
 {
     AktZeile = std::clamp(AktZeile, 1, std::max(plan_->zeilenZahl() - 1, 1));
     const QModelIndex aktuell = grid_->currentIndex();
@@ -340,37 +341,37 @@ void TMDIChild::aktuelleZeileAbgleichen()
 
 // ---- field operations, pop-up, clipboard, undo ----
 
-void TMDIChild::FeldEinfuegen(int zeile, bool aufzeichnen) { plan_->FeldEinfuegen(zeile, aufzeichnen); }
+void PlanFenster::FeldEinfuegen(int zeile, bool aufzeichnen) { plan_->FeldEinfuegen(zeile, aufzeichnen); }
 
-void TMDIChild::FeldLoeschen(int zeile, bool aufzeichnen) { plan_->FeldLoeschen(zeile, aufzeichnen); }
+void PlanFenster::FeldLoeschen(int zeile, bool aufzeichnen) { plan_->FeldLoeschen(zeile, aufzeichnen); }
 
-void TMDIChild::UnDoR()
+void PlanFenster::UnDoR()
 {
     plan_->UnDoR();
     aktuelleZeileAbgleichen();
 }
 
-void TMDIChild::UnDoF()
+void PlanFenster::UnDoF()
 {
     plan_->UnDoF();
     aktuelleZeileAbgleichen();
 }
 
-void TMDIChild::LinkeMausTasteFenster()
+void PlanFenster::LinkeMausTasteFenster()
 {
-    TForm2 menue(window());
+    ZeilenMenue menue(window());
     const int wahl = prompts_.zeigen(menue);
     switch (wahl) {
-    case TForm2::Ausschneiden:
-    case TForm2::Kopieren:
-    case TForm2::Einfuegen:
+    case ZeilenMenue::Ausschneiden:
+    case ZeilenMenue::Kopieren:
+    case ZeilenMenue::Einfuegen:
         TransClipboard(wahl);
         break;
-    case TForm2::ZeileEinfuegen:
+    case ZeilenMenue::ZeileEinfuegen:
         FeldEinfuegen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
-    case TForm2::ZeileLoeschen:
+    case ZeilenMenue::ZeileLoeschen:
         FeldLoeschen(AktZeile, true);
         plan_->setRedoMoeglich(false);
         break;
@@ -381,17 +382,17 @@ void TMDIChild::LinkeMausTasteFenster()
     plan_->setGeaendert(true);
 }
 
-void TMDIChild::TransClipboard(int wahl)
+void PlanFenster::TransClipboard(int wahl)
 {
-    if (wahl != TForm2::Ausschneiden && wahl != TForm2::Kopieren && wahl != TForm2::Einfuegen)
+    if (wahl != ZeilenMenue::Ausschneiden && wahl != ZeilenMenue::Kopieren && wahl != ZeilenMenue::Einfuegen)
         return;
     QClipboard *ablage = QGuiApplication::clipboard();
     const QString zelle = plan_->zelle(AktZeile, AktSpalte);
-    if (wahl == TForm2::Ausschneiden || wahl == TForm2::Kopieren)
+    if (wahl == ZeilenMenue::Ausschneiden || wahl == ZeilenMenue::Kopieren)
         ablage->setText(zelle);
-    if (wahl == TForm2::Ausschneiden)
+    if (wahl == ZeilenMenue::Ausschneiden)
         plan_->setZelle(AktZeile, AktSpalte, QString());
-    if (wahl == TForm2::Einfuegen) {
+    if (wahl == ZeilenMenue::Einfuegen) {
         const QString text = PlanModell::vomEditor(ablage->text());
         const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
         plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
@@ -402,7 +403,7 @@ void TMDIChild::TransClipboard(int wahl)
 
 // ---- mouse ----
 
-void TMDIChild::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier,
+void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier,
                           bool doppelklick)
 {
     if ((knoepfe & Qt::RightButton) && AktSpalte > SpKS)
@@ -419,7 +420,7 @@ void TMDIChild::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifi
         plan_->KSUmschalten(AktZeile);
 }
 
-bool TMDIChild::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
+bool PlanFenster::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
     if (!Ziehen)
         return false;
@@ -436,7 +437,7 @@ bool TMDIChild::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 
 // Beyond the top or bottom edge the grid scrolls one row, about 50 ms after
 // the move, without keeping the processor busy while it waits.
-void TMDIChild::scrollenWennAmRand(const QPoint &punkt)
+void PlanFenster::scrollenWennAmRand(const QPoint &punkt)
 {
     const int hoehe = grid_->viewport()->height();
     const bool unten = punkt.y() > hoehe;
@@ -457,7 +458,7 @@ void TMDIChild::scrollenWennAmRand(const QPoint &punkt)
     });
 }
 
-void TMDIChild::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
+void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
     if (Ziehen && Bewegt) {
         int ziel = grid_->planZeileBei(punkt);
@@ -486,7 +487,7 @@ void TMDIChild::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 
 // ---- closing ----
 
-std::optional<Antwort> TMDIChild::SchliessenFragen()
+std::optional<Antwort> PlanFenster::SchliessenFragen()
 {
     // What is typed in an open editor is part of the plan: post it first.
     offeneBearbeitungAbschliessen();
@@ -496,7 +497,7 @@ std::optional<Antwort> TMDIChild::SchliessenFragen()
     return prompts_.frage(this, QStringLiteral("Änderungen speichern nach %1?").arg(caption()));
 }
 
-bool TMDIChild::SchliessenBeantworten(std::optional<Antwort> antwort)
+bool PlanFenster::SchliessenBeantworten(std::optional<Antwort> antwort)
 {
     if (!antwort)
         return true;
@@ -513,14 +514,14 @@ bool TMDIChild::SchliessenBeantworten(std::optional<Antwort> antwort)
     return true;
 }
 
-bool TMDIChild::FormCloseQuery()
+bool PlanFenster::FormCloseQuery()
 {
     if (schliessenEntschieden_)
         return true;
     return SchliessenBeantworten(SchliessenFragen());
 }
 
-void TMDIChild::closeEvent(QCloseEvent *ereignis)
+void PlanFenster::closeEvent(QCloseEvent *ereignis)
 {
     if (!FormCloseQuery()) {
         ereignis->ignore();

@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "infodialog.h"
 
 #include "bilder.h"
 #include "kobversion.h"
@@ -22,33 +22,33 @@ QLabel *zentrierteBeschriftung(const QString &text, const QRect &ort, QWidget *e
 }
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+InfoDialog::InfoDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Panel1(new QFrame(this)), ProgramIcon(new QLabel(Panel1)),
-      ProductName(zentrierteBeschriftung(u"KOB für Windows"_s, QRect(88, 16, 177, 17), Panel1)),
-      Version(zentrierteBeschriftung(QStringLiteral("Version " KOB_VERSION),
-                                     QRect(88, 40, 177, 17), Panel1)),
-      Comments(zentrierteBeschriftung(
+      rahmen(new QFrame(this)), symbolAnzeige(new QLabel(rahmen)),
+      produktName(zentrierteBeschriftung(u"KOB für Windows"_s, QRect(88, 16, 177, 17), rahmen)),
+      versionAnzeige(zentrierteBeschriftung(QStringLiteral("Version " KOB_VERSION),
+                                     QRect(88, 40, 177, 17), rahmen)),
+      beschreibung(zentrierteBeschriftung(
           u"Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig geführte Berufsschulen"_s,
-          QRect(8, 80, 265, 64), Panel1)),
-      OKButton(new QPushButton(u"OK"_s, this))
+          QRect(8, 80, 265, 64), rahmen)),
+      okKnopf(new QPushButton(u"OK"_s, this))
 {
     setWindowTitle(u"Info"_s);
     setFixedSize(298, 218);
 
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(8, 8, 281, 161);
-    ProgramIcon->setGeometry(16, 16, 48, 48);
-    ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProgramIcon->setPixmap(ProgrammSymbol().pixmap(48, 48));
-    Comments->setWordWrap(true);
+    rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    rahmen->setGeometry(8, 8, 281, 161);
+    symbolAnzeige->setGeometry(16, 16, 48, 48);
+    symbolAnzeige->setAlignment(Qt::AlignCenter);
+    symbolAnzeige->setPixmap(ProgrammSymbol().pixmap(48, 48));
+    beschreibung->setWordWrap(true);
 
-    OKButton->setGeometry(111, 180, 75, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okKnopf->setGeometry(111, 180, 75, 25);
+    okKnopf->setDefault(true);
+    connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void InfoDialog::showEvent(QShowEvent *event)
 {
     if (ersteAnzeige) {
         ersteAnzeige = false;

@@ -23,16 +23,16 @@ class Canvas;
 struct AustauschErgebnis;
 enum class Antwort;
 
-class TMDIChild : public QWidget {
+class PlanFenster : public QWidget {
     Q_OBJECT
 public:
-    TMDIChild(Prompts &prompts, QWidget *parent = nullptr);
-    ~TMDIChild() override;
+    PlanFenster(Prompts &prompts, QWidget *parent = nullptr);
+    ~PlanFenster() override;
 
     PlanDokument &plan() { return *plan_; }
     const PlanDokument &plan() const { return *plan_; }
     KOBGrid &grid() { return *grid_; }
-    QLineEdit &kopfFeld(int feld) { return *edits_[size_t(feld)]; }
+    QLineEdit &kopfFeld(int feld) { return *kopfFelder_[size_t(feld)]; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &name);
 
@@ -98,7 +98,7 @@ public:
     void schliessenEntschieden() { schliessenEntschieden_ = true; }
 
 signals:
-    void schliesst(TMDIChild *fenster);
+    void schliesst(PlanFenster *fenster);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -117,7 +117,7 @@ private:
     PlanModell *modell_;
     KOBGrid *grid_;
     ZellenDelegate *delegate_;
-    std::array<QLineEdit *, 7> edits_{};
+    std::array<QLineEdit *, 7> kopfFelder_{};
     QString editOriginal_;
     QElapsedTimer scrollUhr_;
     bool scrollGeplant_ = false;

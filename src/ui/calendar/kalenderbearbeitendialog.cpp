@@ -1,4 +1,4 @@
-#include "tkalenderbearbeiten.h"
+#include "kalenderbearbeitendialog.h"
 
 #include "app/prompts.h"
 #include "calendar/kalenderdatei.h"
@@ -104,41 +104,41 @@ QTableWidget *kalenderGitter(QWidget *eltern)
 
 } // namespace
 
-TKalenderBearbeiten::TKalenderBearbeiten(Prompts &prompts, const AppSettingsRecord &einstellungen,
+KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                                          QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Kalender1(kalenderGitter(this)), Label1(new QLabel(this)),
-      BitBtn1(new QPushButton(u"OK"_s, this)), BitBtn2(new QPushButton(u"Abbrechen"_s, this)),
-      BitBtn3(new QPushButton(u"<"_s, this)), BitBtn4(new QPushButton(u">"_s, this)),
+      tageGitter(kalenderGitter(this)), bereichAnzeige(new QLabel(this)),
+      okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this)),
+      zurueckKnopf(new QPushButton(u"<"_s, this)), weiterKnopf(new QPushButton(u">"_s, this)),
       prompts_(prompts), einstellungen_(einstellungen)
 {
     setWindowTitle(u"Kalender bearbeiten"_s);
     setFixedSize(348, 462);
-    Label1->setFont(fett(Label1->font(), 13));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(13, Kalender1->geometry().bottom() + 6, Kalender1->width(), 20);
-    BitBtn3->setGeometry(13, 418, 40, 28);
-    BitBtn4->setGeometry(61, 418, 40, 28);
-    BitBtn1->setGeometry(166, 418, 81, 28);
-    BitBtn2->setGeometry(254, 418, 81, 28);
-    BitBtn1->setDefault(true);
+    bereichAnzeige->setFont(fett(bereichAnzeige->font(), 13));
+    bereichAnzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bereichAnzeige->setGeometry(13, tageGitter->geometry().bottom() + 6, tageGitter->width(), 20);
+    zurueckKnopf->setGeometry(13, 418, 40, 28);
+    weiterKnopf->setGeometry(61, 418, 40, 28);
+    okKnopf->setGeometry(166, 418, 81, 28);
+    abbrechenKnopf->setGeometry(254, 418, 81, 28);
+    okKnopf->setDefault(true);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TKalenderBearbeiten::okGeklickt);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TKalenderBearbeiten::voriges_Monat);
-    connect(BitBtn4, &QPushButton::clicked, this, &TKalenderBearbeiten::naechstes_Monat);
-    connect(Kalender1, &QTableWidget::cellPressed, this,
-            &TKalenderBearbeiten::StringGrid1SelectCell);
-    connect(Kalender1, &QTableWidget::currentCellChanged, this,
-            [this](int zeile, int spalte) { StringGrid1SelectCell(zeile, spalte); });
-    connect(Kalender1, &QTableWidget::cellDoubleClicked, this,
-            &TKalenderBearbeiten::Kalender1DblClick);
-    Kalender1->installEventFilter(this);
+    connect(okKnopf, &QPushButton::clicked, this, &KalenderBearbeitenDialog::okGeklickt);
+    connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+    connect(zurueckKnopf, &QPushButton::clicked, this, &KalenderBearbeitenDialog::voriges_Monat);
+    connect(weiterKnopf, &QPushButton::clicked, this, &KalenderBearbeitenDialog::naechstes_Monat);
+    connect(tageGitter, &QTableWidget::cellPressed, this,
+            &KalenderBearbeitenDialog::zelleGewaehlt);
+    connect(tageGitter, &QTableWidget::currentCellChanged, this,
+            [this](int zeile, int spalte) { zelleGewaehlt(zeile, spalte); });
+    connect(tageGitter, &QTableWidget::cellDoubleClicked, this,
+            &KalenderBearbeitenDialog::zelleDoppelklick);
+    tageGitter->installEventFilter(this);
     ZellenFuellen();
 }
 
-void TKalenderBearbeiten::KalDialogSetup()
+void KalenderBearbeitenDialog::KalDialogSetup()
 {
     KalDialogFree();
     const QString pfad = einstellungen_.Kalender;
@@ -162,7 +162,7 @@ void TKalenderBearbeiten::KalDialogSetup()
     ZellenFuellen();
 }
 
-void TKalenderBearbeiten::KalDialogFree()
+void KalenderBearbeitenDialog::KalDialogFree()
 {
     seiten_ = KalenderSeiten();
     geladenAus_.clear();
@@ -170,17 +170,17 @@ void TKalenderBearbeiten::KalDialogFree()
     ZellenFuellen();
 }
 
-void TKalenderBearbeiten::ZellenFuellen()
+void KalenderBearbeitenDialog::ZellenFuellen()
 {
     const KalenderSeiten::Gitter gitter = seiten_.ZellenFuellen();
-    const QPalette palette = Kalender1->palette();
+    const QPalette palette = tageGitter->palette();
     for (int z = 0; z < KalenderSeiten::Zeilen; ++z) {
         for (int s = 0; s < KalenderSeiten::Spalten; ++s) {
             const KalenderSeiten::Zelle &zelle = gitter[size_t(z)][size_t(s)];
-            QTableWidgetItem *item = Kalender1->item(z, s);
+            QTableWidgetItem *item = tageGitter->item(z, s);
             if (!item) {
                 item = new QTableWidgetItem;
-                Kalender1->setItem(z, s, item);
+                tageGitter->setItem(z, s, item);
             }
             item->setText(zelle.text);
             item->setBackground(hintergrundFarbe(zelle.hintergrund, palette));
@@ -190,49 +190,49 @@ void TKalenderBearbeiten::ZellenFuellen()
             item->setFlags(waehlbar ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
         }
     }
-    Label1->setText(seiten_.bereichText(QLocale(QLocale::German)));
+    bereichAnzeige->setText(seiten_.bereichText(QLocale(QLocale::German)));
 }
 
-void TKalenderBearbeiten::StringGrid1SelectCell(int zeile, int spalte)
+void KalenderBearbeitenDialog::zelleGewaehlt(int zeile, int spalte)
 {
     gemerkteZeile_ = zeile;
     gemerkteSpalte_ = spalte;
 }
 
-void TKalenderBearbeiten::Kalender1DblClick(int zeile, int spalte)
+void KalenderBearbeitenDialog::zelleDoppelklick(int zeile, int spalte)
 {
-    StringGrid1SelectCell(zeile, spalte);
+    zelleGewaehlt(zeile, spalte);
     Schultag();
 }
 
-bool TKalenderBearbeiten::Kalender1KeyDown(const QKeyEvent &taste)
+bool KalenderBearbeitenDialog::tasteGedrueckt(const QKeyEvent &taste)
 {
     if (taste.key() != Qt::Key_Space)
         return false;
-    StringGrid1SelectCell(Kalender1->currentRow(), Kalender1->currentColumn());
+    zelleGewaehlt(tageGitter->currentRow(), tageGitter->currentColumn());
     Schultag();
     return true;
 }
 
-void TKalenderBearbeiten::naechstes_Monat()
+void KalenderBearbeitenDialog::naechstes_Monat()
 {
     if (seiten_.naechstes_Monat())
         ZellenFuellen();
 }
 
-void TKalenderBearbeiten::voriges_Monat()
+void KalenderBearbeitenDialog::voriges_Monat()
 {
     if (seiten_.voriges_Monat())
         ZellenFuellen();
 }
 
-void TKalenderBearbeiten::Schultag()
+void KalenderBearbeitenDialog::Schultag()
 {
     if (seiten_.Schultag(gemerkteZeile_, gemerkteSpalte_))
         ZellenFuellen();
 }
 
-bool TKalenderBearbeiten::Speichern()
+bool KalenderBearbeitenDialog::Speichern()
 {
     if (seiten_.leer())
         return true;
@@ -245,7 +245,7 @@ bool TKalenderBearbeiten::Speichern()
     return true;
 }
 
-void TKalenderBearbeiten::okGeklickt()
+void KalenderBearbeitenDialog::okGeklickt()
 {
     if (Speichern())
         accept();
@@ -253,24 +253,24 @@ void TKalenderBearbeiten::okGeklickt()
         reject();
 }
 
-void TKalenderBearbeiten::showEvent(QShowEvent *ereignis)
+void KalenderBearbeitenDialog::showEvent(QShowEvent *ereignis)
 {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
         KalDialogSetup();
 }
 
-void TKalenderBearbeiten::hideEvent(QHideEvent *ereignis)
+void KalenderBearbeitenDialog::hideEvent(QHideEvent *ereignis)
 {
     QDialog::hideEvent(ereignis);
     if (!ereignis->spontaneous())
         KalDialogFree();
 }
 
-bool TKalenderBearbeiten::eventFilter(QObject *objekt, QEvent *ereignis)
+bool KalenderBearbeitenDialog::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == Kalender1 && ereignis->type() == QEvent::KeyPress
-        && Kalender1KeyDown(*static_cast<QKeyEvent *>(ereignis)))
+    if (objekt == tageGitter && ereignis->type() == QEvent::KeyPress
+        && tasteGedrueckt(*static_cast<QKeyEvent *>(ereignis)))
         return true;
     return QDialog::eventFilter(objekt, ereignis);
 }

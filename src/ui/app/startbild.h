@@ -9,15 +9,15 @@ class QLabel;
 
 namespace kob {
 
-class TSplashScreen : public QWidget {
+class Startbild : public QWidget {
     Q_OBJECT
 public:
-    explicit TSplashScreen(QWidget *parent = nullptr);
+    explicit Startbild(QWidget *parent = nullptr);
 
     // False when the picture could not be decoded; the window is then plain black.
     bool hatBild() const;
 
-    QLabel *Image1; // the picture control, 400 x 266
+    QLabel *bildAnzeige; // the picture control, 400 x 266
 
 protected:
     void showEvent(QShowEvent *event) override;

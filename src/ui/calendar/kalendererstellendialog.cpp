@@ -1,4 +1,4 @@
-#include "tkalender_erstellen.h"
+#include "kalendererstellendialog.h"
 
 #include "app/prompts.h"
 #include "calendar/kalendererstellung.h"
@@ -42,30 +42,30 @@ QDateEdit *datumsWahl(const QRect &ort, QWidget *eltern)
 
 } // namespace
 
-TKalender_erstellen::TKalender_erstellen(Prompts &prompts, const AppSettingsRecord &einstellungen,
+KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                                          QWidget *parent)
-    : TKalender_erstellen(prompts, einstellungen, KalenderRegeln, parent)
+    : KalenderErstellenDialog(prompts, einstellungen, KalenderRegeln, parent)
 {
 }
 
-TKalender_erstellen::TKalender_erstellen(Prompts &prompts, const AppSettingsRecord &einstellungen,
+KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                                          const KalenderRegelEinstellungen &regeln, QWidget *parent)
-    : QDialog(parent), Label1(new QLabel(u"Anfang und Ende des Lehrganges auswählen!"_s, this)),
-      Label2(fetteBeschriftung(u"Beginn:"_s, QRect(8, 52, 96, 24), this)),
-      Label3(fetteBeschriftung(u"Ende:"_s, QRect(8, 92, 96, 24), this)),
-      DateTimePicker1(datumsWahl(QRect(112, 52, 129, 24), this)),
-      DateTimePicker2(datumsWahl(QRect(112, 92, 129, 24), this)),
-      RegelAnzeige(new QLabel(this)), BitBtn1(new QPushButton(u"OK"_s, this)),
-      BitBtn2(new QPushButton(u"Abbrechen"_s, this)), prompts_(prompts),
+    : QDialog(parent), hinweis(new QLabel(u"Anfang und Ende des Lehrganges auswählen!"_s, this)),
+      beginnBeschriftung(fetteBeschriftung(u"Beginn:"_s, QRect(8, 52, 96, 24), this)),
+      endeBeschriftung(fetteBeschriftung(u"Ende:"_s, QRect(8, 92, 96, 24), this)),
+      beginnWahl(datumsWahl(QRect(112, 52, 129, 24), this)),
+      endeWahl(datumsWahl(QRect(112, 92, 129, 24), this)),
+      RegelAnzeige(new QLabel(this)), okKnopf(new QPushButton(u"OK"_s, this)),
+      abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this)), prompts_(prompts),
       einstellungen_(einstellungen), regeln_(regeln)
 {
     setWindowTitle(u"Kalender erstellen"_s);
     setFixedSize(283, 194);
     // The calendar pop-up speaks the program's language.
     setLocale(QLocale(QLocale::German, QLocale::Germany));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(4, 6, 275, 36);
+    hinweis->setWordWrap(true);
+    hinweis->setAlignment(Qt::AlignCenter);
+    hinweis->setGeometry(4, 6, 275, 36);
     RegelAnzeige->setObjectName(u"RegelAnzeige"_s);
     RegelAnzeige->setWordWrap(true);
     RegelAnzeige->setAlignment(Qt::AlignCenter);
@@ -73,26 +73,26 @@ TKalender_erstellen::TKalender_erstellen(Prompts &prompts, const AppSettingsReco
     QFont klein = RegelAnzeige->font();
     klein.setPixelSize(10);
     RegelAnzeige->setFont(klein);
-    BitBtn1->setGeometry(56, 148, 81, 28);
-    BitBtn2->setGeometry(152, 148, 81, 28);
-    BitBtn1->setDefault(true);
+    okKnopf->setGeometry(56, 148, 81, 28);
+    abbrechenKnopf->setGeometry(152, 148, 81, 28);
+    okKnopf->setDefault(true);
 
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TKalender_erstellen::EingabePruefung);
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TKalender_erstellen::EingabePruefung);
-    connect(BitBtn1, &QPushButton::clicked, this, &TKalender_erstellen::Kalender_speichern);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(beginnWahl, &QDateEdit::dateChanged, this, &KalenderErstellenDialog::EingabePruefung);
+    connect(endeWahl, &QDateEdit::dateChanged, this, &KalenderErstellenDialog::EingabePruefung);
+    connect(okKnopf, &QPushButton::clicked, this, &KalenderErstellenDialog::Kalender_speichern);
+    connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
     DialogSetup(QDate::currentDate());
     RegelnAnzeigen();
 }
 
-void TKalender_erstellen::showEvent(QShowEvent *event)
+void KalenderErstellenDialog::showEvent(QShowEvent *event)
 {
     RegelnAnzeigen();
     QDialog::showEvent(event);
 }
 
-void TKalender_erstellen::RegelnAnzeigen()
+void KalenderErstellenDialog::RegelnAnzeigen()
 {
     RegelAnzeige->setText(u"Regeln: "_s + RegelAuswahlText(regeln_));
     const Regelwerk &werk = RegelwerkFuer(regeln_.bundesland);
@@ -100,26 +100,26 @@ void TKalender_erstellen::RegelnAnzeigen()
                              + UngepruefteRegelnText(werk));
 }
 
-void TKalender_erstellen::DialogSetup(const QDate &heute)
+void KalenderErstellenDialog::DialogSetup(const QDate &heute)
 {
-    const QSignalBlocker b1(DateTimePicker1);
-    const QSignalBlocker b2(DateTimePicker2);
-    DateTimePicker2->clearMinimumDate();
-    DateTimePicker2->clearMaximumDate();
-    DateTimePicker1->setDate(heute);
-    DateTimePicker2->setDate(heute);
+    const QSignalBlocker b1(beginnWahl);
+    const QSignalBlocker b2(endeWahl);
+    endeWahl->clearMinimumDate();
+    endeWahl->clearMaximumDate();
+    beginnWahl->setDate(heute);
+    endeWahl->setDate(heute);
 }
 
-void TKalender_erstellen::EingabePruefung()
+void KalenderErstellenDialog::EingabePruefung()
 {
-    const QDate anfang = DateTimePicker1->date();
-    DateTimePicker2->setDateRange(anfang.addDays(1), anfang.addDays(LaengsterLehrgangTage));
+    const QDate anfang = beginnWahl->date();
+    endeWahl->setDateRange(anfang.addDays(1), anfang.addDays(LaengsterLehrgangTage));
 }
 
-void TKalender_erstellen::Kalender_speichern()
+void KalenderErstellenDialog::Kalender_speichern()
 {
-    const QDate von = DateTimePicker1->date();
-    const QDate bis = DateTimePicker2->date();
+    const QDate von = beginnWahl->date();
+    const QDate bis = endeWahl->date();
     if (bis < von) {
         // An empty calendar must not replace the one the teacher has.
         prompts_.meldung(this, u"Meldung"_s,
@@ -137,19 +137,19 @@ void TKalender_erstellen::Kalender_speichern()
     accept();
 }
 
-void TKalender_erstellen::Drucken(QPrinter &drucker)
+void KalenderErstellenDialog::Drucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
                              KalenderDruckArt::Liste);
 }
 
-void TKalender_erstellen::SchuelerKalenderDrucken(QPrinter &drucker)
+void KalenderErstellenDialog::SchuelerKalenderDrucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
                              KalenderDruckArt::Schueler);
 }
 
-void TKalender_erstellen::LehrerKalenderDrucken(QPrinter &drucker)
+void KalenderErstellenDialog::LehrerKalenderDrucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
                              KalenderDruckArt::Lehrer);

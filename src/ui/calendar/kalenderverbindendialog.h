@@ -19,10 +19,10 @@ class PlanDokument;
 class Prompts;
 struct AppSettingsRecord;
 
-class TKalVerbinden : public QDialog {
+class KalenderVerbindenDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TKalVerbinden(QWidget *parent = nullptr);
+    explicit KalenderVerbindenDialog(QWidget *parent = nullptr);
 
     // The digits of the six edits (an empty edit is 0) and the chosen layout.
     WStd Stunden() const;
@@ -33,19 +33,19 @@ public:
     QLabel *Donnerstag;
     QLabel *Freitag;
     QLabel *Samstag;
-    QLabel *Label6;
+    QLabel *hinweis;
     QLineEdit *EMo;
     QLineEdit *EDi;
     QLineEdit *EMi;
     QLineEdit *EDo;
     QLineEdit *EFr;
     QLineEdit *ESa;
-    QGroupBox *RadioGroup1;
+    QGroupBox *anordnungRahmen;
     QRadioButton *Einzeln;
     QRadioButton *Zusammengefasst;
     QRadioButton *Geblockt;
-    QPushButton *BitBtn1; // OK
-    QPushButton *BitBtn2; // Abbrechen
+    QPushButton *okKnopf; // OK
+    QPushButton *abbrechenKnopf; // Abbrechen
 
 private:
     QLabel *tagBeschriftung(const QString &text, int zeile);

@@ -1,7 +1,7 @@
 // The grid's pop-up "Menue": each button ends the modal dialog with its result,
 // the close button with 0.
 #include "app/prompts.h"
-#include "plan/form2.h"
+#include "plan/zeilenmenue.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -10,13 +10,13 @@
 
 using namespace kob;
 
-class TestForm2 : public QObject {
+class TestZeilenMenue : public QObject {
     Q_OBJECT
 
 private slots:
     void aufbau()
     {
-        TForm2 menue;
+        ZeilenMenue menue;
         QCOMPARE(menue.windowTitle(), QStringLiteral("Menue"));
         QCOMPARE(menue.size(), QSize(104, 121));
         QCOMPARE(menue.minimumSize(), menue.maximumSize());
@@ -33,22 +33,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("ort");
         QTest::addColumn<int>("ergebnis");
-        QTest::newRow("Button2") << "Ausschneiden" << QRect(0, 0, 105, 25) << 101;
-        QTest::newRow("Button1") << "Kopieren" << QRect(-8, 24, 113, 25) << 102;
-        QTest::newRow("Button3") << "Einfügen" << QRect(0, 48, 105, 25) << 103;
-        QTest::newRow("Button4") << "Zeile einfügen" << QRect(0, 72, 105, 25) << 104;
-        QTest::newRow("Button5") << "Zeile löschen" << QRect(0, 96, 105, 25) << 105;
+        QTest::newRow("ausschneidenKnopf") << "Ausschneiden" << QRect(0, 0, 105, 25) << 101;
+        QTest::newRow("kopierenKnopf") << "Kopieren" << QRect(-8, 24, 113, 25) << 102;
+        QTest::newRow("einfuegenKnopf") << "Einfügen" << QRect(0, 48, 105, 25) << 103;
+        QTest::newRow("zeileEinfuegenKnopf") << "Zeile einfügen" << QRect(0, 72, 105, 25) << 104;
+        QTest::newRow("zeileLoeschenKnopf") << "Zeile löschen" << QRect(0, 96, 105, 25) << 105;
     }
     void knoepfe()
     {
         QFETCH(QString, text);
         QFETCH(QRect, ort);
         QFETCH(int, ergebnis);
-        TForm2 menue;
+        ZeilenMenue menue;
         const QMap<QString, QPushButton *> knopf = {
-            {QStringLiteral("Button1"), menue.Button1}, {QStringLiteral("Button2"), menue.Button2},
-            {QStringLiteral("Button3"), menue.Button3}, {QStringLiteral("Button4"), menue.Button4},
-            {QStringLiteral("Button5"), menue.Button5}};
+            {QStringLiteral("kopierenKnopf"), menue.kopierenKnopf}, {QStringLiteral("ausschneidenKnopf"), menue.ausschneidenKnopf},
+            {QStringLiteral("einfuegenKnopf"), menue.einfuegenKnopf}, {QStringLiteral("zeileEinfuegenKnopf"), menue.zeileEinfuegenKnopf},
+            {QStringLiteral("zeileLoeschenKnopf"), menue.zeileLoeschenKnopf}};
         QPushButton *k = knopf.value(QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(k->text(), text);
         QCOMPARE(k->geometry(), ort);
@@ -72,7 +72,7 @@ private slots:
     void schliessenGibtNull()
     {
         QFETCH(bool, mitEscape);
-        TForm2 menue;
+        ZeilenMenue menue;
         // a result of an earlier use must not survive into this one
         menue.setResult(104);
         QTimer::singleShot(0, &menue, [&menue, mitEscape] {
@@ -82,10 +82,10 @@ private slots:
                 menue.close(); // what the window's close button does
         });
         QtPrompts prompts;
-        QCOMPARE(prompts.zeigen(menue), int(TForm2::Geschlossen));
+        QCOMPARE(prompts.zeigen(menue), int(ZeilenMenue::Geschlossen));
         QCOMPARE(menue.result(), 0);
     }
 };
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestZeilenMenue)
+#include "tst_zeilenmenue.moc"

@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "zeilenmenue.h"
 
 #include <QPushButton>
 
@@ -6,21 +6,21 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-TForm2::TForm2(QWidget *parent)
+ZeilenMenue::ZeilenMenue(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      Button2(knopf(u"Ausschneiden"_s, QRect(0, 0, 105, 25), Ausschneiden)),
+      ausschneidenKnopf(knopf(u"Ausschneiden"_s, QRect(0, 0, 105, 25), Ausschneiden)),
       // reaches past the left edge, as it always has
-      Button1(knopf(u"Kopieren"_s, QRect(-8, 24, 113, 25), Kopieren)),
-      Button3(knopf(u"Einfügen"_s, QRect(0, 48, 105, 25), Einfuegen)),
-      Button4(knopf(u"Zeile einfügen"_s, QRect(0, 72, 105, 25), ZeileEinfuegen)),
-      Button5(knopf(u"Zeile löschen"_s, QRect(0, 96, 105, 25), ZeileLoeschen))
+      kopierenKnopf(knopf(u"Kopieren"_s, QRect(-8, 24, 113, 25), Kopieren)),
+      einfuegenKnopf(knopf(u"Einfügen"_s, QRect(0, 48, 105, 25), Einfuegen)),
+      zeileEinfuegenKnopf(knopf(u"Zeile einfügen"_s, QRect(0, 72, 105, 25), ZeileEinfuegen)),
+      zeileLoeschenKnopf(knopf(u"Zeile löschen"_s, QRect(0, 96, 105, 25), ZeileLoeschen))
 {
     setWindowTitle(u"Menue"_s);
     setFixedSize(104, 121);
 }
 
-QPushButton *TForm2::knopf(const QString &text, const QRect &ort, int ergebnis)
+QPushButton *ZeilenMenue::knopf(const QString &text, const QRect &ort, int ergebnis)
 {
     auto *k = new QPushButton(text, this);
     k->setGeometry(ort);

@@ -1,0 +1,169 @@
+#pragma once
+// The main window: a multi-document frame with the menu, the tool bar and the
+// command handlers. Handlers run a dialog through the prompt seam and then an
+// operation of the active plan window or of a calendar dialog.
+
+#include <QMainWindow>
+#include <QList>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QToolButton;
+
+namespace kob {
+
+class Autosicherung;
+class Prompts;
+struct DateiDialog;
+class PlanFenster;
+class InfoDialog;
+class EinstellungsDialog;
+class KalenderErstellenDialog;
+class KalenderBearbeitenDialog;
+class ZuletztMenue;
+
+// The commands of the menus and the tool bar, one member each.
+struct Befehle {
+    QAction *neu = nullptr;
+    QAction *oeffnen = nullptr;
+    QAction *schliessen = nullptr;
+    QAction *speichern = nullptr;
+    QAction *speichernUnter = nullptr;
+    QAction *neuerLehrgang = nullptr;
+    QAction *alsKalenderExportieren = nullptr;
+    QAction *drucken = nullptr;
+    QAction *druckenAlles = nullptr;
+    QAction *druckvorschau = nullptr;
+    QAction *druckvorschauAlles = nullptr;
+    QAction *druckerEinrichten = nullptr;
+    QAction *beenden = nullptr;
+    QAction *ausschneiden = nullptr;
+    QAction *kopieren = nullptr;
+    QAction *einfuegen = nullptr;
+    QAction *rueckgaengig = nullptr;
+    QAction *wiederholen = nullptr;
+    QAction *kalenderErstellen = nullptr;
+    QAction *kalenderBearbeiten = nullptr;
+    QAction *kalenderVerbinden = nullptr;
+    std::array<QAction *, 3> kalenderDrucken{}; // list, student and teacher calendar
+    QAction *textImport = nullptr;
+    QAction *textExport = nullptr;
+    QAction *csvImport = nullptr;
+    QAction *csvExport = nullptr;
+    QAction *einstellungen = nullptr;
+    QAction *erweiterteBearbeitung = nullptr;
+    QAction *ueberlappend = nullptr;
+    QAction *horizontal = nullptr;
+    QAction *vertikal = nullptr;
+    QAction *alleVerkleinern = nullptr;
+    QAction *alleAnordnen = nullptr;
+    QAction *hilfeIndex = nullptr;
+    QAction *info = nullptr;
+    // The commands that need a plan window.
+    QList<QAction *> planBefehle;
+};
+
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(Prompts &prompts, QWidget *parent = nullptr);
+    ~Hauptfenster() override;
+
+    // Opens a plan window for a file, or a new plan for a name beginning with "Temp".
+    PlanFenster *FensterOeffnen(const QString &name);
+    void BefehleSperren();
+    void Beenden();
+    // Opens the plans named on the command line, in order.
+    void start(const QStringList &dateien);
+
+    PlanFenster *aktivesFenster() const;
+    QList<PlanFenster *> planFenster() const;
+    QMdiArea &mdiArea() { return *mdi_; }
+    const Befehle &befehle() const { return befehle_; }
+    bool einstellungenGeschrieben() const { return einstellungenGeschrieben_; }
+    Autosicherung &autosicherung() { return *autosicherung_; }
+
+    // Command handlers, reachable from tests.
+    void neuerPlan();
+    void planOeffnen();
+    void planSpeichern();
+    void planSpeichernUnter();
+    void neuerLehrgangAusPlan();
+    void alsKalenderExportieren();
+    void programmBeenden();
+    void DruckenBefehl(bool alles);
+    void Druckvorschau(bool alles);
+    void druckerEinrichten();
+    void rueckgaengig();
+    void wiederholen();
+    void kalenderErstellen();
+    void KalBearbeiten();
+    void KalVerb();
+    void KalenderDrucken(int art);
+    void ImportKOB();
+    void ExportKOB();
+    void ImportCSV();
+    void ExportCSV();
+    void einstellungenZeigen();
+    void infoZeigen();
+    void hilfeZeigen();
+
+protected:
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    void Einstellungen();
+    void menuesAufbauen();
+    void dateiMenueAufbauen();
+    void bearbeitenMenueAufbauen();
+    void kalenderMenueAufbauen();
+    void optionenMenueAufbauen();
+    void fensterMenueAufbauen();
+    void hilfeMenueAufbauen();
+    void werkzeugleisteAufbauen();
+    QAction *neueAktion(const QString &text, int bild = -1, const QString &hinweis = QString());
+    template <typename Handler>
+    QAction *befehl(const QString &text, int bild, const QString &hinweis, Handler handler);
+    void planBefehleSetzen(bool an);
+    void ShowUnDo();
+    void bearbeitenBefehleSetzen();
+    void fokusBeobachten(QWidget *fokus);
+    void dialogPosition(QWidget &dialog) const;
+    void bearbeitenAktion(const char *methode);
+    bool alleSchliessen();
+    void fensterKacheln(bool horizontal);
+    void fensterUeberlappen();
+    QSize anfangsGroesse() const;
+    void maximiertVerfolgen(QMdiSubWindow *rahmen);
+    void planOrdnerMerken(const QString &name);
+    QString neuerTempName() const;
+    void importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &));
+    void exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &));
+    QPrinter &drucker();
+
+    Prompts &prompts_;
+    Befehle befehle_;
+    QMdiArea *mdi_;
+    std::unique_ptr<QPrinter> drucker_;
+    InfoDialog *about_ = nullptr;
+    EinstellungsDialog *einstell_ = nullptr;
+    KalenderErstellenDialog *kalenderErstellen_ = nullptr;
+    KalenderBearbeitenDialog *kalenderBearbeiten_ = nullptr;
+    ZuletztMenue *zuletzt_ = nullptr;
+    Autosicherung *autosicherung_ = nullptr;
+    QPointer<PlanFenster> undoFenster_;
+    bool einstellungenGeschrieben_ = false;
+    // Set while the program itself rearranges the plan windows: the
+    // maximised state it causes is not the teacher's choice.
+    bool fensterWerdenGeordnet_ = false;
+    QString letzterPlanOrdner_;
+    QMetaObject::Connection auswahlVerbindung_;
+    QMetaObject::Connection fokusVerbindung_;
+};
+
+} // namespace kob

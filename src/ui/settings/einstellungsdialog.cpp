@@ -1,0 +1,383 @@
+#include "einstellungsdialog.h"
+
+#include "app/prompts.h"
+#include "calendar/regelwerk.h"
+#include "radiogruppe.h"
+#include "settings/appsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace kob {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The rows for the state's rules below the classic controls of the "Kalender" page.
+constexpr int ZusatzHoehe = 104;
+
+// Every control carries its member name as object name, so it can be found by it.
+template <typename T> T *benannt(T *element, const char *name, const QRect &ort)
+{
+    element->setObjectName(QLatin1String(name));
+    element->setGeometry(ort);
+    return element;
+}
+
+QCheckBox *pruefkasten(const char *name, const QString &text, const QRect &ort, QWidget *eltern)
+{
+    return benannt(new QCheckBox(text, eltern), name, ort);
+}
+
+QLineEdit *textfeld(const char *name, const QRect &ort, QWidget *eltern)
+{
+    return benannt(new QLineEdit(eltern), name, ort);
+}
+
+// A right-aligned label left of its text field.
+QLabel *beschriftung(const QString &text, QLineEdit *feld, QWidget *eltern)
+{
+    auto *label = new QLabel(text, eltern);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(4, feld->y(), feld->x() - 8, feld->height());
+    label->setBuddy(feld);
+    return label;
+}
+
+// Textfarbe holds red in the low byte, then green, then blue.
+QColor farbeAusWert(quint32 wert)
+{
+    return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
+}
+
+quint32 wertAusFarbe(const QColor &farbe)
+{
+    return quint32(farbe.red()) | quint32(farbe.green()) << 8 | quint32(farbe.blue()) << 16;
+}
+
+// A radio group with nothing chosen leaves its setting as it was.
+void uebernehmen(int &feld, const RadioGruppe *gruppe, int basis)
+{
+    if (gruppe->itemIndex() >= 0)
+        feld = gruppe->itemIndex() + basis;
+}
+
+} // namespace
+
+EinstellungsDialog::EinstellungsDialog(Prompts &prompts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , prompts(prompts)
+{
+    setWindowTitle(u"Einstellungen"_s);
+    // Taller than the classic 298 by the state's rules on the "Kalender" page.
+    setFixedSize(369, 298 + ZusatzHoehe);
+    // Every control has a fixed place and size; a font of the classic dialog
+    // size keeps each caption inside its control.
+    QFont schrift(u"Arial"_s);
+    schrift.setPixelSize(11);
+    setFont(schrift);
+
+    seiten = benannt(new QTabWidget(this), "seiten", {0, 0, 369, 250 + ZusatzHoehe});
+    allgemeinSeite = new QWidget;
+    kalenderSeite = new QWidget;
+    druckSeite = new QWidget;
+    allgemeinSeite->setObjectName(u"allgemeinSeite"_s);
+    kalenderSeite->setObjectName(u"kalenderSeite"_s);
+    druckSeite->setObjectName(u"druckSeite"_s);
+    seiten->addTab(allgemeinSeite, u"Allgemein"_s);
+    seiten->addTab(kalenderSeite, u"Kalender"_s);
+    seiten->addTab(druckSeite, u"Drucken"_s);
+
+    seiteAllgemein();
+    seiteKalender();
+    seiteDrucken();
+    knoepfe();
+}
+
+void EinstellungsDialog::seiteAllgemein()
+{
+    QWidget *seite = allgemeinSeite;
+    fensterpositionSpeichern
+        = pruefkasten("fensterpositionSpeichern", u"Fensterposition speichern"_s, {24, 16, 169, 17}, seite);
+    stilvorlageAnlegen
+        = pruefkasten("stilvorlageAnlegen", u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
+    anSpeichernErinnern
+        = pruefkasten("anSpeichernErinnern", u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
+    logoDrucken
+        = pruefkasten("logoDrucken", u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
+    logoSuchen
+        = benannt(new QPushButton(u"Logo suchen"_s, seite), "logoSuchen", {248, 104, 91, 17});
+    connect(logoSuchen, &QPushButton::clicked, this, &EinstellungsDialog::SucheLogo);
+
+    schuleFeld = textfeld("schuleFeld", {64, 128, 289, 21}, seite);
+    strasseFeld = textfeld("strasseFeld", {64, 152, 289, 21}, seite);
+    ortFeld = textfeld("ortFeld", {64, 176, 289, 21}, seite);
+    schuleBeschriftung = beschriftung(u"Schule:"_s, schuleFeld, seite);
+    strasseBeschriftung = beschriftung(u"Straße:"_s, strasseFeld, seite);
+    ortBeschriftung = beschriftung(u"PLZ Ort:"_s, ortFeld, seite);
+}
+
+void EinstellungsDialog::seiteKalender()
+{
+    QWidget *seite = kalenderSeite;
+    vorgabenRahmen = benannt(new QGroupBox(u"Vorgaben"_s, seite), "vorgabenRahmen", {8, 8, 193, 105});
+    samstagFrei = pruefkasten("samstagFrei", u"Samstag"_s, {16, 24, 161, 17}, vorgabenRahmen);
+    semesterferien = pruefkasten("semesterferien", u"Semesterferien"_s, {16, 48, 161, 17}, vorgabenRahmen);
+    joseftag
+        = pruefkasten("joseftag", u"Joseftag (19. März)"_s, {16, 72, 161, 17}, vorgabenRahmen);
+
+    lehrgaengeWahl
+        = benannt(new RadioGruppe(u"Lehrgänge"_s, {u"4 Lehrgänge"_s, u"5 Lehrgänge"_s}, 1, seite),
+            "lehrgaengeWahl", {208, 8, 145, 105});
+    semesterwocheWahl = benannt(new RadioGruppe(u"Beginn der Semesterwoche"_s,
+                                  {u"1. Woche"_s, u"2. Woche"_s, u"3. Woche"_s}, 3, seite),
+        "semesterwocheWahl", {8, 120, 345, 41});
+
+    // Starts unchecked and only the user changes it: the calendar path is
+    // taken over on OK only while it is checked.
+    eigenerKalenderOrdner = pruefkasten(
+        "eigenerKalenderOrdner", u"anderes Verzeichnis für den Kalender"_s, {16, 168, 217, 17}, seite);
+    kalenderPfad = benannt(new QComboBox(seite), "kalenderPfad", {8, 192, 345, 21});
+    kalenderPfad->setEditable(true);
+    kalenderPfad->setInsertPolicy(QComboBox::NoInsert);
+    seiteKalenderRegeln();
+}
+
+void EinstellungsDialog::seiteKalenderRegeln()
+{
+    QWidget *seite = kalenderSeite;
+    bundeslandWahl = benannt(new QComboBox(seite), "bundeslandWahl", {120, 224, 233, 21});
+    for (const BundeslandEintrag &e : Bundeslaender())
+        bundeslandWahl->addItem(e.name, int(e.land));
+    bundeslandBeschriftung = new QLabel(u"Bundesland:"_s, seite);
+    bundeslandBeschriftung->setObjectName(u"bundeslandBeschriftung"_s);
+    bundeslandBeschriftung->setGeometry(8, 224, 108, 21);
+    bundeslandBeschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bundeslandBeschriftung->setBuddy(bundeslandWahl);
+    connect(bundeslandWahl, &QComboBox::currentIndexChanged, this,
+            &EinstellungsDialog::bundeslandGewechselt);
+
+    herbstferienFrei = pruefkasten("herbstferienFrei", u"Herbstferien (27. bis 31. Oktober)"_s,
+                                {16, 250, 337, 17}, seite);
+    herbstferienFrei->setToolTip(u"Eine Schule mit Herbstferien unterrichtet dafür am Dienstag "
+                              "nach Ostern und am Dienstag nach Pfingsten."_s);
+
+    freieTageFeld = textfeld("freieTageFeld", {120, 272, 233, 21}, seite);
+    freieTageFeld->setPlaceholderText(u"z. B. 04.11.2024, 20.12.2024..23.12.2024"_s);
+    freieTageBeschriftung = new QLabel(u"Schulautonome Tage:"_s, seite);
+    freieTageBeschriftung->setObjectName(u"freieTageBeschriftung"_s);
+    freieTageBeschriftung->setGeometry(8, 272, 108, 21);
+    freieTageBeschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    freieTageBeschriftung->setBuddy(freieTageFeld);
+
+    regelHinweis = benannt(new QLabel(seite), "regelHinweis", {8, 296, 345, 36});
+    regelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    regelHinweis->setWordWrap(true);
+}
+
+Bundesland EinstellungsDialog::gewaehltesLand() const
+{
+    return Bundesland(bundeslandWahl->currentData().toInt());
+}
+
+void EinstellungsDialog::bundeslandGewechselt()
+{
+    const Bundesland neu = gewaehltesLand();
+    if (angezeigtesLand == Bundesland::Allgemein && neu != Bundesland::Allgemein)
+        eigeneVorgaben = {semesterferien->isChecked(), joseftag->isChecked(),
+                          semesterwocheWahl->itemIndex() + 1};
+    if (neu == Bundesland::Allgemein && angezeigtesLand != Bundesland::Allgemein) {
+        semesterferien->setChecked(eigeneVorgaben.semester);
+        joseftag->setChecked(eigeneVorgaben.josef);
+        semesterwocheWahl->setItemIndex(eigeneVorgaben.woche - 1);
+    }
+    angezeigtesLand = neu;
+    landesVorgabenZeigen();
+}
+
+// A state fixes its semester week and 19 March: they show as the state has
+// them and cannot be changed while it is chosen.
+void EinstellungsDialog::landesVorgabenZeigen()
+{
+    const Regelwerk &werk = RegelwerkFuer(angezeigtesLand);
+    const bool allgemein = angezeigtesLand == Bundesland::Allgemein;
+    if (!allgemein) {
+        const std::optional<int> woche = FesteSemesterwoche(werk);
+        semesterferien->setChecked(woche.has_value());
+        semesterwocheWahl->setItemIndex(woche.value_or(0) - 1);
+        joseftag->setChecked(JosefFrei(werk));
+    }
+    for (QWidget *vorgabe : std::initializer_list<QWidget *>{semesterferien, joseftag,
+                                                             semesterwocheWahl})
+        vorgabe->setEnabled(allgemein);
+    regelHinweis->setText(allgemein ? PruefHinweis(werk)
+                                    : werk.gesetz + u": "_s + PruefHinweis(werk));
+    regelHinweis->setToolTip(UngepruefteRegelnText(werk));
+}
+
+bool EinstellungsDialog::FreieTagePruefen()
+{
+    const FreieTageErgebnis gelesen = FreieTageLesen(freieTageFeld->text());
+    if (gelesen.fehler.isEmpty())
+        return true;
+    seiten->setCurrentWidget(kalenderSeite);
+    freieTageFeld->setFocus();
+    prompts.meldung(this, u"Meldung"_s, gelesen.fehler);
+    return false;
+}
+
+void EinstellungsDialog::seiteDrucken()
+{
+    QWidget *seite = druckSeite;
+    farbigDrucken = pruefkasten(
+        "farbigDrucken", u"wenn möglich in Farbe drucken"_s, {24, 32, 185, 17}, seite);
+    komprimiertDrucken
+        = pruefkasten("komprimiertDrucken", u"komprimiert drucken"_s, {24, 64, 129, 17}, seite);
+    linienstaerkeWahl
+        = benannt(new RadioGruppe(u"Linienstärke"_s, {u"dünn"_s, u"mittel"_s, u"dick"_s}, 1, seite),
+            "linienstaerkeWahl", {8, 112, 153, 97});
+
+    textfarbeKnopf = benannt(new QPushButton(u"Textfarbe"_s, seite), "textfarbeKnopf", {208, 136, 121, 25});
+    connect(textfarbeKnopf, &QPushButton::clicked, this, &EinstellungsDialog::textfarbeWaehlen);
+
+    farbfeld = benannt(new QFrame(seite), "farbfeld", {208, 168, 121, 25});
+    farbfeld->setFrameStyle(QFrame::Box | QFrame::Plain);
+    farbfeld->setAutoFillBackground(true);
+}
+
+void EinstellungsDialog::knoepfe()
+{
+    okKnopf
+        = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this),
+            "okKnopf", {112, 264 + ZusatzHoehe, 75, 25});
+    okKnopf->setDefault(true);
+    connect(okKnopf, &QPushButton::clicked, this, [this] {
+        if (!FreieTagePruefen())
+            return;
+        EinstellungenSpeichern();
+        accept();
+    });
+
+    abbrechenKnopf = benannt(
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Abbrechen"_s, this),
+        "abbrechenKnopf", {192, 264 + ZusatzHoehe, 91, 25});
+    connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void EinstellungsDialog::showEvent(QShowEvent *event)
+{
+    SetupForm();
+    QDialog::showEvent(event);
+}
+
+void EinstellungsDialog::SetupForm()
+{
+    const AppSettingsRecord &e = AppSettings;
+    fensterpositionSpeichern->setChecked(e.FPosition);
+    stilvorlageAnlegen->setChecked(e.XSL);
+    anSpeichernErinnern->setChecked(e.Speichern);
+    schuleFeld->setText(e.Schule);
+    strasseFeld->setText(e.Strasse);
+    ortFeld->setText(e.Ort);
+    for (QLineEdit *feld : {schuleFeld, strasseFeld, ortFeld})
+        feld->setReadOnly(false);
+    samstagFrei->setChecked(e.Samstag);
+    semesterferien->setChecked(e.Semester);
+    joseftag->setChecked(e.Josef);
+    semesterwocheWahl->setItemIndex(e.Semesterwoche - 1);
+    kalenderPfad->setEditText(e.Kalender);
+    lehrgaengeWahl->setItemIndex(e.Lehrgaenge - 4);
+    farbigDrucken->setChecked(e.Farbe);
+    komprimiertDrucken->setChecked(e.Komprimiert);
+    linienstaerkeWahl->setItemIndex(e.Linienstaerke - 1);
+    farbfensterFuellen(e.Textfarbe);
+    logoDrucken->setChecked(e.DruckeLogo);
+
+    const KalenderRegelEinstellungen &r = KalenderRegeln;
+    eigeneVorgaben = {e.Semester, e.Josef, e.Semesterwoche};
+    angezeigtesLand = r.bundesland;
+    {
+        const QSignalBlocker still(bundeslandWahl);
+        bundeslandWahl->setCurrentIndex(bundeslandWahl->findData(int(r.bundesland)));
+    }
+    landesVorgabenZeigen();
+    herbstferienFrei->setChecked(r.herbstferien);
+    freieTageFeld->setText(FreieTageText(r.freieTage, false));
+}
+
+void EinstellungsDialog::EinstellungenSpeichern()
+{
+    AppSettingsRecord &e = AppSettings;
+    e.FPosition = fensterpositionSpeichern->isChecked();
+    e.XSL = stilvorlageAnlegen->isChecked();
+    e.Speichern = anSpeichernErinnern->isChecked();
+    e.Schule = schuleFeld->text();
+    e.Strasse = strasseFeld->text();
+    e.Ort = ortFeld->text();
+    e.Samstag = samstagFrei->isChecked();
+    if (gewaehltesLand() == Bundesland::Allgemein) {
+        e.Semester = semesterferien->isChecked();
+        e.Josef = joseftag->isChecked();
+        uebernehmen(e.Semesterwoche, semesterwocheWahl, 1);
+    } else {
+        // The state's fixed choices are shown, not stored: the general rules keep their own.
+        e.Semester = eigeneVorgaben.semester;
+        e.Josef = eigeneVorgaben.josef;
+        if (eigeneVorgaben.woche > 0)
+            e.Semesterwoche = eigeneVorgaben.woche;
+    }
+    if (eigenerKalenderOrdner->isChecked())
+        e.Kalender = kalenderPfad->currentText();
+    e.Farbe = farbigDrucken->isChecked();
+    e.Komprimiert = komprimiertDrucken->isChecked();
+    uebernehmen(e.Lehrgaenge, lehrgaengeWahl, 4);
+    uebernehmen(e.Linienstaerke, linienstaerkeWahl, 1);
+    // without a logo file there is nothing to print instead of the address
+    e.DruckeLogo = !e.LogoName.isEmpty() && logoDrucken->isChecked();
+
+    KalenderRegelEinstellungen &r = KalenderRegeln;
+    r.bundesland = gewaehltesLand();
+    r.herbstferien = herbstferienFrei->isChecked();
+    const FreieTageErgebnis frei = FreieTageLesen(freieTageFeld->text());
+    if (frei.fehler.isEmpty()) // OK refuses a malformed list before it gets here
+        r.freieTage = frei.zeitraeume;
+    emit einstellungenGespeichert();
+}
+
+void EinstellungsDialog::textfarbeWaehlen()
+{
+    const std::optional<QColor> gewaehlt = prompts.farbe(this, farbeAusWert(AppSettings.Textfarbe));
+    if (!gewaehlt || !gewaehlt->isValid())
+        return;
+    AppSettings.Textfarbe = wertAusFarbe(*gewaehlt);
+    farbfensterFuellen(AppSettings.Textfarbe);
+    emit textfarbeGeaendert();
+}
+
+void EinstellungsDialog::SucheLogo()
+{
+    DateiDialog dialog;
+    dialog.filter = u"JPEG-Datei(*.JPG *.jpg)"_s;
+    dialog.endung = u"JPG"_s;
+    const QStringList gewaehlt = prompts.oeffnen(this, dialog);
+    if (!gewaehlt.isEmpty())
+        AppSettings.LogoName = gewaehlt.constFirst();
+}
+
+void EinstellungsDialog::farbfensterFuellen(quint32 farbwert)
+{
+    QPalette farben = farbfeld->palette();
+    farben.setColor(QPalette::Window, farbeAusWert(farbwert));
+    farbfeld->setPalette(farben);
+}
+
+} // namespace kob
