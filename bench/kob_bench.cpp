@@ -23,7 +23,6 @@
 #include "print/plandruck.h"
 #include "print/recordingcanvas.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -167,7 +166,6 @@ void feldMessen(Messwerte &m, PlanDokument &plan, int laeufe)
 void druckMessen(Messwerte &m, const PlanDokument &plan, int laeufe)
 {
     const AppSettingsRecord e = einstellungen();
-    CurrentFileName = m.datei;
     m.druckMs = medianMs(laeufe, [&] {
         RecordingCanvas canvas(Dpi, Dpi, SeiteBreite, SeiteHoehe);
         PlanDruck(plan, canvas, e).Druckenalles(1);

@@ -40,10 +40,11 @@ void splashZeigen()
 
 int druckAuftrag(const kob::Aufruf &aufruf, QTextStream &fehler)
 {
-    kob::EinstellungenLesen();
+    const kob::AppSettingsRecord einstellungen = kob::EinstellungenLesen();
     return aufruf.art == kob::Aufruf::Art::Pdf
-               ? kob::PlanPdfKommandozeile(kob::PlanPdfArgumente(aufruf), fehler)
-               : kob::KalenderPdfKommandozeile(kob::KalenderPdfArgumente(aufruf), fehler);
+               ? kob::PlanPdfKommandozeile(kob::PlanPdfArgumente(aufruf), einstellungen, fehler)
+               : kob::KalenderPdfKommandozeile(kob::KalenderPdfArgumente(aufruf), einstellungen,
+                                               fehler);
 }
 
 // A job for scripts. Only our own German messages reach the script, not Qt's

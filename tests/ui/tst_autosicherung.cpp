@@ -84,6 +84,7 @@ class TestAutosicherung : public QObject {
     Hauptfenster *neuesHauptfenster()
     {
         auto *f = new Hauptfenster(*prompts);
+        f->einstellungen().werte.Speichern = true;
         f->autosicherung().setzeIntervall(Intervall);
         f->show();
         return f;
@@ -122,7 +123,6 @@ private slots:
     void init()
     {
         umgebung = new UiTestUmgebung;
-        AppSettings.Speichern = true;
         prompts = new ScriptedPrompts;
         form = neuesHauptfenster();
     }

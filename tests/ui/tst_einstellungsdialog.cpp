@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "settings/appsettings.h"
 #include "settings/einstellungsdialog.h"
+#include "settings/programmeinstellungen.h"
 #include "settings/kalenderregeln.h"
 #include "settings/radiogruppe.h"
 #include "scriptedprompts.h"
@@ -43,6 +44,7 @@ class TestEinstell : public QObject {
 
     std::unique_ptr<UiTestUmgebung> umgebung;
     std::unique_ptr<ScriptedPrompts> prompts;
+    Programmeinstellungen einstellungen;
     std::unique_ptr<EinstellungsDialog> dialog;
 
     void zeigen()
@@ -62,10 +64,11 @@ private slots:
         umgebung = std::make_unique<UiTestUmgebung>();
         // A first start: an empty store gives every setting its default.
         auto speicher = OeffneEinstellungsSpeicher();
-        LeseRegister(*speicher, AppSettings, StandardKalenderPfad());
-        KalenderRegeln = KalenderRegelnLesen(*speicher).regeln;
+        einstellungen = {};
+        LeseRegister(*speicher, einstellungen.werte, StandardKalenderPfad());
+        einstellungen.regeln = KalenderRegelnLesen(*speicher).regeln;
         prompts = std::make_unique<ScriptedPrompts>();
-        dialog = std::make_unique<EinstellungsDialog>(*prompts);
+        dialog = std::make_unique<EinstellungsDialog>(*prompts, einstellungen);
     }
     void cleanup()
     {
@@ -198,9 +201,9 @@ private slots:
         QFETCH(int, lehrgaenge);
         QFETCH(int, semesterwoche);
         QFETCH(int, linienstaerke);
-        AppSettings.Lehrgaenge = lehrgaenge;
-        AppSettings.Semesterwoche = semesterwoche;
-        AppSettings.Linienstaerke = linienstaerke;
+        einstellungen.werte.Lehrgaenge = lehrgaenge;
+        einstellungen.werte.Semesterwoche = semesterwoche;
+        einstellungen.werte.Linienstaerke = linienstaerke;
         zeigen();
         QTEST(gewaehlt(dialog->lehrgaengeWahl), "lehrgang");
         QTEST(gewaehlt(dialog->semesterwocheWahl), "woche");
@@ -209,8 +212,8 @@ private slots:
 
     void okUebernimmtAlles()
     {
-        AppSettings.LogoName = QStringLiteral("/schule/logo.jpg");
-        AppSettings.Textfarbe = 0x0000FF; // red: red is the low byte
+        einstellungen.werte.LogoName = QStringLiteral("/schule/logo.jpg");
+        einstellungen.werte.Textfarbe = 0x0000FF; // red: red is the low byte
         zeigen();
         QCOMPARE(fuellung(dialog->farbfeld), QColor(255, 0, 0));
 
@@ -236,10 +239,10 @@ private slots:
         AppSettingsRecord beimSpeichern;
         int gespeichert = 0;
         connect(dialog.get(), &EinstellungsDialog::einstellungenGespeichert, this, [&] {
-            beimSpeichern = AppSettings;
+            beimSpeichern = einstellungen.werte;
             ++gespeichert;
         });
-        const QString kalender = AppSettings.Kalender;
+        const QString kalender = einstellungen.werte.Kalender;
         klick(dialog->okKnopf);
 
         QCOMPARE(gespeichert, 1);
@@ -267,11 +270,11 @@ private slots:
 
     void keineAuswahlLaesstDasFeld()
     {
-        AppSettings.Semesterwoche = 0;
+        einstellungen.werte.Semesterwoche = 0;
         zeigen();
         QCOMPARE(dialog->semesterwocheWahl->itemIndex(), -1);
         klick(dialog->okKnopf);
-        QCOMPARE(AppSettings.Semesterwoche, 0);
+        QCOMPARE(einstellungen.werte.Semesterwoche, 0);
     }
 
     void logoNurMitDatei_data()
@@ -287,13 +290,13 @@ private slots:
     {
         QFETCH(QString, logo);
         QFETCH(bool, angehakt);
-        AppSettings.LogoName = logo;
-        AppSettings.DruckeLogo = !angehakt; // the click below turns it over
+        einstellungen.werte.LogoName = logo;
+        einstellungen.werte.DruckeLogo = !angehakt; // the click below turns it over
         zeigen();
         klick(dialog->logoDrucken);
         QCOMPARE(dialog->logoDrucken->isChecked(), angehakt);
         klick(dialog->okKnopf);
-        QTEST(AppSettings.DruckeLogo, "gespeichert");
+        QTEST(einstellungen.werte.DruckeLogo, "gespeichert");
     }
 
     void farbeGiltSofortAuchNachAbbrechen()
@@ -304,13 +307,13 @@ private slots:
         dialog->seiten->setCurrentIndex(2);
         prompts->farbAntworten.push_back(QColor(0, 128, 255));
         klick(dialog->textfarbeKnopf);
-        QCOMPARE(AppSettings.Textfarbe, quint32(0xFF8000));
+        QCOMPARE(einstellungen.werte.Textfarbe, quint32(0xFF8000));
         QCOMPARE(fuellung(dialog->farbfeld), QColor(0, 128, 255));
         QCOMPARE(farbe.count(), 1);
 
         klick(dialog->abbrechenKnopf);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(AppSettings.Textfarbe, quint32(0xFF8000));
+        QCOMPARE(einstellungen.werte.Textfarbe, quint32(0xFF8000));
         QCOMPARE(gespeichert.count(), 0);
 
         // shown again, the dialog shows the colour in force
@@ -321,10 +324,10 @@ private slots:
     void abgebrochenerFarbdialogAendertNichts()
     {
         QSignalSpy farbe(dialog.get(), &EinstellungsDialog::textfarbeGeaendert);
-        AppSettings.Textfarbe = 0x00FF00;
+        einstellungen.werte.Textfarbe = 0x00FF00;
         zeigen();
         klick(dialog->textfarbeKnopf); // no answer: the colour dialog is cancelled
-        QCOMPARE(AppSettings.Textfarbe, quint32(0x00FF00));
+        QCOMPARE(einstellungen.werte.Textfarbe, quint32(0x00FF00));
         QCOMPARE(fuellung(dialog->farbfeld), QColor(0, 255, 0));
         QCOMPARE(farbe.count(), 0);
     }
@@ -338,13 +341,13 @@ private slots:
         QCOMPARE(prompts->dateiDialoge[0].endung, QStringLiteral("JPG"));
         QVERIFY(prompts->dateiDialoge[0].filter.contains(QStringLiteral("*.JPG")));
         QVERIFY(!prompts->dateiDialoge[0].mehrere);
-        QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
+        QCOMPARE(einstellungen.werte.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
         klick(dialog->abbrechenKnopf);
-        QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
+        QCOMPARE(einstellungen.werte.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
 
         zeigen();
         klick(dialog->logoSuchen); // cancelled: the logo stays
-        QCOMPARE(AppSettings.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
+        QCOMPARE(einstellungen.werte.LogoName, QStringLiteral("/schule/bilder/Logo.JPG"));
     }
 
     void kalenderpfadNurMitHaken_data()
@@ -357,7 +360,7 @@ private slots:
     void kalenderpfadNurMitHaken()
     {
         QFETCH(bool, haken);
-        const QString vorher = AppSettings.Kalender;
+        const QString vorher = einstellungen.werte.Kalender;
         const QString neu = QStringLiteral("/schule/kalender/Kalender.str");
         zeigen();
         dialog->seiten->setCurrentIndex(1);
@@ -369,22 +372,22 @@ private slots:
         QCOMPARE(dialog->kalenderPfad->currentText(), neu);
         klick(dialog->okKnopf);
         QFETCH(bool, uebernommen);
-        QCOMPARE(AppSettings.Kalender, uebernommen ? neu : vorher);
+        QCOMPARE(einstellungen.werte.Kalender, uebernommen ? neu : vorher);
         // the box is never set by the program: it keeps its state
         zeigen();
         QCOMPARE(dialog->eigenerKalenderOrdner->isChecked(), haken);
-        QCOMPARE(dialog->kalenderPfad->currentText(), AppSettings.Kalender);
+        QCOMPARE(dialog->kalenderPfad->currentText(), einstellungen.werte.Kalender);
     }
 
     void abbrechenVerwirftEingaben()
     {
-        AppSettings.Schule = QStringLiteral("Alte Schule");
+        einstellungen.werte.Schule = QStringLiteral("Alte Schule");
         zeigen();
         dialog->schuleFeld->setText(QStringLiteral("Neue Schule"));
         klick(dialog->stilvorlageAnlegen);
         klick(dialog->abbrechenKnopf);
-        QCOMPARE(AppSettings.Schule, QStringLiteral("Alte Schule"));
-        QCOMPARE(AppSettings.XSL, true);
+        QCOMPARE(einstellungen.werte.Schule, QStringLiteral("Alte Schule"));
+        QCOMPARE(einstellungen.werte.XSL, true);
         zeigen(); // every showing starts from the settings again
         QCOMPARE(dialog->schuleFeld->text(), QStringLiteral("Alte Schule"));
         QVERIFY(dialog->stilvorlageAnlegen->isChecked());
@@ -426,9 +429,9 @@ private slots:
         QFETCH(bool, semester);
         QFETCH(bool, josef);
         // The general rules' own choices differ from the state's.
-        AppSettings.Semester = !semester;
-        AppSettings.Josef = !josef;
-        AppSettings.Semesterwoche = 0;
+        einstellungen.werte.Semester = !semester;
+        einstellungen.werte.Josef = !josef;
+        einstellungen.werte.Semesterwoche = 0;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
         dialog->bundeslandWahl->setCurrentText(land);
@@ -448,9 +451,9 @@ private slots:
 
     void zurueckZuAllgemeinZeigtDieEigenenVorgaben()
     {
-        AppSettings.Semester = false;
-        AppSettings.Josef = false;
-        AppSettings.Semesterwoche = 1;
+        einstellungen.werte.Semester = false;
+        einstellungen.werte.Josef = false;
+        einstellungen.werte.Semesterwoche = 1;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
         klick(dialog->semesterwocheWahl->knopf(1)); // changed before a state is chosen
@@ -465,9 +468,9 @@ private slots:
 
     void okMitBundeslandBehaeltDieEigenenVorgaben()
     {
-        AppSettings.Semester = false;
-        AppSettings.Josef = false;
-        AppSettings.Semesterwoche = 2;
+        einstellungen.werte.Semester = false;
+        einstellungen.werte.Josef = false;
+        einstellungen.werte.Semesterwoche = 2;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
         dialog->bundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
@@ -476,14 +479,14 @@ private slots:
         QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
         klick(dialog->okKnopf);
         QCOMPARE(gespeichert.count(), 1);
-        QCOMPARE(AppSettings.Semester, false);
-        QCOMPARE(AppSettings.Josef, false);
-        QCOMPARE(AppSettings.Semesterwoche, 2);
-        QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Steiermark));
-        QCOMPARE(KalenderRegeln.herbstferien, true);
+        QCOMPARE(einstellungen.werte.Semester, false);
+        QCOMPARE(einstellungen.werte.Josef, false);
+        QCOMPARE(einstellungen.werte.Semesterwoche, 2);
+        QCOMPARE(int(einstellungen.regeln.bundesland), int(Bundesland::Steiermark));
+        QCOMPARE(einstellungen.regeln.herbstferien, true);
         const QList<FreierZeitraum> frei = {{{2024, 11, 4}, {2024, 11, 4}},
                                             {{2024, 12, 20}, {2024, 12, 23}}};
-        QCOMPARE(KalenderRegeln.freieTage, frei);
+        QCOMPARE(einstellungen.regeln.freieTage, frei);
 
         // Shown again: the stored choices, the free days in the German form.
         zeigen();
@@ -495,7 +498,7 @@ private slots:
 
     void falscheFreieTageWerdenAbgelehnt()
     {
-        KalenderRegeln.freieTage = {{{2024, 11, 4}, {2024, 11, 4}}};
+        einstellungen.regeln.freieTage = {{{2024, 11, 4}, {2024, 11, 4}}};
         zeigen();
         dialog->seiten->setCurrentIndex(0);
         dialog->freieTageFeld->setText(QStringLiteral("31.11.2024"));
@@ -506,7 +509,7 @@ private slots:
         QCOMPARE(dialog->seiten->currentIndex(), 1);
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QVERIFY(prompts->meldungen[0].text.contains(QStringLiteral("„31.11.2024“")));
-        QCOMPARE(KalenderRegeln.freieTage.size(), 1);
+        QCOMPARE(einstellungen.regeln.freieTage.size(), 1);
     }
 
     void abbrechenLaesstDieRegeln()
@@ -515,8 +518,8 @@ private slots:
         dialog->bundeslandWahl->setCurrentText(QStringLiteral("Tirol"));
         klick(dialog->herbstferienFrei);
         klick(dialog->abbrechenKnopf);
-        QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Allgemein));
-        QCOMPARE(KalenderRegeln.herbstferien, false);
+        QCOMPARE(int(einstellungen.regeln.bundesland), int(Bundesland::Allgemein));
+        QCOMPARE(einstellungen.regeln.herbstferien, false);
     }
 
     void mitQtPromptsModal()

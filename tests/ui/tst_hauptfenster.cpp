@@ -62,11 +62,11 @@ private slots:
 
     void firstStartUsesDefaults()
     {
-        QVERIFY(AppSettings.FPosition);
-        QVERIFY(AppSettings.Speichern);
-        QCOMPARE(AppSettings.Lehrgaenge, 4);
-        QCOMPARE(AppSettings.Semesterwoche, 3);
-        QVERIFY(AppSettings.Kalender.endsWith(QStringLiteral("Kalender.str")));
+        QVERIFY(form->einstellungen().werte.FPosition);
+        QVERIFY(form->einstellungen().werte.Speichern);
+        QCOMPARE(form->einstellungen().werte.Lehrgaenge, 4);
+        QCOMPARE(form->einstellungen().werte.Semesterwoche, 3);
+        QVERIFY(form->einstellungen().werte.Kalender.endsWith(QStringLiteral("Kalender.str")));
         QCOMPARE(form->windowTitle(), QStringLiteral("KOB-PLANUNG"));
     }
 
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!an(*form, &Befehle::wiederholen));
 
         // A refused close keeps the commands.
-        AppSettings.Speichern = true;
+        form->einstellungen().werte.Speichern = true;
         form->aktivesFenster()->plan().setGeaendert(true);
         prompts->antworten.push_back(Antwort::Abbrechen);
         form->mdiArea().closeActiveSubWindow();
@@ -135,12 +135,12 @@ private slots:
         QAction *erweitert = form->befehle().erweiterteBearbeitung;
         QVERIFY(!erweitert->isVisible());
         QVERIFY(!erweitert->isEnabled());
-        QVERIFY(!ErweiterteBearbeitungAktiv);
+        QVERIFY(!form->einstellungen().erweiterteBearbeitung);
     }
 
     void saveAsChangesTheExtensionAndCaption()
     {
-        AppSettings.XSL = false;
+        form->einstellungen().werte.XSL = false;
         form->neuerPlan();
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("Kurs.txt")));
         form->planSpeichernUnter();
@@ -154,7 +154,7 @@ private slots:
 
     void saveAsAsksBeforeReplacingTheRenamedFile()
     {
-        AppSettings.XSL = false;
+        form->einstellungen().werte.XSL = false;
         const QString vorhanden = umgebung->pfad(QStringLiteral("Kurs.xml"));
         QFile datei(vorhanden);
         QVERIFY(datei.open(QIODevice::WriteOnly));
@@ -171,14 +171,14 @@ private slots:
 
     void openKeepsTheDialogOrder()
     {
-        AppSettings.XSL = false;
+        form->einstellungen().werte.XSL = false;
         QStringList dateien;
         for (const char *name : {"c.xml", "a.xml", "b.xml"}) {
             PlanDokument plan;
             plan.NeuerPlan();
             plan.setKopf(KfKlasse, QString::fromLatin1(name));
             const QString pfad = umgebung->pfad(QString::fromLatin1(name));
-            QVERIFY(DateiSpeichern(plan, pfad, AppSettings, 2026).ok());
+            QVERIFY(DateiSpeichern(plan, pfad, form->einstellungen().werte, 2026).ok());
             dateien << pfad;
         }
         prompts->oeffnenAntworten.push_back(dateien);
@@ -204,7 +204,7 @@ private slots:
 
     void exitAsksAboutUnsavedPlans()
     {
-        AppSettings.Speichern = true;
+        form->einstellungen().werte.Speichern = true;
         form->neuerPlan();
         form->aktivesFenster()->plan().setGeaendert(true);
         prompts->antworten.push_back(Antwort::Abbrechen);
@@ -292,11 +292,11 @@ private slots:
     {
         form->neuerPlan();
         form->mdiArea().activeSubWindow()->showMaximized();
-        QTRY_VERIFY(AppSettings.Maximiert);
+        QTRY_VERIFY(form->einstellungen().werte.Maximiert);
         form->neuerPlan();
         QVERIFY(form->mdiArea().activeSubWindow()->isMaximized());
         form->mdiArea().activeSubWindow()->showNormal();
-        QTRY_VERIFY(!AppSettings.Maximiert);
+        QTRY_VERIFY(!form->einstellungen().werte.Maximiert);
     }
 
     // The frame un-maximises and re-maximises windows by itself while it opens
@@ -306,10 +306,10 @@ private slots:
         form->neuerPlan();
         QMdiSubWindow *erstes = form->mdiArea().activeSubWindow();
         erstes->showMaximized();
-        QTRY_VERIFY(AppSettings.Maximiert);
-        const auto bleibtMaximiert = [] {
+        QTRY_VERIFY(form->einstellungen().werte.Maximiert);
+        const auto bleibtMaximiert = [this] {
             QTest::qWait(20); // the frame settles on the next turns of the event loop
-            return AppSettings.Maximiert;
+            return form->einstellungen().werte.Maximiert;
         };
         form->neuerPlan();
         QVERIFY(bleibtMaximiert());
@@ -363,7 +363,7 @@ private slots:
         QFETCH(QList<Antwort>, antworten);
         QFETCH(int, fragen);
         QFETCH(bool, beendet);
-        AppSettings.Speichern = true;
+        form->einstellungen().werte.Speichern = true;
         for (int i = 0; i < 2; ++i) {
             form->neuerPlan();
             form->aktivesFenster()->plan().setZelle(1, SpLehrstoff, QStringLiteral("getippt"));
@@ -386,8 +386,8 @@ private slots:
     // one week long; the two rows the week has no lessons for are reported.
     void newCourseFromThisPlan()
     {
-        AppSettings.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
-        Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), AppSettings);
+        form->einstellungen().werte.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
+        Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), form->einstellungen().werte);
         form->neuerPlan();
         PlanDokument &alt = form->aktivesFenster()->plan();
         alt.setKopf(KfGegenstand, QStringLiteral("Fachkunde"));

@@ -19,8 +19,6 @@ class TestHauptfensterKalenderRegeln : public QObject {
     QString datei(const UiTestUmgebung &u) const { return u.pfad(u"KOB.conf"_s); }
 
 private slots:
-    void init() { KalenderRegeln = {}; }
-
     void startLiestUndEndeSchreibtDieRegeln()
     {
         UiTestUmgebung umgebung;
@@ -34,10 +32,10 @@ private slots:
         ScriptedPrompts prompts;
         {
             Hauptfenster form(prompts);
-            QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Burgenland));
-            QCOMPARE(KalenderRegeln.freieTage.size(), 1);
-            KalenderRegeln.bundesland = Bundesland::Vorarlberg;
-            KalenderRegeln.herbstferien = true;
+            QCOMPARE(int(form.einstellungen().regeln.bundesland), int(Bundesland::Burgenland));
+            QCOMPARE(form.einstellungen().regeln.freieTage.size(), 1);
+            form.einstellungen().regeln.bundesland = Bundesland::Vorarlberg;
+            form.einstellungen().regeln.herbstferien = true;
             form.Beenden();
         }
         QVERIFY(prompts.meldungen.empty());
@@ -72,7 +70,7 @@ private slots:
         }
         ScriptedPrompts prompts;
         Hauptfenster form(prompts);
-        QCOMPARE(int(KalenderRegeln.bundesland), int(Bundesland::Allgemein));
+        QCOMPARE(int(form.einstellungen().regeln.bundesland), int(Bundesland::Allgemein));
         QCOMPARE(prompts.meldungen.size(), size_t(1));
         QVERIFY(prompts.meldungen[0].text.contains(u"atlantis"_s));
         QVERIFY(prompts.meldungen[0].istFehler);

@@ -5,6 +5,7 @@
 #include "plan/plandokument.h"
 #include "plan/planmodell.h"
 #include "plan/planfenster.h"
+#include "settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -24,7 +25,7 @@ namespace {
 struct Fenster {
     explicit Fenster(int zeilen = 5)
     {
-        AppSettings.Speichern = true;
+        einstellungen.werte.Speichern = true;
         kind.DateiEinlesen(QStringLiteral("Temp1"), true);
         kind.setCaption(QStringLiteral("Temp1"));
         PlanDokument &p = kind.plan();
@@ -69,7 +70,8 @@ struct Fenster {
     }
 
     ScriptedPrompts prompts;
-    PlanFenster kind{prompts};
+    Programmeinstellungen einstellungen;
+    PlanFenster kind{prompts, einstellungen};
 };
 
 // Collects what a widget repaints.
@@ -104,7 +106,8 @@ private slots:
     void newPlanHasCaptionsWidthsAndOneRow()
     {
         ScriptedPrompts prompts;
-        PlanFenster kind(prompts);
+        Programmeinstellungen einstellungen;
+        PlanFenster kind(prompts, einstellungen);
         kind.DateiEinlesen(QStringLiteral("Temp1"), true);
         QCOMPARE(kind.plan().zeilenZahl(), 2);
         QCOMPARE(kind.grid().model()->headerData(4, Qt::Horizontal).toString(),
@@ -208,7 +211,7 @@ private slots:
         QFETCH(bool, geschlossen);
         QFETCH(int, fragen);
         Fenster f;
-        AppSettings.Speichern = speichern;
+        f.einstellungen.werte.Speichern = speichern;
         f.plan().setGeaendert(true);
         f.prompts.antworten.push_back(Antwort(antwort));
         QCOMPARE(f.kind.close(), geschlossen);

@@ -52,13 +52,14 @@ QByteArray beschaedigt(const QString &art)
 struct Fenster {
     explicit Fenster(const QString &name, bool neu = false)
     {
-        AppSettings.Speichern = true;
-        AppSettings.XSL = false;
+        einstellungen.werte.Speichern = true;
+        einstellungen.werte.XSL = false;
         kind.setCaption(name);
         kind.DateiEinlesen(name, neu);
     }
     ScriptedPrompts prompts;
-    PlanFenster kind{prompts};
+    Programmeinstellungen einstellungen;
+    PlanFenster kind{prompts, einstellungen};
 };
 
 } // namespace
@@ -166,9 +167,9 @@ private slots:
         const QByteArray vorher = beschaedigt(QStringLiteral("abgeschnitten"));
         dateiSchreiben(name, vorher);
         ScriptedPrompts prompts;
-        AppSettings.XSL = false;
         {
             Hauptfenster form(prompts);
+            form.einstellungen().werte.XSL = false;
             form.show();
             form.FensterOeffnen(name);
             prompts.antworten.push_back(Antwort::Abbrechen);

@@ -73,6 +73,12 @@ public:
     void setZelle(int zeile, int spalte, const QString &text);
     Feld feld(int zeile) const;
 
+    // The name the plan is known by: its file after a complete read or from
+    // the moment it is saved, else the "Temp" name of a new plan. Print jobs
+    // carry it in their title.
+    const QString &dateiName() const { return dateiName_; }
+    void setDateiName(const QString &name) { dateiName_ = name; }
+
     QString kopf(KopfFeld f) const { return kopf_[f]; }
     void setKopf(KopfFeld f, const QString &text);
 
@@ -126,6 +132,7 @@ private:
     std::vector<std::array<QString, 3>> plaetze_; // columns 0 to 2
     std::vector<Feld> felder_;                     // columns 3 to 8
     std::array<QString, KopfFelder> kopf_;
+    QString dateiName_;
     bool geaendert_ = false;
     bool undoMoeglich_ = false;
     bool redoMoeglich_ = false;

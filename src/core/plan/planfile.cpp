@@ -3,7 +3,6 @@
 #include "dateizugriff.h"
 #include "plandokument.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 #include "util/kobtools.h"
 #include "zeichensatz.h"
 
@@ -684,7 +683,7 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
 {
     if (neu) {
         plan.NeuerPlan();
-        CurrentFileName = name;
+        plan.setDateiName(name);
         return {};
     }
     QByteArray daten;
@@ -692,7 +691,7 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
         return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
     const PlanDateiErgebnis e = PlanLesen(plan, daten);
     if (e.ok())
-        CurrentFileName = name;
+        plan.setDateiName(name);
     return e;
 }
 
@@ -713,7 +712,7 @@ PlanDateiErgebnis BegleitdateienSchreiben(const QString &planName)
 PlanDateiErgebnis DateiSpeichern(PlanDokument &plan, const QString &name,
                                  const AppSettingsRecord &einstellungen, int aktuellesJahr)
 {
-    CurrentFileName = name;
+    plan.setDateiName(name);
     // An unsaved plan is called "Temp" plus a number; it needs a real name first.
     if (name.startsWith("Temp"_L1))
         return ergebnis(PlanDateiErgebnis::Status::TempName, SpeichernUnterMeldung());

@@ -65,14 +65,14 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
                     int &ersetzt);
 
 // Opens a plan window's document. neu: a plan never saved (its name begins with
-// "Temp"), which gets the empty grid without any file access. CurrentFileName
-// becomes the name after a complete read. Every status but Ok means that the
+// "Temp"), which gets the empty grid without any file access. The plan's
+// dateiName becomes the name after a complete read. Every status but Ok means that the
 // plan does not hold all of the file: saving it over the file loses text.
 PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.
-// CurrentFileName becomes the name first of all. A name beginning with "Temp"
+// The plan's dateiName becomes the name first of all. A name beginning with "Temp"
 // is refused (TempName). Nothing is written unless the whole text could be
 // built; the file is replaced atomically, so a failed save leaves the previous
 // file intact and the plan marked changed. ersetzt counts the control

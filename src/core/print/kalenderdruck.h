@@ -15,7 +15,7 @@ namespace kob {
 class KalenderDruck {
 public:
     KalenderDruck(const std::vector<TDtm> &tage, Canvas &canvas,
-                  const AppSettingsRecord &einstellungen = AppSettings);
+                  const AppSettingsRecord &einstellungen);
 
     // Each print draws every page once a copy, each copy on fresh sheets. A
     // page on which not one row (list) or one week band (student calendar)

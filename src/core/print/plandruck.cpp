@@ -8,7 +8,6 @@
 #include "textkasten.h"
 #include "textteilen.h"
 #include "util/fehler.h"
-#include "util/globals.h"
 #include "util/kobtools.h"
 
 #include <QFileInfo>
@@ -38,7 +37,7 @@ void PlanDruck::Druckenalles(int kopien) { auftrag(Form::Alles, kopien); }
 
 void PlanDruck::auftrag(Form form, int kopien)
 {
-    c_.setTitel(u"KOB - "_s + CurrentFileName);
+    c_.setTitel(u"KOB - "_s + plan_.dateiName());
     haken_ = Haekchen();
     c_.beginnen();
     try {

@@ -15,7 +15,7 @@ class PlanDokument;
 class PlanDruck {
 public:
     PlanDruck(const PlanDokument &plan, Canvas &canvas,
-              const AppSettingsRecord &einstellungen = AppSettings);
+              const AppSettingsRecord &einstellungen);
 
     // Prints the given number of copies, each on fresh sheets. With no copies
     // the job is begun and ended without drawing. An error (a bad week number

@@ -8,8 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace kob {
 
-AppSettingsRecord AppSettings;
-
 const QStringList &EinstellungsNamen()
 {
     static const QStringList namen = {

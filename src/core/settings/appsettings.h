@@ -34,8 +34,6 @@ struct AppSettingsRecord {
     QString LogoName;
 };
 
-extern AppSettingsRecord AppSettings;
-
 // Position and size of the main window, read and written with the settings.
 struct FensterGeometrie {
     int top = 0;

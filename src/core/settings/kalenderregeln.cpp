@@ -8,8 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace kob {
 
-KalenderRegelEinstellungen KalenderRegeln;
-
 namespace {
 
 const QString gruppe = u"Kalenderregeln"_s;

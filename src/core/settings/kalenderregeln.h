@@ -70,10 +70,6 @@ struct KalenderRegelEinstellungen {
     QList<FreierZeitraum> freieTage;
 };
 
-// The choices in force while the program runs, read at start beside
-// AppSettings and written with it.
-extern KalenderRegelEinstellungen KalenderRegeln;
-
 struct KalenderRegelnErgebnis {
     KalenderRegelEinstellungen regeln;
     QString fehler; // non-empty when a stored value was damaged and replaced by its default

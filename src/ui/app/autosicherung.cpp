@@ -8,7 +8,6 @@
 #include "plan/planmodell.h"
 #include "plan/planfenster.h"
 #include "plan/wiederherstellung.h"
-#include "util/globals.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -252,7 +251,7 @@ bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const Wiederherstellba
     plan.setKopf(KfRaum, angaben.raum);
     fenster->setCaption(angaben.planName);
     fenster->grid().zeilenHoehenSetzen(1, plan.zeilenZahl() - 1);
-    CurrentFileName = angaben.planName;
+    plan.setDateiName(angaben.planName);
     plan.setGeaendert(true);
     if (!angaben.planName.startsWith(u"Temp"_s)
         && DateiStand::von(angaben.planName) != angaben.datei) {

@@ -16,7 +16,7 @@
 #include "settings/appsettings.h"
 #include "settings/einstellungsdialog.h"
 #include "settings/kalenderregeln.h"
-#include "util/globals.h"
+#include "settings/programmeinstellungen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,14 +73,14 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     Einstellungen();
 
     about_ = new InfoDialog(this);
-    einstell_ = new EinstellungsDialog(prompts_, this);
-    kalenderErstellen_ = new KalenderErstellenDialog(prompts_, AppSettings, this);
-    kalenderBearbeiten_ = new KalenderBearbeitenDialog(prompts_, AppSettings, this);
+    einstell_ = new EinstellungsDialog(prompts_, einstellungen_, this);
+    kalenderErstellen_ = new KalenderErstellenDialog(prompts_, einstellungen_.werte, einstellungen_.regeln, this);
+    kalenderBearbeiten_ = new KalenderBearbeitenDialog(prompts_, einstellungen_.werte, this);
     autosicherung_ = new Autosicherung(*this, prompts_);
     connect(einstell_, &EinstellungsDialog::einstellungenGespeichert, this, [this] {
         auto speicher = OeffneEinstellungsSpeicher();
-        SchreibeRegister(*speicher, AppSettings, {y(), x(), width(), height()});
-        KalenderRegelnSchreiben(*speicher, KalenderRegeln);
+        SchreibeRegister(*speicher, einstellungen_.werte, {y(), x(), width(), height()});
+        KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
     });
     connect(einstell_, &EinstellungsDialog::textfarbeGeaendert, this, [this] {
         for (PlanFenster *fenster : planFenster())
@@ -143,21 +143,21 @@ Hauptfenster::~Hauptfenster()
 // Reads the settings; with FPosition the window returns to its stored place.
 void Hauptfenster::Einstellungen()
 {
-    AppSettings.Top = 100;
-    AppSettings.Left = 100;
+    einstellungen_.werte.Top = 100;
+    einstellungen_.werte.Left = 100;
     auto speicher = OeffneEinstellungsSpeicher();
-    const LeseErgebnis ergebnis = LeseRegister(*speicher, AppSettings, StandardKalenderPfad());
+    const LeseErgebnis ergebnis = LeseRegister(*speicher, einstellungen_.werte, StandardKalenderPfad());
     if (ergebnis.fensterGelesen) {
         move(ergebnis.fenster.left, ergebnis.fenster.top);
         resize(ergebnis.fenster.width, ergebnis.fenster.height);
-        AppSettings.Top = y();
-        AppSettings.Left = x();
+        einstellungen_.werte.Top = y();
+        einstellungen_.werte.Left = x();
     }
     if (!ergebnis.fehler.isEmpty())
         prompts_.meldung(this, u"Fehler"_s, ergebnis.fehler, true);
     // The calendar rules live in a group of their own beside the 23 values.
     const KalenderRegelnErgebnis regeln = KalenderRegelnLesen(*speicher);
-    KalenderRegeln = regeln.regeln;
+    einstellungen_.regeln = regeln.regeln;
     if (!regeln.fehler.isEmpty())
         prompts_.meldung(this, u"Fehler"_s, regeln.fehler, true);
 }
@@ -167,8 +167,8 @@ void Hauptfenster::Beenden()
     if (einstellungenGeschrieben_)
         return;
     auto speicher = OeffneEinstellungsSpeicher();
-    SchreibeRegister(*speicher, AppSettings, {y(), x(), width(), height()});
-    KalenderRegelnSchreiben(*speicher, KalenderRegeln);
+    SchreibeRegister(*speicher, einstellungen_.werte, {y(), x(), width(), height()});
+    KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
     einstellungenGeschrieben_ = true;
 }
 
@@ -325,7 +325,7 @@ void Hauptfenster::optionenMenueAufbauen()
     b.erweiterteBearbeitung->setVisible(false);
     b.erweiterteBearbeitung->setEnabled(false);
     connect(b.erweiterteBearbeitung, &QAction::toggled, this,
-            [](bool an) { ErweiterteBearbeitungAktiv = an; });
+            [this](bool an) { einstellungen_.erweiterteBearbeitung = an; });
     optionen->addAction(b.erweiterteBearbeitung);
 }
 
@@ -422,7 +422,7 @@ PlanFenster *Hauptfenster::aktivesFenster() const
 
 PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
 {
-    auto *kind = new PlanFenster(prompts_);
+    auto *kind = new PlanFenster(prompts_, einstellungen_);
     QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setWindowIcon(ProgrammSymbol());
@@ -433,7 +433,7 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
         // Showing a new window un-maximises the others; that is not the teacher's doing.
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
         rahmen->resize(anfangsGroesse());
-        if (AppSettings.Maximiert)
+        if (einstellungen_.werte.Maximiert)
             rahmen->showMaximized();
         else
             rahmen->show();
@@ -444,7 +444,7 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
     autosicherung_->beobachten(*kind);
     if (!neu)
         planOrdnerMerken(name);
-    if (!neu && CurrentFileName == name) // read without a fault
+    if (!neu && kind->plan().dateiName() == name) // read without a fault
         zuletzt_->merken(name);
     if (mdi_->subWindowList().size() == 1) {
         planBefehleSetzen(true);
@@ -474,7 +474,7 @@ void Hauptfenster::maximiertVerfolgen(QMdiSubWindow *rahmen)
                     return;
                 QTimer::singleShot(0, rahmen, [this, rahmen, neu] {
                     if (rahmen == mdi_->activeSubWindow() && rahmen->windowState() == neu)
-                        AppSettings.Maximiert = neu & Qt::WindowMaximized;
+                        einstellungen_.werte.Maximiert = neu & Qt::WindowMaximized;
                 });
             });
 }
@@ -508,7 +508,7 @@ void Hauptfenster::ShowUnDo()
 
 void Hauptfenster::dialogPosition(QWidget &dialog) const
 {
-    dialog.move(AppSettings.Left + 200, AppSettings.Top + 200);
+    dialog.move(einstellungen_.werte.Left + 200, einstellungen_.werte.Top + 200);
 }
 
 void Hauptfenster::bearbeitenAktion(const char *methode)
@@ -665,7 +665,7 @@ void Hauptfenster::DruckenBefehl(bool alles)
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
-    DruckeMitDialog(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles),
+    DruckeMitDialog(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles, einstellungen_.werte),
                     kind->caption());
 }
 
@@ -675,7 +675,7 @@ void Hauptfenster::Druckvorschau(bool alles)
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
-    DruckVorschau(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles),
+    DruckVorschau(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles, einstellungen_.werte),
                   kind->caption());
 }
 

@@ -3,6 +3,8 @@
 // command handlers. Handlers run a dialog through the prompt seam and then an
 // operation of the active plan window or of a calendar dialog.
 
+#include "settings/programmeinstellungen.h"
+
 #include <QMainWindow>
 #include <QList>
 #include <QPointer>
@@ -85,6 +87,8 @@ public:
     QList<PlanFenster *> planFenster() const;
     QMdiArea &mdiArea() { return *mdi_; }
     const Befehle &befehle() const { return befehle_; }
+    // The settings in force while the program runs, read at start and written at the end.
+    Programmeinstellungen &einstellungen() { return einstellungen_; }
     bool einstellungenGeschrieben() const { return einstellungenGeschrieben_; }
     Autosicherung &autosicherung() { return *autosicherung_; }
 
@@ -147,6 +151,7 @@ private:
     QPrinter &drucker();
 
     Prompts &prompts_;
+    Programmeinstellungen einstellungen_;
     Befehle befehle_;
     QMdiArea *mdi_;
     std::unique_ptr<QPrinter> drucker_;

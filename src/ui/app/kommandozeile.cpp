@@ -282,10 +282,12 @@ QStringList KalenderPdfArgumente(const Aufruf &aufruf)
     return QStringList{u"--kalender-pdf"_s, aufruf.ausgabe} + aufruf.druckArten + aufruf.dateien;
 }
 
-void EinstellungenLesen()
+AppSettingsRecord EinstellungenLesen()
 {
+    AppSettingsRecord einstellungen;
     auto speicher = OeffneEinstellungsSpeicher();
-    LeseRegister(*speicher, AppSettings, StandardKalenderPfad());
+    LeseRegister(*speicher, einstellungen, StandardKalenderPfad());
+    return einstellungen;
 }
 
 QStringList ArgumenteAus(int argc, char *argv[])
@@ -395,11 +397,11 @@ QString KeineAnzeigeMeldung()
 
 int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
 {
-    EinstellungenLesen();
+    const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
     case Aufruf::Art::KalenderErstellen:
         return KalenderErstellenKommandozeile(aufruf.dateien[0], aufruf.dateien[1],
-                                              aufruf.kalender, AppSettings, fehlerAusgabe);
+                                              aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:
     case Aufruf::Art::Txt:
         return exportieren(aufruf, fehlerAusgabe);

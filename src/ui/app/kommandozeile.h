@@ -8,6 +8,7 @@
 // --help and --version answer before anything else starts.
 
 #include "calendar/kalenderkommandozeile.h"
+#include "settings/appsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,8 +66,8 @@ std::optional<int> SofortAntworten(const Aufruf &aufruf);
 bool AnzeigeFehlt();
 QString KeineAnzeigeMeldung();
 
-// Reads the user's settings into AppSettings, as every job does first.
-void EinstellungenLesen();
+// The user's settings, as every job reads them first.
+AppSettingsRecord EinstellungenLesen();
 
 // Runs a job that draws nothing, with the user's settings; messages go to
 // fehlerAusgabe. Returns the exit code: 0 on success, 2 for a wrong call or

@@ -43,12 +43,6 @@ QDateEdit *datumsWahl(const QRect &ort, QWidget *eltern)
 } // namespace
 
 KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
-                                         QWidget *parent)
-    : KalenderErstellenDialog(prompts, einstellungen, KalenderRegeln, parent)
-{
-}
-
-KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                                          const KalenderRegelEinstellungen &regeln, QWidget *parent)
     : QDialog(parent), hinweis(new QLabel(u"Anfang und Ende des Lehrganges auswählen!"_s, this)),
       beginnBeschriftung(fetteBeschriftung(u"Beginn:"_s, QRect(8, 52, 96, 24), this)),
@@ -140,19 +134,19 @@ void KalenderErstellenDialog::Kalender_speichern()
 void KalenderErstellenDialog::Drucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
-                             KalenderDruckArt::Liste);
+                             KalenderDruckArt::Liste, einstellungen_);
 }
 
 void KalenderErstellenDialog::SchuelerKalenderDrucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
-                             KalenderDruckArt::Schueler);
+                             KalenderDruckArt::Schueler, einstellungen_);
 }
 
 void KalenderErstellenDialog::LehrerKalenderDrucken(QPrinter &drucker)
 {
     KalenderDruckenMitDialog(parentWidget(), prompts_, drucker, einstellungen_.Kalender,
-                             KalenderDruckArt::Lehrer);
+                             KalenderDruckArt::Lehrer, einstellungen_);
 }
 
 } // namespace kob

@@ -25,9 +25,6 @@ public:
     // calendar rules (state, autumn break, extra free days) too.
     KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                         const KalenderRegelEinstellungen &regeln, QWidget *parent = nullptr);
-    // With the calendar rules in force while the program runs (KalenderRegeln).
-    KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
-                        QWidget *parent = nullptr);
 
     // Both pickers show heute; the end picker is free of bounds until a
     // picker is changed.

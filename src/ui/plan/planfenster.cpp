@@ -11,8 +11,7 @@
 #include "plan/zeichensatz.h"
 #include "calendar/kalenderverbindendialog.h"
 #include "print/plandruck.h"
-#include "settings/appsettings.h"
-#include "util/globals.h"
+#include "settings/programmeinstellungen.h"
 #include "util/kobtools.h"
 
 #include <QApplication>
@@ -58,8 +57,8 @@ bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
 
 } // namespace
 
-PlanFenster::PlanFenster(Prompts &prompts, QWidget *parent)
-    : QWidget(parent), prompts_(prompts), plan_(new PlanDokument(this)),
+PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent)
+    : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
       delegate_(new ZellenDelegate(*this, this))
 {
@@ -182,7 +181,7 @@ bool PlanFenster::DateiSpeichern(const QString &name)
         && prompts_.frage(this, unvollstaendigSpeichernFrage(name)) != Antwort::Ja)
         return false;
     const PlanDateiErgebnis ergebnis =
-        kob::DateiSpeichern(*plan_, name, AppSettings, QDate::currentDate().year());
+        kob::DateiSpeichern(*plan_, name, einstellungen_.werte, QDate::currentDate().year());
     const bool planGeschrieben = ergebnis.ok()
         || ergebnis.status == PlanDateiErgebnis::Status::BegleitdateiFehler;
     if (planGeschrieben)
@@ -236,25 +235,25 @@ void PlanFenster::austauschMelden(const AustauschErgebnis &ergebnis)
 
 void PlanFenster::Drucken(Canvas &canvas, int kopien)
 {
-    PlanDruck(*plan_, canvas).Drucken(kopien);
+    PlanDruck(*plan_, canvas, einstellungen_.werte).Drucken(kopien);
 }
 
 void PlanFenster::Druckenalles(Canvas &canvas, int kopien)
 {
-    PlanDruck(*plan_, canvas).Druckenalles(kopien);
+    PlanDruck(*plan_, canvas, einstellungen_.werte).Druckenalles(kopien);
 }
 
 std::optional<int> PlanFenster::KalenderVerbinden()
 {
     offeneBearbeitungAbschliessen();
-    return kob::KalenderVerbinden(this, *plan_, prompts_, AppSettings);
+    return kob::KalenderVerbinden(this, *plan_, prompts_, einstellungen_.werte);
 }
 
 // ---- cells and keys ----
 
 bool PlanFenster::zelleWaehlbar(int spalte) const
 {
-    return ErweiterteBearbeitungAktiv ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
+    return einstellungen_.erweiterteBearbeitung ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
 }
 
 bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
@@ -491,9 +490,9 @@ std::optional<Antwort> PlanFenster::SchliessenFragen()
 {
     // What is typed in an open editor is part of the plan: post it first.
     offeneBearbeitungAbschliessen();
-    if (!AppSettings.Speichern || !plan_->Geaendert())
+    if (!einstellungen_.werte.Speichern || !plan_->Geaendert())
         return std::nullopt;
-    CurrentFileName = caption();
+    plan_->setDateiName(caption());
     return prompts_.frage(this, QStringLiteral("Änderungen speichern nach %1?").arg(caption()));
 }
 
@@ -505,8 +504,8 @@ bool PlanFenster::SchliessenBeantworten(std::optional<Antwort> antwort)
     case Antwort::Abbrechen:
         return false;
     case Antwort::Ja:
-        CurrentFileName = caption();
-        DateiSpeichern(CurrentFileName);
+        plan_->setDateiName(caption());
+        DateiSpeichern(caption());
         return !beginntMitTemp(caption()) && !plan_->Geaendert();
     case Antwort::Nein:
         return true;

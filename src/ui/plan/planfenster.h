@@ -18,6 +18,7 @@ class KOBGrid;
 class PlanDokument;
 class PlanModell;
 class Prompts;
+struct Programmeinstellungen;
 class ZellenDelegate;
 class Canvas;
 struct AustauschErgebnis;
@@ -26,9 +27,10 @@ enum class Antwort;
 class PlanFenster : public QWidget {
     Q_OBJECT
 public:
-    PlanFenster(Prompts &prompts, QWidget *parent = nullptr);
+    PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent = nullptr);
     ~PlanFenster() override;
 
+    const Programmeinstellungen &einstellungen() const { return einstellungen_; }
     PlanDokument &plan() { return *plan_; }
     const PlanDokument &plan() const { return *plan_; }
     KOBGrid &grid() { return *grid_; }
@@ -113,6 +115,7 @@ private:
     void austauschMelden(const AustauschErgebnis &ergebnis);
 
     Prompts &prompts_;
+    Programmeinstellungen &einstellungen_;
     PlanDokument *plan_;
     PlanModell *modell_;
     KOBGrid *grid_;

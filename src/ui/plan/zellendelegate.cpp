@@ -3,7 +3,7 @@
 #include "app/bilder.h"
 #include "planmodell.h"
 #include "plan/plandokument.h"
-#include "settings/appsettings.h"
+#include "settings/programmeinstellungen.h"
 #include "kobgrid.h"
 #include "planfenster.h"
 
@@ -44,7 +44,7 @@ void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
     maler->fillRect(option.rect, ausgewaehlt ? option.palette.highlight() : option.palette.base());
     if ((option.state & QStyle::State_HasFocus) && spalte > SpKS)
         maler->fillRect(option.rect, QColor(192, 192, 192));
-    maler->setPen(farbeAusWert(AppSettings.Textfarbe));
+    maler->setPen(farbeAusWert(fenster_.einstellungen().werte.Textfarbe));
     maler->setFont(spalte > SpKS ? fenster_.grid().textSchrift() : option.font);
     maler->setClipRect(option.rect);
     if (spalte < SpKS) {

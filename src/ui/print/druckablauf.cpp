@@ -64,10 +64,11 @@ QString PdfVorschlag(const QString &dokument)
     return ordner.absoluteFilePath(info.completeBaseName() + u".pdf"_s);
 }
 
-DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles)
+DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
+                              const AppSettingsRecord &einstellungen)
 {
-    return [&plan, alles](Canvas &canvas, int kopien) {
-        PlanDruck druck(plan, canvas, AppSettings);
+    return [&plan, alles, &einstellungen](Canvas &canvas, int kopien) {
+        PlanDruck druck(plan, canvas, einstellungen);
         if (alles)
             druck.Druckenalles(kopien);
         else
@@ -75,10 +76,11 @@ DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles)
     };
 }
 
-DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art)
+DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art,
+                                  const AppSettingsRecord &einstellungen)
 {
-    return [tage = std::move(tage), art](Canvas &canvas, int kopien) {
-        KalenderDruck druck(tage, canvas, AppSettings);
+    return [tage = std::move(tage), art, &einstellungen](Canvas &canvas, int kopien) {
+        KalenderDruck druck(tage, canvas, einstellungen);
         switch (art) {
         case KalenderDruckArt::Liste: druck.Drucken(kopien); break;
         case KalenderDruckArt::Schueler: druck.SchuelerKalenderDrucken(kopien); break;
@@ -154,7 +156,8 @@ void DruckVorschau(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
 }
 
 bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
-                              const QString &kalenderPfad, KalenderDruckArt art)
+                              const QString &kalenderPfad, KalenderDruckArt art,
+                              const AppSettingsRecord &einstellungen)
 {
     ausgabeVorschlagen(drucker, kalenderName(art));
     if (!prompts.drucken(eltern, drucker))
@@ -172,7 +175,7 @@ bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &druck
         prompts.meldung(eltern, fehlerTitel(), f.meldung(), true);
         return false;
     }
-    return DruckeAufDrucker(eltern, prompts, drucker, KalenderDruckAuftrag(std::move(tage), art),
+    return DruckeAufDrucker(eltern, prompts, drucker, KalenderDruckAuftrag(std::move(tage), art, einstellungen),
                             kopien);
 }
 

@@ -19,16 +19,19 @@ namespace kob {
 class Canvas;
 class PlanDokument;
 class Prompts;
+struct AppSettingsRecord;
 
 using DruckAuftrag = std::function<void(Canvas &canvas, int kopien)>;
 
 enum class KalenderDruckArt { Liste, Schueler, Lehrer };
 
 // The simple or the full plan print, with the settings as they are when the
-// print runs. The plan must outlive the returned function.
-DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles);
+// print runs. The plan and the settings must outlive the returned function.
+DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
+                              const AppSettingsRecord &einstellungen);
 // One of the calendar prints of the given days (kept in the function).
-DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art);
+DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art,
+                                  const AppSettingsRecord &einstellungen);
 
 // What the print dialog proposes when printing to a file: the document's base
 // name with ".pdf", in the document's folder (the home folder for a name
@@ -59,7 +62,8 @@ void DruckVorschau(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
 // read; a missing file gives "Kann den Kalender nicht finden!" (caption
 // "Fehler") and no job.
 bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
-                              const QString &kalenderPfad, KalenderDruckArt art);
+                              const QString &kalenderPfad, KalenderDruckArt art,
+                              const AppSettingsRecord &einstellungen);
 
 // Writes the print into a PDF file at 600 dpi on A4 with 5 mm margins, without
 // any window. The file is replaced only when the whole print succeeded.

@@ -39,7 +39,8 @@ bool IstKalenderPdfAufruf(const QStringList &argumente)
     return argumente.contains(u"--kalender-pdf"_s);
 }
 
-int PlanPdfKommandozeile(const QStringList &argumente, QTextStream &err)
+int PlanPdfKommandozeile(const QStringList &argumente, const AppSettingsRecord &einstellungen,
+                         QTextStream &err)
 {
     QString pdf, planName;
     bool alles = false;
@@ -83,10 +84,11 @@ int PlanPdfKommandozeile(const QStringList &argumente, QTextStream &err)
             << Qt::endl;
         return fehlerDatei;
     }
-    return DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, alles), kopien, err);
+    return DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, alles, einstellungen), kopien, err);
 }
 
-int KalenderPdfKommandozeile(const QStringList &argumente, QTextStream &err)
+int KalenderPdfKommandozeile(const QStringList &argumente,
+                             const AppSettingsRecord &einstellungen, QTextStream &err)
 {
     QString pdf;
     std::optional<KalenderDruckArt> art;
@@ -116,19 +118,19 @@ int KalenderPdfKommandozeile(const QStringList &argumente, QTextStream &err)
         return aufrufFehler(err, u"Die PDF-Datei und die Druckart müssen angegeben werden."_s,
                             kalenderAufruf());
 
-    if (!QFileInfo(AppSettings.Kalender).isFile()) {
-        err << u"Kann den Kalender nicht finden!"_s << u" („%1“)"_s.arg(AppSettings.Kalender)
+    if (!QFileInfo(einstellungen.Kalender).isFile()) {
+        err << u"Kann den Kalender nicht finden!"_s << u" („%1“)"_s.arg(einstellungen.Kalender)
             << Qt::endl;
         return fehlerDatei;
     }
     std::vector<TDtm> tage;
     try {
-        tage = KalenderLesen(AppSettings.Kalender);
+        tage = KalenderLesen(einstellungen.Kalender);
     } catch (const Fehler &f) {
         err << f.meldung() << Qt::endl;
         return fehlerDatei;
     }
-    return DruckeAlsPdf(pdf, KalenderDruckAuftrag(std::move(tage), *art), 1, err);
+    return DruckeAlsPdf(pdf, KalenderDruckAuftrag(std::move(tage), *art, einstellungen), 1, err);
 }
 
 } // namespace kob

@@ -3,7 +3,7 @@
 #include "app/prompts.h"
 #include "calendar/regelwerk.h"
 #include "radiogruppe.h"
-#include "settings/appsettings.h"
+#include "settings/programmeinstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,8 +73,10 @@ void uebernehmen(int &feld, const RadioGruppe *gruppe, int basis)
 
 } // namespace
 
-EinstellungsDialog::EinstellungsDialog(Prompts &prompts, QWidget *parent)
+EinstellungsDialog::EinstellungsDialog(Prompts &prompts, Programmeinstellungen &einstellungen,
+                                       QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , einstellungen(einstellungen)
     , prompts(prompts)
 {
     setWindowTitle(u"Einstellungen"_s);
@@ -281,7 +283,7 @@ void EinstellungsDialog::showEvent(QShowEvent *event)
 
 void EinstellungsDialog::SetupForm()
 {
-    const AppSettingsRecord &e = AppSettings;
+    const AppSettingsRecord &e = einstellungen.werte;
     fensterpositionSpeichern->setChecked(e.FPosition);
     stilvorlageAnlegen->setChecked(e.XSL);
     anSpeichernErinnern->setChecked(e.Speichern);
@@ -302,7 +304,7 @@ void EinstellungsDialog::SetupForm()
     farbfensterFuellen(e.Textfarbe);
     logoDrucken->setChecked(e.DruckeLogo);
 
-    const KalenderRegelEinstellungen &r = KalenderRegeln;
+    const KalenderRegelEinstellungen &r = einstellungen.regeln;
     eigeneVorgaben = {e.Semester, e.Josef, e.Semesterwoche};
     angezeigtesLand = r.bundesland;
     {
@@ -316,7 +318,7 @@ void EinstellungsDialog::SetupForm()
 
 void EinstellungsDialog::EinstellungenSpeichern()
 {
-    AppSettingsRecord &e = AppSettings;
+    AppSettingsRecord &e = einstellungen.werte;
     e.FPosition = fensterpositionSpeichern->isChecked();
     e.XSL = stilvorlageAnlegen->isChecked();
     e.Speichern = anSpeichernErinnern->isChecked();
@@ -344,7 +346,7 @@ void EinstellungsDialog::EinstellungenSpeichern()
     // without a logo file there is nothing to print instead of the address
     e.DruckeLogo = !e.LogoName.isEmpty() && logoDrucken->isChecked();
 
-    KalenderRegelEinstellungen &r = KalenderRegeln;
+    KalenderRegelEinstellungen &r = einstellungen.regeln;
     r.bundesland = gewaehltesLand();
     r.herbstferien = herbstferienFrei->isChecked();
     const FreieTageErgebnis frei = FreieTageLesen(freieTageFeld->text());
@@ -355,11 +357,11 @@ void EinstellungsDialog::EinstellungenSpeichern()
 
 void EinstellungsDialog::textfarbeWaehlen()
 {
-    const std::optional<QColor> gewaehlt = prompts.farbe(this, farbeAusWert(AppSettings.Textfarbe));
+    const std::optional<QColor> gewaehlt = prompts.farbe(this, farbeAusWert(einstellungen.werte.Textfarbe));
     if (!gewaehlt || !gewaehlt->isValid())
         return;
-    AppSettings.Textfarbe = wertAusFarbe(*gewaehlt);
-    farbfensterFuellen(AppSettings.Textfarbe);
+    einstellungen.werte.Textfarbe = wertAusFarbe(*gewaehlt);
+    farbfensterFuellen(einstellungen.werte.Textfarbe);
     emit textfarbeGeaendert();
 }
 
@@ -370,7 +372,7 @@ void EinstellungsDialog::SucheLogo()
     dialog.endung = u"JPG"_s;
     const QStringList gewaehlt = prompts.oeffnen(this, dialog);
     if (!gewaehlt.isEmpty())
-        AppSettings.LogoName = gewaehlt.constFirst();
+        einstellungen.werte.LogoName = gewaehlt.constFirst();
 }
 
 void EinstellungsDialog::farbfensterFuellen(quint32 farbwert)

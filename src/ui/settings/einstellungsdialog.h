@@ -1,5 +1,5 @@
 #pragma once
-// The settings dialog "Einstellungen": shows AppSettings on three pages and
+// The settings dialog "Einstellungen": shows einstellungen.werte on three pages and
 // takes the changes over on OK. The text colour and the logo file chosen with
 // its two buttons are in force at once, even when the dialog is then cancelled.
 
@@ -20,24 +20,26 @@ namespace kob {
 
 class Prompts;
 class RadioGruppe;
+struct Programmeinstellungen;
 
 class EinstellungsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit EinstellungsDialog(Prompts &prompts, QWidget *parent = nullptr);
+    EinstellungsDialog(Prompts &prompts, Programmeinstellungen &einstellungen,
+                       QWidget *parent = nullptr);
 
-    // Sets every control from AppSettings and KalenderRegeln; runs each time
+    // Sets every control from einstellungen.werte and einstellungen.regeln; runs each time
     // the dialog is shown.
     void SetupForm();
-    // OK: takes the controls over into AppSettings and KalenderRegeln, then
+    // OK: takes the controls over into einstellungen.werte and einstellungen.regeln, then
     // asks for the settings to be written (einstellungenGespeichert). With a
     // state chosen, the semester and 19 March settings keep their own values.
     void EinstellungenSpeichern();
     // The extra free days as typed; a malformed entry is shown and refused.
     bool FreieTagePruefen();
-    // "Textfarbe": a confirmed colour becomes AppSettings.Textfarbe at once.
+    // "Textfarbe": a confirmed colour becomes einstellungen.werte.Textfarbe at once.
     void textfarbeWaehlen();
-    // "Logo suchen": a chosen file becomes AppSettings.LogoName at once.
+    // "Logo suchen": a chosen file becomes einstellungen.werte.LogoName at once.
     void SucheLogo();
 
     QTabWidget *seiten;
@@ -84,7 +86,7 @@ public:
 signals:
     // The settings were taken over on OK and should now be stored.
     void einstellungenGespeichert();
-    // AppSettings.Textfarbe changed; the plan grids repaint in it.
+    // einstellungen.werte.Textfarbe changed; the plan grids repaint in it.
     void textfarbeGeaendert();
 
 protected:
@@ -110,6 +112,7 @@ private:
     EigeneVorgaben eigeneVorgaben;
     Bundesland angezeigtesLand = Bundesland::Allgemein;
 
+    Programmeinstellungen &einstellungen;
     Prompts &prompts;
 };
 

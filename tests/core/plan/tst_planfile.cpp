@@ -4,7 +4,6 @@
 #include "plan/planfile.h"
 #include "plan/plandokument.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +84,6 @@ class TestPlanFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { CurrentFileName.clear(); }
 
     void neuerPlanOhneDatei()
     {
@@ -98,7 +96,7 @@ private slots:
         QCOMPARE(zeile(plan, 1), QStringList(8, QString()));
         QCOMPARE(plan.kopf(KfSchuljahr), QString());
         QVERIFY(!plan.Geaendert());
-        QCOMPARE(CurrentFileName, QStringLiteral("Temp1"));
+        QCOMPARE(plan.dateiName(), QStringLiteral("Temp1"));
     }
 
     void layoutByteGenau()
@@ -128,7 +126,7 @@ private slots:
         QCOMPARE(plan.zelle(0, SpDatum), QStringLiteral("Datum"));
         QVERIFY(!plan.Geaendert());
         QVERIFY(!plan.UndoMoeglich());
-        QCOMPARE(CurrentFileName, name);
+        QCOMPARE(plan.dateiName(), name);
     }
 
     void rundreise_data()
@@ -246,7 +244,7 @@ private slots:
         QCOMPARE(e.meldung, QStringLiteral("Dies ist keine gültige KOB Datei"));
         QCOMPARE(KeineKobDateiTitel(), QStringLiteral("Meldung"));
         QCOMPARE(plan.zelle(1, SpLehrstoff), QStringLiteral("bleibt"));
-        QCOMPARE(CurrentFileName, QString());
+        QCOMPARE(plan.dateiName(), QString());
     }
 
     void unlesbareDatei()
@@ -256,7 +254,7 @@ private slots:
         const auto e = DateiEinlesen(plan, QStringLiteral("/nicht/vorhanden/plan.xml"), false);
         QCOMPARE(e.status, Status::Fehler);
         QVERIFY(e.meldung.contains(QStringLiteral("/nicht/vorhanden/plan.xml")));
-        QCOMPARE(CurrentFileName, QString());
+        QCOMPARE(plan.dateiName(), QString());
     }
 
     // Every cut of a complete file reads to an end, keeps the rows that are
@@ -467,7 +465,7 @@ private slots:
         schreiben(name, ganz.first(ganz.size() - 20));
         PlanDokument gelesen;
         QCOMPARE(DateiEinlesen(gelesen, name, false).status, Status::Unvollstaendig);
-        QCOMPARE(CurrentFileName, QString());
+        QCOMPARE(gelesen.dateiName(), QString());
         QCOMPARE(gelesen.zeilenZahl(), 4);
     }
 
@@ -690,7 +688,7 @@ private slots:
         QVERIFY(!e.meldung.isEmpty());
         QCOMPARE(lesen(name), QByteArray("alter Inhalt"));
         QVERIFY(plan.Geaendert());
-        QCOMPARE(CurrentFileName, name);
+        QCOMPARE(plan.dateiName(), name);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("KOB.XSL"))));
     }
 
@@ -704,7 +702,7 @@ private slots:
         const auto e = DateiSpeichernals(plan, name, einstellungen(false), Jahr);
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QVERIFY(!plan.Geaendert());
-        QCOMPARE(CurrentFileName, name);
+        QCOMPARE(plan.dateiName(), name);
         QCOMPARE(lesen(name), lesen(fixture(QStringLiteral("klein.xml"))));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.xml")});
     }
@@ -744,7 +742,7 @@ private slots:
         plan.NeuerPlan();
         plan.setGeaendert(true);
         const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
-        QCOMPARE(CurrentFileName, name);
+        QCOMPARE(plan.dateiName(), name);
         if (abgelehnt) {
             QCOMPARE(e.status, Status::TempName);
             QCOMPARE(e.meldung, QStringLiteral("Benutzen sie \"Speichern unter\" "));

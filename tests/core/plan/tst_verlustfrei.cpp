@@ -9,7 +9,6 @@
 #include "plan/planfile.h"
 #include "plan/zeichensatz.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 #include "util/kobtools.h"
 
 #include "schreibfehler.h"
@@ -288,8 +287,6 @@ class TestVerlustfrei : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { CurrentFileName.clear(); }
-
     void planSpeichernScheitert_data() { fehlschlaege(false); }
 
     // The previous file stays, no temporary file is left behind, the error

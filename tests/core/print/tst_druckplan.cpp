@@ -5,7 +5,6 @@
 #include "print/plandruck.h"
 #include "print/recordingcanvas.h"
 #include "util/fehler.h"
-#include "util/globals.h"
 
 #include "jpegtestbild.h"
 
@@ -40,6 +39,7 @@ Zeile w(const QString &wo, const QString &lehrstoff = u"Text"_s, const QString &
 void fuelle(PlanDokument &plan, const std::vector<Zeile> &zeilen)
 {
     plan.NeuerPlan();
+    plan.setDateiName(u"C:/Plaene/Mathe.xml"_s);
     plan.setZeilenZahl(int(zeilen.size()) + 1);
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const int r = int(i) + 1;
@@ -129,8 +129,6 @@ QString beschreibe(const Aufruf &a, int seitenVersatz)
 class TestDruckPlan : public QObject {
     Q_OBJECT
 private slots:
-    void init() { CurrentFileName = u"C:/Plaene/Mathe.xml"_s; }
-
     void seiteMit600Dpi();
     void folgeseite();
     void komprimiert();

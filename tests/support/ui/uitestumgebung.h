@@ -1,11 +1,10 @@
 #pragma once
-// Common set-up of the window tests: a settings file and a data folder of
-// their own (so recovery copies never reach the user's), the settings at
-// their first-start defaults, and a temporary folder.
+// Common set-up of the window tests: an empty settings file (a main window
+// starts with the first-start defaults) and a data folder of their own (so
+// recovery copies never reach the user's), in a temporary folder.
 
 #include "plan/wiederherstellung.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 
 #include <QTemporaryDir>
 
@@ -17,9 +16,6 @@ public:
     {
         setzeEinstellungsDatei(ordner.filePath(QStringLiteral("KOB.conf")));
         setzeDatenOrdner(ordner.filePath(QStringLiteral("Daten")));
-        AppSettings = AppSettingsRecord{};
-        CurrentFileName.clear();
-        ErweiterteBearbeitungAktiv = false;
     }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
 

@@ -36,6 +36,8 @@ QByteArray inhalt(const QString &pfad)
 }
 
 const QDate heute(2009, 9, 7);
+// The rules of a first start: no state, no autumn break, no extra free days.
+const KalenderRegelEinstellungen allgemeineRegeln{};
 
 } // namespace
 
@@ -61,7 +63,7 @@ void TestKalenderErstellen::aufbau()
 {
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     QCOMPARE(d.windowTitle(), u"Kalender erstellen"_s);
     QCOMPARE(d.size(), QSize(283, 194));
     QCOMPARE(d.minimumSize(), d.maximumSize());
@@ -80,7 +82,7 @@ void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"heute.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
     d.okKnopf->click();
@@ -113,7 +115,7 @@ void TestKalenderErstellen::grenzenDesEndes()
     QFETCH(QDate, erwartet);
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.beginnWahl->setDate(anfang);
     d.endeWahl->setDate(ende);
@@ -131,7 +133,7 @@ void TestKalenderErstellen::okSchreibtLehrgang()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"herbst.str"_s);
     AppSettingsRecord s = einstellungen(pfad);
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     // Options changed after the dialog was made count at OK.
     s.Samstag = false;
@@ -150,7 +152,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     Kalender_speichern(heute, heute.addDays(20), s);
     const QByteArray alt = inhalt(pfad);
 
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
     {
@@ -170,7 +172,7 @@ void TestKalenderErstellen::dateifehlerWirdGemeldet()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"fehlt/k.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    KalenderErstellenDialog d(prompts, s);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
     d.okKnopf->click();

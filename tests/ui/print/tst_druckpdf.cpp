@@ -12,7 +12,6 @@
 #include "print/recordingcanvas.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
-#include "util/globals.h"
 #include "util/kobtools.h"
 #include "werkzeug.h"
 
@@ -83,7 +82,8 @@ void fuelle(PlanDokument &plan, int zeilen)
 }
 
 // Pages the same print takes on a recorded page of the PDF's size.
-int erwarteteSeiten(const PlanDokument &plan, bool alles, int kopien)
+int erwarteteSeiten(const PlanDokument &plan, bool alles, int kopien,
+                    const AppSettingsRecord &einstellungen)
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -92,7 +92,7 @@ int erwarteteSeiten(const PlanDokument &plan, bool alles, int kopien)
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     RecordingCanvas c(pdf.logicalDpiX(), pdf.logicalDpiY(), pdf.width(), pdf.height());
-    PlanDruck d(plan, c, AppSettings);
+    PlanDruck d(plan, c, einstellungen);
     alles ? d.Druckenalles(kopien) : d.Drucken(kopien);
     return c.seiten();
 }
@@ -141,8 +141,7 @@ class TestDruckPdf : public QObject {
 private slots:
     void init()
     {
-        AppSettings = standard();
-        CurrentFileName = u"Testplan.xml"_s;
+        einstellungen_ = standard();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
@@ -180,6 +179,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
+    AppSettingsRecord einstellungen_;
 };
 
 void TestDruckPdf::arialIstLiberationSans()
@@ -260,13 +260,14 @@ void TestDruckPdf::planAlsPdf()
     QFETCH(int, kopien);
     PlanDokument plan;
     fuelle(plan, 45);
+    plan.setDateiName(u"Testplan.xml"_s);
     const QString pdf = dir_.filePath(u"plan.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
-    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, alles), kopien, err), 0);
+    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, alles, einstellungen_), kopien, err), 0);
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen));
 
-    const int seiten = erwarteteSeiten(plan, alles, kopien);
+    const int seiten = erwarteteSeiten(plan, alles, kopien, einstellungen_);
     QVERIFY(seiten >= 2 * kopien);
     QCOMPARE(seitenZahl(pdf), seiten);
     QCOMPARE(titel(pdf), u"KOB - Testplan.xml"_s);
@@ -294,7 +295,7 @@ void TestDruckPdf::fehlerLaesstAlteDateiStehen()
     }
     QString meldungen;
     QTextStream err(&meldungen);
-    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, false), 1, err), 1);
+    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, false, einstellungen_), 1, err), 1);
     QVERIFY(meldungen.contains(u"'drei' ist kein gültiger Integerwert"_s));
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -307,13 +308,13 @@ void TestDruckPdf::planKommandozeile()
     PlanDokument plan;
     fuelle(plan, 8);
     const QString planDatei = dir_.filePath(u"Kommando.xml"_s);
-    QVERIFY(DateiSpeichern(plan, planDatei, AppSettings, 2009).ok());
+    QVERIFY(DateiSpeichern(plan, planDatei, einstellungen_, 2009).ok());
     const QString pdf = dir_.filePath(u"kommando.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
     const QStringList args{u"--pdf"_s, pdf, u"--alles"_s, u"--kopien"_s, u"2"_s, planDatei};
     QVERIFY(IstPlanPdfAufruf(args));
-    QCOMPARE(PlanPdfKommandozeile(args, err), 0);
+    QCOMPARE(PlanPdfKommandozeile(args, einstellungen_, err), 0);
     QCOMPARE(seitenZahl(pdf), 2);
     QCOMPARE(titel(pdf), u"KOB - "_s + planDatei);
     QCOMPARE(text(pdf).count(u"Kernziel 8"_s), 2);
@@ -352,7 +353,7 @@ void TestDruckPdf::planKommandozeileFehler()
     }
     QString meldungen;
     QTextStream err(&meldungen);
-    QCOMPARE(PlanPdfKommandozeile(args, err), ergebnis);
+    QCOMPARE(PlanPdfKommandozeile(args, einstellungen_, err), ergebnis);
     QVERIFY2(meldungen.contains(meldung), qPrintable(meldungen));
     QVERIFY(!QFile::exists(dir_.filePath(u"a.pdf"_s)));
 }
@@ -382,14 +383,14 @@ void TestDruckPdf::kalenderKommandozeile()
         tage.push_back(t);
     }
     tage[2].Unterricht = 0;
-    AppSettings.Kalender = dir_.filePath(u"Kalender.str"_s);
-    KalenderSchreiben(AppSettings.Kalender, tage, false);
+    einstellungen_.Kalender = dir_.filePath(u"Kalender.str"_s);
+    KalenderSchreiben(einstellungen_.Kalender, tage, false);
     const QString pdf = dir_.filePath(u"kalender.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
     const QStringList args{u"--kalender-pdf"_s, pdf, art};
     QVERIFY(IstKalenderPdfAufruf(args));
-    QCOMPARE(KalenderPdfKommandozeile(args, err), 0);
+    QCOMPARE(KalenderPdfKommandozeile(args, einstellungen_, err), 0);
     QTEST(seitenZahl(pdf), "seiten");
     const QString t = text(pdf);
     QVERIFY(t.contains(u"LEHRGANGSKALENDER"_s));
@@ -399,15 +400,15 @@ void TestDruckPdf::kalenderKommandozeile()
 
 void TestDruckPdf::kalenderKommandozeileOhneKalender()
 {
-    AppSettings.Kalender = dir_.filePath(u"nirgends/Kalender.str"_s);
+    einstellungen_.Kalender = dir_.filePath(u"nirgends/Kalender.str"_s);
     const QString pdf = dir_.filePath(u"ohne.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
-    QCOMPARE(KalenderPdfKommandozeile({u"--kalender-pdf"_s, pdf, u"--lehrer"_s}, err), 1);
+    QCOMPARE(KalenderPdfKommandozeile({u"--kalender-pdf"_s, pdf, u"--lehrer"_s}, einstellungen_, err), 1);
     QVERIFY(meldungen.contains(u"Kann den Kalender nicht finden!"_s));
     QVERIFY(!QFile::exists(pdf));
     meldungen.clear();
-    QCOMPARE(KalenderPdfKommandozeile({u"--kalender-pdf"_s, pdf, u"--liste"_s, u"--lehrer"_s}, err),
+    QCOMPARE(KalenderPdfKommandozeile({u"--kalender-pdf"_s, pdf, u"--liste"_s, u"--lehrer"_s}, einstellungen_, err),
              2);
 }
 
@@ -421,7 +422,7 @@ void TestDruckPdf::dialogKopien()
     drucker.setOutputFileName(pdf);
     ScriptedPrompts prompts;
     prompts.druckKopien.push_back(3);
-    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false)));
+    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_)));
     QCOMPARE(prompts.druckDialoge, 1);
     QVERIFY(prompts.meldungen.empty());
     QCOMPARE(drucker.copyCount(), 1); // the printer does not multiply our copies
@@ -437,7 +438,7 @@ void TestDruckPdf::dialogAbgebrochen()
     const QString pdf = dir_.filePath(u"abgebrochen.pdf"_s);
     drucker.setOutputFileName(pdf);
     ScriptedPrompts prompts;
-    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false)));
+    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_)));
     QCOMPARE(prompts.druckDialoge, 1);
     QVERIFY(!QFile::exists(pdf));
 }
@@ -451,7 +452,7 @@ void TestDruckPdf::dialogFehlerMeldung()
     drucker.setOutputFileName(dir_.filePath(u"fehler.pdf"_s));
     ScriptedPrompts prompts;
     prompts.druckKopien.push_back(1);
-    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, true)));
+    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, true, einstellungen_)));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
     QCOMPARE(prompts.meldungen[0].text, u"'x' ist kein gültiger Integerwert"_s);
@@ -467,7 +468,7 @@ void TestDruckPdf::kalenderDialogOhneKalender()
     ScriptedPrompts prompts;
     prompts.druckKopien.push_back(1);
     QVERIFY(!KalenderDruckenMitDialog(nullptr, prompts, drucker, dir_.filePath(u"fehlt.str"_s),
-                                      KalenderDruckArt::Liste));
+                                      KalenderDruckArt::Liste, einstellungen_));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
     QCOMPARE(prompts.meldungen[0].text, u"Kann den Kalender nicht finden!"_s);
@@ -482,7 +483,7 @@ void TestDruckPdf::druckerNichtBereit()
     drucker.setOutputFileName(dir_.filePath(u"gibtsnicht/x.pdf"_s));
     ScriptedPrompts prompts;
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!DruckeAufDrucker(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false), 1));
+    QVERIFY(!DruckeAufDrucker(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_), 1));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QVERIFY(prompts.meldungen[0].text.startsWith(u"Der Druck kann nicht beginnen"_s));
 }
@@ -504,11 +505,11 @@ void TestDruckPdf::vorschau()
         dialog.close();
         return int(QDialog::Accepted);
     });
-    DruckVorschau(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false));
+    DruckVorschau(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_));
     QVERIFY(prompts.meldungen.empty());
     QPainterCanvas messung(drucker);
     RecordingCanvas c(messung.dpiX(), messung.dpiY(), messung.breite(), messung.hoehe());
-    PlanDruck(plan, c, AppSettings).Drucken(1);
+    PlanDruck(plan, c, einstellungen_).Drucken(1);
     QVERIFY(c.seiten() >= 2);
     QCOMPARE(seiten, c.seiten());
 }
@@ -534,14 +535,14 @@ void TestDruckPdf::seitenbereich()
     QFETCH(int, titelSeiten);
     PlanDokument plan;
     fuelle(plan, 80);
-    QVERIFY(erwarteteSeiten(plan, false, 1) >= 3);
+    QVERIFY(erwarteteSeiten(plan, false, 1, einstellungen_) >= 3);
     QPrinter drucker(QPrinter::HighResolution);
     const QString pdf = dir_.filePath(u"bereich.pdf"_s);
     drucker.setOutputFileName(pdf);
     ScriptedPrompts prompts;
     prompts.druckKopien.push_back(kopien);
     prompts.druckSeiten.push_back({von, bis});
-    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false)));
+    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_)));
     QVERIFY(prompts.meldungen.empty());
     QCOMPARE(seitenZahl(pdf), (bis - von + 1) * kopien);
     QCOMPARE(text(pdf).count(u"KOBPLANUNG"_s), titelSeiten);
@@ -556,7 +557,7 @@ void TestDruckPdf::seitenbereichOhneSeite()
     ScriptedPrompts prompts;
     prompts.druckKopien.push_back(2);
     prompts.druckSeiten.push_back({5, 9});
-    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false)));
+    QVERIFY(!DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_)));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].text, u"Der Druck hat keine Seite im gewählten Seitenbereich."_s);
 }
@@ -574,7 +575,7 @@ void TestDruckPdf::kalenderKopienImPdf()
     prompts.druckKopien.push_back(2);
     prompts.druckDateien.push_back(pdf);
     QVERIFY(KalenderDruckenMitDialog(nullptr, prompts, drucker, kalender,
-                                     KalenderDruckArt::Lehrer));
+                                     KalenderDruckArt::Lehrer, einstellungen_));
     QVERIFY(prompts.meldungen.empty());
     QCOMPARE(prompts.druckAusgaben, QStringList(QDir::home().filePath(u"Lehrerkalender.pdf"_s)));
     QCOMPARE(drucker.copyCount(), 1);
@@ -591,16 +592,16 @@ void TestDruckPdf::logoEinmalImPdf()
     const QString logo = dir_.filePath(u"foto.jpg"_s);
     if (!schreibeFotoLogo(logo, 4000, 3000))
         QSKIP("no JPEG writer in this Qt");
-    AppSettings.DruckeLogo = true;
-    AppSettings.LogoName = logo;
+    einstellungen_.DruckeLogo = true;
+    einstellungen_.LogoName = logo;
     PlanDokument plan;
     fuelle(plan, 30);
     QString meldungen;
     QTextStream err(&meldungen);
     const QString eine = dir_.filePath(u"logo1.pdf"_s);
     const QString fuenf = dir_.filePath(u"logo5.pdf"_s);
-    QCOMPARE(DruckeAlsPdf(eine, PlanDruckAuftrag(plan, false), 1, err), 0);
-    QCOMPARE(DruckeAlsPdf(fuenf, PlanDruckAuftrag(plan, false), 5, err), 0);
+    QCOMPARE(DruckeAlsPdf(eine, PlanDruckAuftrag(plan, false, einstellungen_), 1, err), 0);
+    QCOMPARE(DruckeAlsPdf(fuenf, PlanDruckAuftrag(plan, false, einstellungen_), 5, err), 0);
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen));
     const qint64 groesse1 = QFileInfo(eine).size();
     const qint64 groesse5 = QFileInfo(fuenf).size();
@@ -617,14 +618,14 @@ void TestDruckPdf::abgeschnittenesLogo()
         QSKIP("no JPEG writer in this Qt");
     QFile datei(logo);
     QVERIFY(datei.resize(datei.size() / 2));
-    AppSettings.DruckeLogo = true;
-    AppSettings.LogoName = logo;
+    einstellungen_.DruckeLogo = true;
+    einstellungen_.LogoName = logo;
     PlanDokument plan;
     fuelle(plan, 3);
     const QString pdf = dir_.filePath(u"halb.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
-    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, false), 1, err), 1);
+    QCOMPARE(DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, false, einstellungen_), 1, err), 1);
     QVERIFY2(meldungen.contains(u"das Bild endet vorzeitig"_s), qPrintable(meldungen));
     QVERIFY(!QFile::exists(pdf));
 }
@@ -657,14 +658,14 @@ void TestDruckPdf::dialogSchlaegtPlanNamenVor()
     fuelle(plan, 3);
     const QString planDatei = dir_.filePath(u"Mathe.xml"_s);
     const QString erwartet = dir_.filePath(u"Mathe.pdf"_s);
-    CurrentFileName = planDatei;
+    plan.setDateiName(planDatei);
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFileName(dir_.filePath(u"anderes.pdf"_s));
     ScriptedPrompts prompts;
     prompts.druckKopien = {1, 1};
-    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false), planDatei));
+    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, false, einstellungen_), planDatei));
     QVERIFY(QFile::exists(erwartet));
-    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, true), planDatei));
+    QVERIFY(DruckeMitDialog(nullptr, prompts, drucker, PlanDruckAuftrag(plan, true, einstellungen_), planDatei));
     QCOMPARE(prompts.druckAusgaben, QStringList({erwartet, erwartet}));
     QCOMPARE(prompts.druckDokumente, QStringList({u"Mathe"_s, u"Mathe"_s}));
     QCOMPARE(titel(erwartet).isEmpty() || titel(erwartet) == u"KOB - "_s + planDatei, true);

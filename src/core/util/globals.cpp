@@ -1,8 +1,0 @@
-#include "globals.h"
-
-namespace kob {
-
-QString CurrentFileName;
-bool ErweiterteBearbeitungAktiv = false;
-
-} // namespace kob
