@@ -135,7 +135,7 @@ void sicherungMessen(Messwerte &m, const PlanDokument &plan, const QString &ordn
 {
     Sitzung sitzung(ordner + u"/Wiederherstellung"_s);
     bool ok = true;
-    const double ms = medianMs(laeufe, [&] { ok = ok && sitzung.sichern(1, plan, m.datei, Jahr).ok; });
+    const double ms = medianMs(laeufe, [&] { ok = ok && sitzung.sichern(1, plan, m.datei, Jahr).ok(); });
     if (ok)
         m.sicherung = ms;
     m.abzug = medianMs(laeufe, [&] { PlanAbzug(plan); });
@@ -182,8 +182,9 @@ void pdfMessen(Messwerte &m, const PlanDokument &plan, const QString &ordner, in
     QString meldungen;
     QTextStream err(&meldungen);
     bool gedruckt = true;
+    const AppSettingsRecord e = einstellungen();
     const double ms = medianMs(laeufe, [&] {
-        gedruckt = gedruckt && DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, true), 1, err) == 0;
+        gedruckt = gedruckt && DruckeAlsPdf(pdf, PlanDruckAuftrag(plan, true, e), 1, err) == 0;
     });
     if (gedruckt) {
         m.pdfMs = ms;

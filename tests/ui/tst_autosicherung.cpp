@@ -63,7 +63,7 @@ void verlasseneKopie(const QString &planName, const QString &lehrstoff)
     plan.NeuerPlan();
     plan.setZelle(1, SpLehrstoff, lehrstoff);
     plan.setKopf(KfRaum, u"B12"_s);
-    QVERIFY(sitzung.sichern(1, plan, planName, 2026).ok);
+    QVERIFY(sitzung.sichern(1, plan, planName, 2026).ok());
 }
 
 QString lehrstoffDerDatei(const QString &datei)

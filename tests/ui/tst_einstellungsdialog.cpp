@@ -66,7 +66,7 @@ private slots:
         auto speicher = OeffneEinstellungsSpeicher();
         einstellungen = {};
         LeseRegister(*speicher, einstellungen.werte, StandardKalenderPfad());
-        einstellungen.regeln = KalenderRegelnLesen(*speicher).regeln;
+        einstellungen.regeln = KalenderRegelnLesen(*speicher).wert;
         prompts = std::make_unique<ScriptedPrompts>();
         dialog = std::make_unique<EinstellungsDialog>(*prompts, einstellungen);
     }

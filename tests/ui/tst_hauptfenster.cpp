@@ -387,7 +387,7 @@ private slots:
     void newCourseFromThisPlan()
     {
         form->einstellungen().werte.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
-        Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), form->einstellungen().werte);
+        QVERIFY(Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), form->einstellungen().werte).ok());
         form->neuerPlan();
         PlanDokument &alt = form->aktivesFenster()->plan();
         alt.setKopf(KfGegenstand, QStringLiteral("Fachkunde"));

@@ -40,9 +40,9 @@ private slots:
         }
         QVERIFY(prompts.meldungen.empty());
         QSettings speicher(datei(umgebung), QSettings::IniFormat);
-        const KalenderRegelnErgebnis gelesen = KalenderRegelnLesen(speicher);
-        QCOMPARE(int(gelesen.regeln.bundesland), int(Bundesland::Vorarlberg));
-        QCOMPARE(gelesen.regeln.herbstferien, true);
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QCOMPARE(int(gelesen.wert.bundesland), int(Bundesland::Vorarlberg));
+        QCOMPARE(gelesen.wert.herbstferien, true);
         // The 23 values are complete as well, so the next start reads them.
         QCOMPARE(speicher.childKeys().size(), 23);
     }
@@ -58,7 +58,7 @@ private slots:
         dialog->bundeslandWahl->setCurrentText(u"Wien"_s);
         dialog->EinstellungenSpeichern();
         QSettings speicher(datei(umgebung), QSettings::IniFormat);
-        QCOMPARE(int(KalenderRegelnLesen(speicher).regeln.bundesland), int(Bundesland::Wien));
+        QCOMPARE(int(KalenderRegelnLesen(speicher).wert.bundesland), int(Bundesland::Wien));
     }
 
     void beschaedigteRegelnWerdenGemeldet()

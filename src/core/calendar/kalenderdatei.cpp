@@ -77,37 +77,38 @@ QByteArray KalenderBytes(const std::vector<TDtm> &tage)
     return daten;
 }
 
-std::vector<TDtm> KalenderLesen(const QString &pfad)
+ErgebnisMit<std::vector<TDtm>> KalenderLesen(const QString &pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(u"Kann den Kalender „%1“ nicht öffnen: %2."_s.arg(anzeigePfad(pfad),
-                                                                      DateiGrund(datei)));
+        return Ergebnis::fehler(u"Kann den Kalender „%1“ nicht öffnen: %2."_s.arg(
+            anzeigePfad(pfad), DateiGrund(datei)));
     const QByteArray daten = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        throw Fehler(u"Kann den Kalender „%1“ nicht lesen: %2."_s.arg(anzeigePfad(pfad),
-                                                                     DateiGrund(datei)));
+        return Ergebnis::fehler(u"Kann den Kalender „%1“ nicht lesen: %2."_s.arg(
+            anzeigePfad(pfad), DateiGrund(datei)));
     return KalenderAusBytes(daten);
 }
 
-void KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool ordnerAnlegen)
+Ergebnis KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool ordnerAnlegen)
 {
     if (pfad.isEmpty())
-        throw Fehler(u"Für den Kalender ist keine Datei eingestellt."_s);
+        return Ergebnis::fehler(u"Für den Kalender ist keine Datei eingestellt."_s);
     if (ordnerAnlegen) {
         const QString ordner = QFileInfo(pfad).absolutePath();
         if (!QDir().mkpath(ordner))
-            throw Fehler(u"Kann den Ordner „%1“ für den Kalender nicht anlegen."_s.arg(
+            return Ergebnis::fehler(u"Kann den Ordner „%1“ für den Kalender nicht anlegen."_s.arg(
                 anzeigePfad(ordner)));
     }
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(u"Kann den Kalender „%1“ nicht anlegen: %2."_s.arg(anzeigePfad(pfad),
-                                                                       DateiGrund(datei)));
+        return Ergebnis::fehler(u"Kann den Kalender „%1“ nicht anlegen: %2."_s.arg(
+            anzeigePfad(pfad), DateiGrund(datei)));
     const QByteArray daten = KalenderBytes(tage);
     if (!SicherSchreiben(datei, daten) || !SicherAbschliessen(datei))
-        throw Fehler(u"Kann den Kalender „%1“ nicht schreiben: %2."_s.arg(anzeigePfad(pfad),
-                                                                         DateiGrund(datei)));
+        return Ergebnis::fehler(u"Kann den Kalender „%1“ nicht schreiben: %2."_s.arg(
+            anzeigePfad(pfad), DateiGrund(datei)));
+    return {};
 }
 
 bool IstStandardKalenderPfad(const QString &pfad)

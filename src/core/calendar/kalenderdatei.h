@@ -4,6 +4,7 @@
 // Every part of the program reads and writes it through these functions.
 
 #include "tdtm.h"
+#include "util/ergebnis.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,14 +18,14 @@ namespace kob {
 std::vector<TDtm> KalenderAusBytes(const QByteArray &daten);
 QByteArray KalenderBytes(const std::vector<TDtm> &tage);
 
-// Reads the calendar file; throws Fehler when it cannot be opened or read.
-std::vector<TDtm> KalenderLesen(const QString &pfad);
+// Reads the calendar file; fails when it cannot be opened or read.
+ErgebnisMit<std::vector<TDtm>> KalenderLesen(const QString &pfad);
 
 // Writes the calendar through a temporary file and a rename, so a failed
 // write leaves the previous calendar as it was. With ordnerAnlegen a missing
 // folder of the path is created first (wanted for the default path only: a
-// folder the user chose is not invented). Throws Fehler on failure.
-void KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool ordnerAnlegen);
+// folder the user chose is not invented).
+Ergebnis KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool ordnerAnlegen);
 
 // True when the path names the platform's default calendar file.
 bool IstStandardKalenderPfad(const QString &pfad);

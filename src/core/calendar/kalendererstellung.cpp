@@ -38,23 +38,24 @@ std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
     return KalenderErstellen(von, bis, einstellungen, KalenderRegelEinstellungen{});
 }
 
-void Kalender_speichern(const QDate &von, const QDate &bis,
-                        const AppSettingsRecord &einstellungen,
-                        const KalenderRegelEinstellungen &regeln)
+Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+                            const AppSettingsRecord &einstellungen,
+                            const KalenderRegelEinstellungen &regeln)
 {
     if (!von.isValid() || !bis.isValid())
-        throw Fehler(u"Anfang oder Ende des Lehrganges ist kein gültiges Datum."_s);
+        return Ergebnis::fehler(u"Anfang oder Ende des Lehrganges ist kein gültiges Datum."_s);
     if (bis < von)
-        throw Fehler(u"Das Ende des Lehrganges liegt vor seinem Anfang. "
-                     "Der bisherige Kalender bleibt erhalten."_s);
-    KalenderSchreiben(einstellungen.Kalender, KalenderErstellen(von, bis, einstellungen, regeln),
-                      IstStandardKalenderPfad(einstellungen.Kalender));
+        return Ergebnis::fehler(u"Das Ende des Lehrganges liegt vor seinem Anfang. "
+                                "Der bisherige Kalender bleibt erhalten."_s);
+    return KalenderSchreiben(einstellungen.Kalender,
+                             KalenderErstellen(von, bis, einstellungen, regeln),
+                             IstStandardKalenderPfad(einstellungen.Kalender));
 }
 
-void Kalender_speichern(const QDate &von, const QDate &bis,
-                        const AppSettingsRecord &einstellungen)
+Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+                            const AppSettingsRecord &einstellungen)
 {
-    Kalender_speichern(von, bis, einstellungen, KalenderRegelEinstellungen{});
+    return Kalender_speichern(von, bis, einstellungen, KalenderRegelEinstellungen{});
 }
 
 } // namespace kob

@@ -3,6 +3,7 @@
 
 #include "settings/kalenderregeln.h"
 #include "tdtm.h"
+#include "util/ergebnis.h"
 
 #include <QDate>
 #include <vector>
@@ -24,12 +25,12 @@ std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
 
 // Creates the calendar and writes it to einstellungen.Kalender, replacing
 // any calendar there. An end before the start is refused; then, as on any
-// failure, Fehler is thrown and the previous calendar stays as it was. The
-// missing folder of the default path is created.
-void Kalender_speichern(const QDate &von, const QDate &bis,
-                        const AppSettingsRecord &einstellungen,
-                        const KalenderRegelEinstellungen &regeln);
-void Kalender_speichern(const QDate &von, const QDate &bis,
-                        const AppSettingsRecord &einstellungen);
+// failure, the previous calendar stays as it was. The missing folder of the
+// default path is created.
+Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+                            const AppSettingsRecord &einstellungen,
+                            const KalenderRegelEinstellungen &regeln);
+Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+                            const AppSettingsRecord &einstellungen);
 
 } // namespace kob

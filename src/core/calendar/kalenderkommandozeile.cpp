@@ -46,10 +46,10 @@ QString zusatzUebernehmen(const KalenderZusatzOptionen &zusatz, KalenderRegelEin
     if (!zusatz.frei.isEmpty()) {
         regeln.freieTage.clear();
         for (const QString &eintrag : zusatz.frei) {
-            const FreieTageErgebnis gelesen = FreienZeitraumLesen(eintrag);
-            if (!gelesen.fehler.isEmpty())
-                return u"--frei: "_s + gelesen.fehler;
-            regeln.freieTage += gelesen.zeitraeume;
+            const ErgebnisMit<QList<FreierZeitraum>> gelesen = FreienZeitraumLesen(eintrag);
+            if (!gelesen.ok())
+                return u"--frei: "_s + gelesen.meldung;
+            regeln.freieTage += gelesen.wert;
         }
     }
     return {};
@@ -71,11 +71,11 @@ int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
                                    QTextStream &fehlerAusgabe)
 {
     auto speicher = OeffneEinstellungsSpeicher();
-    const KalenderRegelnErgebnis gespeichert = KalenderRegelnLesen(*speicher);
+    const ErgebnisMit<KalenderRegelEinstellungen> gespeichert = KalenderRegelnLesen(*speicher);
     // A damaged stored value has been replaced by its default; the message says which.
-    if (!gespeichert.fehler.isEmpty())
-        fehlerAusgabe << gespeichert.fehler << Qt::endl;
-    return KalenderErstellenKommandozeile(von, bis, zusatz, einstellungen, gespeichert.regeln,
+    if (!gespeichert.ok())
+        fehlerAusgabe << gespeichert.meldung << Qt::endl;
+    return KalenderErstellenKommandozeile(von, bis, zusatz, einstellungen, gespeichert.wert,
                                           fehlerAusgabe);
 }
 
@@ -112,10 +112,8 @@ int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
         fehlerAusgabe << fehler << u" Der bisherige Kalender bleibt erhalten."_s << Qt::endl;
         return 1;
     }
-    try {
-        Kalender_speichern(anfang, ende, einstellungen, regeln);
-    } catch (const Fehler &f) {
-        fehlerAusgabe << f.meldung() << Qt::endl;
+    if (const Ergebnis e = Kalender_speichern(anfang, ende, einstellungen, regeln); !e.ok()) {
+        fehlerAusgabe << e.meldung << Qt::endl;
         return 2;
     }
     return 0;

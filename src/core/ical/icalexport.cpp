@@ -121,10 +121,10 @@ QByteArray kalenderText(icalcomponent *kalender)
 
 } // namespace
 
-ICalErgebnis ICalErzeugen(const PlanDokument &plan, const QString &planName,
-                          const QDateTime &jetzt, int aktuellesJahr)
+ErgebnisMit<ICalKalender> ICalErzeugen(const PlanDokument &plan, const QString &planName,
+                                       const QDateTime &jetzt, int aktuellesJahr)
 {
-    ICalErgebnis ergebnis;
+    ICalKalender ergebnis;
     Komponente kalender = neuerKalender();
     QDate letztesDatum;
     int platz = 0;
@@ -139,9 +139,8 @@ ICalErgebnis ICalErzeugen(const PlanDokument &plan, const QString &planName,
         try {
             datum = DatumAusWert(GridDatumLesen(zelle, aktuellesJahr));
         } catch (const Fehler &) {
-            ergebnis.meldung = u"Zeile %1: „%2“ ist kein gültiges Datum. "
-                               "Es wurde kein Kalender geschrieben."_s.arg(zeile).arg(zelle);
-            return ergebnis;
+            return Ergebnis::fehler(u"Zeile %1: „%2“ ist kein gültiges Datum. "
+                                    "Es wurde kein Kalender geschrieben."_s.arg(zeile).arg(zelle));
         }
         platz = datum == letztesDatum ? platz + 1 : 1;
         letztesDatum = datum;
@@ -149,31 +148,26 @@ ICalErgebnis ICalErzeugen(const PlanDokument &plan, const QString &planName,
                                     termin(plan, zeile, datum, platz, planName, jetzt));
         ++ergebnis.termine;
     }
-    if (ergebnis.termine == 0) {
-        ergebnis.meldung = u"Der Plan hat keine Zeile mit einem Datum. Verbinden Sie ihn zuerst "
-                           "mit dem Kalender (Kalender > mit KOB verbinden)."_s;
-        return ergebnis;
-    }
+    if (ergebnis.termine == 0)
+        return Ergebnis::fehler(u"Der Plan hat keine Zeile mit einem Datum. Verbinden Sie ihn "
+                                "zuerst mit dem Kalender (Kalender > mit KOB verbinden)."_s);
     ergebnis.text = kalenderText(kalender.get());
-    ergebnis.ok = true;
     return ergebnis;
 }
 
-ICalErgebnis ICalExportieren(const PlanDokument &plan, const QString &planName,
-                             const QString &ausgabe, const QDateTime &jetzt, int aktuellesJahr)
+ErgebnisMit<ICalKalender> ICalExportieren(const PlanDokument &plan, const QString &planName,
+                                          const QString &ausgabe, const QDateTime &jetzt,
+                                          int aktuellesJahr)
 {
-    ICalErgebnis ergebnis = ICalErzeugen(plan, planName, jetzt, aktuellesJahr);
-    if (!ergebnis.ok)
+    ErgebnisMit<ICalKalender> ergebnis = ICalErzeugen(plan, planName, jetzt, aktuellesJahr);
+    if (!ergebnis.ok())
         return ergebnis;
-    const QString fehler = DateiSchreiben(ausgabe, ergebnis.text);
-    if (!fehler.isEmpty()) {
-        ergebnis.ok = false;
-        ergebnis.meldung = fehler;
-    }
+    if (const QString fehler = DateiSchreiben(ausgabe, ergebnis.wert.text); !fehler.isEmpty())
+        return Ergebnis::fehler(fehler);
     return ergebnis;
 }
 
-QString ICalHinweis(const ICalErgebnis &ergebnis)
+QString ICalHinweis(const ICalKalender &ergebnis)
 {
     QString text = ergebnis.termine == 1 ? u"1 Termin wurde exportiert."_s
                                          : u"%1 Termine wurden exportiert."_s.arg(ergebnis.termine);

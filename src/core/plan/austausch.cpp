@@ -193,25 +193,28 @@ private:
     qsizetype pos_ = 0;
 };
 
-AustauschErgebnis exportieren(const QString &name, const QByteArray &daten, int ersetzt)
+// The export's answer: the file error, or how many characters were replaced.
+Ergebnis exportErgebnis(const QString &meldung, int ersetzt)
 {
-    AustauschErgebnis e;
-    e.meldung = DateiSchreiben(name, daten);
-    e.ok = e.meldung.isEmpty();
-    e.ersetzt = e.ok ? ersetzt : 0;
+    if (!meldung.isEmpty())
+        return Ergebnis::fehler(meldung);
+    Ergebnis e;
+    e.ersetzt = ersetzt;
     return e;
 }
 
-AustauschErgebnis importieren(const QString &name,
-                              const std::function<int(const QByteArray &)> &einlesen)
+Ergebnis exportieren(const QString &name, const QByteArray &daten, int ersetzt)
 {
-    AustauschErgebnis e;
+    return exportErgebnis(DateiSchreiben(name, daten), ersetzt);
+}
+
+ErgebnisMit<int> importieren(const QString &name,
+                             const std::function<int(const QByteArray &)> &einlesen)
+{
     QByteArray daten;
-    e.meldung = DateiLesen(name, daten);
-    e.ok = e.meldung.isEmpty();
-    if (e.ok)
-        e.neueZeilen = einlesen(daten);
-    return e;
+    if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
+        return Ergebnis::fehler(meldung);
+    return einlesen(daten);
 }
 
 // The four columns of a record. Fields beyond the fourth join the fourth
@@ -312,43 +315,40 @@ QString ZusammengefasstHinweis(int datensaetze)
                 u"an die Spalte „Kompetenzen“ angehängt."_s;
 }
 
-AustauschErgebnis TextExportieren(const PlanDokument &plan, const QString &name)
+Ergebnis TextExportieren(const PlanDokument &plan, const QString &name)
 {
     int ersetzt = 0;
     const QByteArray daten = TextExportDaten(plan, ersetzt);
     return exportieren(name, daten, ersetzt);
 }
 
-AustauschErgebnis CSVExportieren(const PlanDokument &plan, const QString &name)
+Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name)
 {
     // Written in blocks of rows, the same bytes as CSVExportDaten gives, so
     // that the file of a large plan never stands in memory as a whole.
     constexpr qsizetype blockGroesse = 64 * 1024;
     int ersetzt = 0;
     int r = 1;
-    AustauschErgebnis e;
-    e.meldung = DateiSchreiben(name, [&](QByteArray &block) {
+    const QString meldung = DateiSchreiben(name, [&](QByteArray &block) {
         block.reserve(blockGroesse + 4096);
         for (; r < plan.zeilenZahl() && block.size() < blockGroesse; ++r)
             csvDatensatzAnhaengen(block, plan, r, ersetzt);
         return !block.isEmpty();
     });
-    e.ok = e.meldung.isEmpty();
-    e.ersetzt = e.ok ? ersetzt : 0;
-    return e;
+    return exportErgebnis(meldung, ersetzt);
 }
 
-AustauschErgebnis TextImportieren(PlanDokument &plan, const QString &name)
+ErgebnisMit<int> TextImportieren(PlanDokument &plan, const QString &name)
 {
     return importieren(name, [&plan](const QByteArray &daten) {
         return TextImportDaten(plan, daten);
     });
 }
 
-AustauschErgebnis CSVImportieren(PlanDokument &plan, const QString &name)
+ErgebnisMit<int> CSVImportieren(PlanDokument &plan, const QString &name)
 {
     int zusammengefasst = 0;
-    AustauschErgebnis e = importieren(name, [&](const QByteArray &daten) {
+    ErgebnisMit<int> e = importieren(name, [&](const QByteArray &daten) {
         return CSVImportDaten(plan, daten, zusammengefasst);
     });
     e.zusammengefasst = zusammengefasst;

@@ -9,20 +9,14 @@
 // read as UTF-8 when they are valid UTF-8 with non-ASCII bytes, else as
 // Windows-1252 (ISO-8859-1 with "€", "„", "–" and the like in 0x80-0x9F).
 
+#include "util/ergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace kob {
 
 class PlanDokument;
-
-struct AustauschErgebnis {
-    bool ok = true;
-    QString meldung;    // German file error when not ok
-    int ersetzt = 0;    // export: characters written in a replacement form
-    int neueZeilen = 0; // import: rows appended
-    int zusammengefasst = 0; // CSV import: records whose extra fields went into Kompetenzen
-};
 
 // Per row six lines: the four text cells with their line breaks turned into
 // spaces, then two empty lines.
@@ -48,12 +42,14 @@ int CSVImportDaten(PlanDokument &plan, const QByteArray &daten);
 // The notice after a CSV import that joined extra fields into Kompetenzen.
 QString ZusammengefasstHinweis(int datensaetze);
 
-// The file operations: exports replace the file atomically, imports mark the
-// plan changed. A file that cannot be written or read leaves file and plan as
-// they were and returns its error.
-AustauschErgebnis TextExportieren(const PlanDokument &plan, const QString &name);
-AustauschErgebnis TextImportieren(PlanDokument &plan, const QString &name);
-AustauschErgebnis CSVExportieren(const PlanDokument &plan, const QString &name);
-AustauschErgebnis CSVImportieren(PlanDokument &plan, const QString &name);
+// The file operations: exports replace the file atomically (ersetzt counts
+// the characters written replaced), imports mark the plan changed and give
+// the number of rows appended (zusammengefasst counts the CSV records whose
+// extra fields went into Kompetenzen). A file that cannot be written or read
+// leaves file and plan as they were and returns its error.
+Ergebnis TextExportieren(const PlanDokument &plan, const QString &name);
+ErgebnisMit<int> TextImportieren(PlanDokument &plan, const QString &name);
+Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name);
+ErgebnisMit<int> CSVImportieren(PlanDokument &plan, const QString &name);
 
 } // namespace kob

@@ -103,18 +103,12 @@ const TextElement textElemente[] = {
     {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>"), u"<LKO>", u"</LKO>"},
 };
 
-PlanDateiErgebnis ergebnis(PlanDateiErgebnis::Status status, const QString &meldung)
+Ergebnis ergebnis(Ergebnis::Status status, const QString &meldung)
 {
-    PlanDateiErgebnis e;
-    e.status = status;
-    e.meldung = meldung;
-    return e;
+    return Ergebnis::fehler(meldung, status);
 }
 
-PlanDateiErgebnis fehler(const QString &meldung)
-{
-    return ergebnis(PlanDateiErgebnis::Status::Fehler, meldung);
-}
+Ergebnis fehler(const QString &meldung) { return Ergebnis::fehler(meldung); }
 
 // ---- Writing ---------------------------------------------------------------
 
@@ -611,21 +605,21 @@ QString abgebrochenHinweis(int gelesen)
            u"Zeilen."_s.arg(gelesen);
 }
 
-PlanDateiErgebnis unvollstaendig(const QString &meldung)
+Ergebnis unvollstaendig(const QString &meldung)
 {
-    return ergebnis(PlanDateiErgebnis::Status::Unvollstaendig, meldung);
+    return ergebnis(Ergebnis::Status::Unvollstaendig, meldung);
 }
 
 } // namespace
 
-PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
+Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
 {
     // The reader ignores line breaks: the writer never puts one inside an
     // element. Plans come as the Windows program wrote them (Windows-1252) or,
     // saved from an editor, as UTF-8.
     const QString arbeit = ImportDekodierenOhneZeilenbrueche(daten);
     if (!arbeit.contains(u"<KOBPLANUNG>"))
-        return ergebnis(PlanDateiErgebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
+        return ergebnis(Ergebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
     plan.GitterEinrichten();
     // Room for the rows, counted in the bytes, which are half the size of the
     // text; a tag broken by a line break only leaves the guess a little short.
@@ -679,7 +673,7 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
     return ascii.ziel();
 }
 
-PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
 {
     if (neu) {
         plan.NeuerPlan();
@@ -689,13 +683,13 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
     QByteArray daten;
     if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
         return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
-    const PlanDateiErgebnis e = PlanLesen(plan, daten);
+    const Ergebnis e = PlanLesen(plan, daten);
     if (e.ok())
         plan.setDateiName(name);
     return e;
 }
 
-PlanDateiErgebnis BegleitdateienSchreiben(const QString &planName)
+Ergebnis BegleitdateienSchreiben(const QString &planName)
 {
     const QDir ordner = QFileInfo(planName).dir();
     const QString xsl = ordner.filePath(u"KOB.XSL"_s);
@@ -706,16 +700,16 @@ PlanDateiErgebnis BegleitdateienSchreiben(const QString &planName)
         meldung = DateiSchreiben(ordner.filePath(u"KOB.DTD"_s), QByteArray(DTDText) + "\r\n");
     if (meldung.isEmpty())
         return {};
-    return ergebnis(PlanDateiErgebnis::Status::BegleitdateiFehler, meldung);
+    return ergebnis(Ergebnis::Status::BegleitdateiFehler, meldung);
 }
 
-PlanDateiErgebnis DateiSpeichern(PlanDokument &plan, const QString &name,
+Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
                                  const AppSettingsRecord &einstellungen, int aktuellesJahr)
 {
     plan.setDateiName(name);
     // An unsaved plan is called "Temp" plus a number; it needs a real name first.
     if (name.startsWith("Temp"_L1))
-        return ergebnis(PlanDateiErgebnis::Status::TempName, SpeichernUnterMeldung());
+        return ergebnis(Ergebnis::Status::TempName, SpeichernUnterMeldung());
     QByteArray daten;
     int ersetzt = 0;
     try {
@@ -728,12 +722,12 @@ PlanDateiErgebnis DateiSpeichern(PlanDokument &plan, const QString &name,
     if (!meldung.isEmpty())
         return fehler(meldung);
     plan.setGeaendert(false);
-    PlanDateiErgebnis e = einstellungen.XSL ? BegleitdateienSchreiben(name) : PlanDateiErgebnis{};
+    Ergebnis e = einstellungen.XSL ? BegleitdateienSchreiben(name) : Ergebnis{};
     e.ersetzt = ersetzt;
     return e;
 }
 
-PlanDateiErgebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
+Ergebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
                                     const AppSettingsRecord &einstellungen, int aktuellesJahr)
 {
     return DateiSpeichern(plan, name, einstellungen, aktuellesJahr);

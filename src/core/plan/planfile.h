@@ -9,6 +9,8 @@
 // ISO-8859-1 cannot hold), and the reader decodes entities, so older files with
 // raw "<" and "&" in their cells still read as they always did.
 
+#include "util/ergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,22 +18,6 @@ namespace kob {
 
 class PlanDokument;
 struct AppSettingsRecord;
-
-struct PlanDateiErgebnis {
-    enum class Status {
-        Ok,
-        KeineKobDatei,      // the text has no "<KOBPLANUNG>"; show meldung with caption "Meldung"
-        TempName,           // a plan that was never saved; meldung asks for "Speichern unter"
-        Fehler,             // the file or a date could not be read or written
-        BegleitdateiFehler, // the plan was saved, KOB.XSL or KOB.DTD could not be written
-        Unvollstaendig,     // read to the end, but the file was cut off or damaged:
-                            // text of the file is missing from the plan
-    };
-    Status status = Status::Ok;
-    QString meldung; // German text for the user; empty when Ok
-    int ersetzt = 0; // saving: control characters written in a replacement form
-    bool ok() const { return status == Status::Ok; }
-};
 
 // The school address that every saved plan carries in its header.
 struct SchulAdresse {
@@ -54,7 +40,7 @@ constexpr qint64 XSLMindestGroesse = 2300;
 // stay. Every input ends: a file cut off, a row lacking a closing tag, or a
 // cell holding one of the plan's own tags (text skipped) gives Unvollstaendig
 // with the plan read as far as it goes, otherwise marked as after a full read.
-PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
+Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
 
 // The complete file. Throws Fehler when a Datum cell is no date; a two-digit
 // year lies in the 100 years that begin 50 years before aktuellesJahr. The
@@ -68,7 +54,7 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
 // "Temp"), which gets the empty grid without any file access. The plan's
 // dateiName becomes the name after a complete read. Every status but Ok means that the
 // plan does not hold all of the file: saving it over the file loses text.
-PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.
@@ -77,15 +63,15 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
 // built; the file is replaced atomically, so a failed save leaves the previous
 // file intact and the plan marked changed. ersetzt counts the control
 // characters written replaced.
-PlanDateiErgebnis DateiSpeichern(PlanDokument &plan, const QString &name,
+Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
                                  const AppSettingsRecord &einstellungen, int aktuellesJahr);
 // Save As: the same with the new name.
-PlanDateiErgebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
+Ergebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
                                     const AppSettingsRecord &einstellungen, int aktuellesJahr);
 
 // Writes KOB.XSL and KOB.DTD into the folder of the plan unless a style sheet
 // of XSLMindestGroesse bytes or more is already there.
-PlanDateiErgebnis BegleitdateienSchreiben(const QString &planName);
+Ergebnis BegleitdateienSchreiben(const QString &planName);
 
 // The texts the window shows for the refusals.
 QString KeineKobDateiMeldung();  // "Dies ist keine gültige KOB Datei"

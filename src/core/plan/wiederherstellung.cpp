@@ -116,11 +116,11 @@ std::optional<KopieAngaben> KopieAngaben::ausJson(const QByteArray &json)
     return a;
 }
 
-PlanDateiErgebnis KopieLesen(PlanDokument &plan, const QString &planDatei)
+Ergebnis KopieLesen(PlanDokument &plan, const QString &planDatei)
 {
     QByteArray daten;
     if (const QString meldung = DateiLesen(planDatei, daten); !meldung.isEmpty())
-        return {PlanDateiErgebnis::Status::Fehler, meldung};
+        return {Ergebnis::Status::Fehler, meldung};
     return PlanLesen(plan, daten);
 }
 
@@ -144,13 +144,13 @@ Sitzung::~Sitzung() = default;
 
 bool Sitzung::offen() const { return sperre_ && sperre_->isLocked(); }
 
-QString Sitzung::oeffnen()
+Ergebnis Sitzung::oeffnen()
 {
     if (offen())
-        return QString();
+        return {};
     QDir basis(basis_);
     if (!basis.mkpath(u"."_s))
-        return u"Der Ordner \"%1\" kann nicht angelegt werden."_s.arg(basis_);
+        return Ergebnis::fehler(u"Der Ordner \"%1\" kann nicht angelegt werden."_s.arg(basis_));
     // A folder of its own, also for a second session of the same process.
     const QString name = sitzungsPraefix
         + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s) + u'-'
@@ -158,14 +158,14 @@ QString Sitzung::oeffnen()
     QString frei = name;
     for (int n = 2; !basis.mkdir(frei); ++n) {
         if (n > 100)
-            return u"Im Ordner \"%1\" kann nicht geschrieben werden."_s.arg(basis_);
+            return Ergebnis::fehler(u"Im Ordner \"%1\" kann nicht geschrieben werden."_s.arg(basis_));
         frei = name + u'-' + QString::number(n);
     }
     ordner_ = basis.filePath(frei);
     sperre_ = neueSperre(ordner_);
     if (!sperre_->tryLock(0))
-        return u"Im Ordner \"%1\" kann nicht geschrieben werden."_s.arg(ordner_);
-    return QString();
+        return Ergebnis::fehler(u"Im Ordner \"%1\" kann nicht geschrieben werden."_s.arg(ordner_));
+    return {};
 }
 
 QString Sitzung::planDatei(int nummer) const
@@ -180,8 +180,8 @@ QString Sitzung::angabenDatei(int nummer) const
 
 QString Sitzung::schreiben(int nummer, const QByteArray &plan, const KopieAngaben &angaben)
 {
-    if (QString meldung = oeffnen(); !meldung.isEmpty())
-        return meldung;
+    if (const Ergebnis e = oeffnen(); !e.ok())
+        return e.meldung;
     // The record first: a copy found is always one whose record was written.
     if (QString meldung = DateiSchreiben(angabenDatei(nummer), angaben.alsJson());
         !meldung.isEmpty())
@@ -189,8 +189,8 @@ QString Sitzung::schreiben(int nummer, const QByteArray &plan, const KopieAngabe
     return DateiSchreiben(planDatei(nummer), plan);
 }
 
-KopieErgebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QString &planName,
-                               int aktuellesJahr)
+Ergebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QString &planName,
+                          int aktuellesJahr)
 {
     KopieAngaben angaben;
     angaben.planName = planName;
@@ -203,16 +203,16 @@ KopieErgebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QStri
         // The school address is not read back; the copy needs none.
         text = PlanText(plan, SchulAdresse{}, aktuellesJahr);
     } catch (const Fehler &f) {
-        return {false, false, f.meldung()};
+        return Ergebnis::fehler(f.meldung());
     }
     if (QString meldung = schreiben(nummer, text, angaben); !meldung.isEmpty())
-        return {false, true, meldung};
+        return Ergebnis::fehler(meldung, Ergebnis::Status::OrdnerFehler);
     return {};
 }
 
 bool Sitzung::uebernehmen(int nummer, const WiederherstellbareKopie &kopie)
 {
-    if (!oeffnen().isEmpty())
+    if (!oeffnen().ok())
         return false;
     entfernen(nummer);
     return QFile::rename(kopie.angabenDatei, angabenDatei(nummer))

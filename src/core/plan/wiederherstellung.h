@@ -23,7 +23,7 @@ class QLockFile;
 namespace kob {
 
 class PlanDokument;
-struct PlanDateiErgebnis;
+struct Ergebnis;
 
 // The folder of the user's application data: the folder of the default
 // calendar, unless setzeDatenOrdner() (tests) or the environment variable
@@ -69,18 +69,12 @@ struct BeschaedigteKopie {
 };
 
 // Reads a copy into the plan; the plan's status as after opening a file.
-PlanDateiErgebnis KopieLesen(PlanDokument &plan, const QString &planDatei);
+Ergebnis KopieLesen(PlanDokument &plan, const QString &planDatei);
 
 // The plan's header and cells as they are in this moment, in a document of
 // its own that nothing else changes: the copy is written from it elsewhere
 // while the teacher goes on typing.
 std::unique_ptr<PlanDokument> PlanAbzug(const PlanDokument &plan);
-
-struct KopieErgebnis {
-    bool ok = true;
-    bool ordnerFehler = false; // the folder cannot be written: no use trying again
-    QString meldung;           // German, empty when ok
-};
 
 // This program's own copies: its session folder and the lock that tells other
 // instances that the session is alive.
@@ -91,8 +85,8 @@ public:
     Sitzung(const Sitzung &) = delete;
     Sitzung &operator=(const Sitzung &) = delete;
 
-    // Creates the folder and takes the lock; the German message when that fails.
-    QString oeffnen();
+    // Creates the folder and takes the lock.
+    Ergebnis oeffnen();
     bool offen() const;
     QString ordner() const { return ordner_; }
     QString planDatei(int nummer) const;
@@ -101,9 +95,10 @@ public:
     // Writes copy number `nummer` (its record first, then the plan, each
     // replaced atomically); the German message when that fails.
     QString schreiben(int nummer, const QByteArray &plan, const KopieAngaben &angaben);
-    // Copies the plan as it is now, under the name its window shows.
-    KopieErgebnis sichern(int nummer, const PlanDokument &plan, const QString &planName,
-                          int aktuellesJahr);
+    // Copies the plan as it is now, under the name its window shows. A copy
+    // that cannot be written fails with OrdnerFehler.
+    Ergebnis sichern(int nummer, const PlanDokument &plan, const QString &planName,
+                     int aktuellesJahr);
     // Makes a copy of an ended session copy number `nummer` of this one.
     bool uebernehmen(int nummer, const WiederherstellbareKopie &kopie);
     void entfernen(int nummer);

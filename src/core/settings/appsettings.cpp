@@ -90,17 +90,16 @@ void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
 
 // Reads the values in their fixed order straight into the record, so that a
 // failure leaves everything read before it in place.
-void leseWerte(Leser &l, AppSettingsRecord &e, LeseErgebnis &ergebnis)
+void leseWerte(Leser &l, AppSettingsRecord &e, std::optional<FensterGeometrie> &fenster)
 {
     e.FPosition = l.flag(u"FPosition"_s);
     if (e.FPosition) {
-        e.Top = l.zahl(u"Top"_s);
-        ergebnis.fenster.top = e.Top;
-        e.Left = l.zahl(u"Left"_s);
-        ergebnis.fenster.left = e.Left;
-        ergebnis.fenster.width = l.zahl(u"Width"_s);
-        ergebnis.fenster.height = l.zahl(u"Height"_s);
-        ergebnis.fensterGelesen = true;
+        FensterGeometrie g;
+        e.Top = g.top = l.zahl(u"Top"_s);
+        e.Left = g.left = l.zahl(u"Left"_s);
+        g.width = l.zahl(u"Width"_s);
+        g.height = l.zahl(u"Height"_s);
+        fenster = g;
         e.Maximiert = l.flag(u"Maximiert"_s);
     }
     e.XSL = l.flag(u"XSL"_s);
@@ -133,10 +132,10 @@ AppSettingsRecord StandardEinstellungen(const QString &kalender)
     return einstellungen;
 }
 
-LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
-                          const QString &standardKalender)
+ErgebnisMit<std::optional<FensterGeometrie>>
+LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender)
 {
-    LeseErgebnis ergebnis;
+    std::optional<FensterGeometrie> fenster;
     // Every value starts at its default: anything but the complete set of
     // values (a first start, a value deleted or one too many) keeps them all,
     // and a value of the wrong type keeps them for itself and the values after
@@ -144,14 +143,14 @@ LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
     // save reminder off, no calendar and 0 courses, written back as valid.
     einstellungen = StandardEinstellungen(standardKalender);
     if (speicher.childKeys().size() != EinstellungsNamen().size())
-        return ergebnis;
+        return fenster;
     Leser leser(speicher);
     try {
-        leseWerte(leser, einstellungen, ergebnis);
+        leseWerte(leser, einstellungen, fenster);
     } catch (const FalscherTyp &f) {
-        ergebnis.fehler = f.meldung;
+        return {Ergebnis::fehler(f.meldung), fenster};
     }
-    return ergebnis;
+    return fenster;
 }
 
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,

@@ -3,10 +3,13 @@
 // "\Software\KOB" of the current user; elsewhere a QSettings file in the user's
 // configuration folder plays that key.
 
+#include "util/ergebnis.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace kob {
 
@@ -42,14 +45,6 @@ struct FensterGeometrie {
     int height = 0;
 };
 
-struct LeseErgebnis {
-    // FPosition asked to restore the window and its top, left, width and
-    // height were all read; only then does `fenster` hold them.
-    bool fensterGelesen = false;
-    FensterGeometrie fenster;
-    QString fehler; // non-empty when a value of the wrong type ended the reading
-};
-
 // The 23 value names in the order in which they are written.
 const QStringList &EinstellungsNamen();
 
@@ -57,10 +52,11 @@ const QStringList &EinstellungsNamen();
 // The record first gets the defaults (Top and Left 100). Flags and numbers
 // must convert to an integer, texts must be strings; a value that does not (or
 // is missing) ends the reading: what was read before stays, the rest keeps its
-// default, so that writing the record back stores sound values, and `fehler`
-// says why.
-LeseErgebnis LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen,
-                          const QString &standardKalender);
+// default, so that writing the record back stores sound values, and the
+// message says why. The value is the window's place and size when FPosition
+// asked to restore it and its top, left, width and height were all read.
+ErgebnisMit<std::optional<FensterGeometrie>>
+LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender);
 // Writes all 23 values in their fixed order (flags as 0/1, numbers as
 // integers, texts as strings) and removes any other value at the top level,
 // so that the next reading finds the complete set again. Writes nothing when

@@ -26,10 +26,7 @@ QDate datumLesen(const QString &text)
     return QDate();
 }
 
-FreieTageErgebnis fehler(const QString &meldung)
-{
-    return {{}, meldung};
-}
+ErgebnisMit<QList<FreierZeitraum>> fehler(const QString &meldung) { return Ergebnis::fehler(meldung); }
 
 QString datumText(const QDate &d, bool iso)
 {
@@ -74,7 +71,7 @@ std::optional<Bundesland> BundeslandAusName(const QString &name)
     return std::nullopt;
 }
 
-FreieTageErgebnis FreienZeitraumLesen(const QString &eintrag)
+ErgebnisMit<QList<FreierZeitraum>> FreienZeitraumLesen(const QString &eintrag)
 {
     const QString text = eintrag.trimmed();
     const int trenner = text.indexOf(u".."_s);
@@ -87,22 +84,22 @@ FreieTageErgebnis FreienZeitraumLesen(const QString &eintrag)
                       "ein Zeitraum als DATUM..DATUM."_s.arg(text));
     if (bis < von)
         return fehler(u"Der freie Zeitraum „%1“ endet vor seinem Anfang."_s.arg(text));
-    return {{{von, bis}}, {}};
+    return QList<FreierZeitraum>{{von, bis}};
 }
 
-FreieTageErgebnis FreieTageLesen(const QString &text)
+ErgebnisMit<QList<FreierZeitraum>> FreieTageLesen(const QString &text)
 {
     static const QRegularExpression trenner(u"[,;]"_s);
-    FreieTageErgebnis ergebnis;
+    QList<FreierZeitraum> zeitraeume;
     for (const QString &eintrag : text.split(trenner, Qt::SkipEmptyParts)) {
         if (eintrag.trimmed().isEmpty())
             continue;
-        const FreieTageErgebnis einer = FreienZeitraumLesen(eintrag);
-        if (!einer.fehler.isEmpty())
+        const ErgebnisMit<QList<FreierZeitraum>> einer = FreienZeitraumLesen(eintrag);
+        if (!einer.ok())
             return einer;
-        ergebnis.zeitraeume += einer.zeitraeume;
+        zeitraeume += einer.wert;
     }
-    return ergebnis;
+    return zeitraeume;
 }
 
 QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso)
@@ -115,10 +112,9 @@ QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso)
     return teile.join(u", "_s);
 }
 
-KalenderRegelnErgebnis KalenderRegelnLesen(QSettings &speicher)
+ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
 {
-    KalenderRegelnErgebnis ergebnis;
-    KalenderRegelEinstellungen &r = ergebnis.regeln;
+    KalenderRegelEinstellungen r;
     QStringList fehler;
     speicher.beginGroup(gruppe);
     const QVariant land = speicher.value(schluesselBundesland);
@@ -139,14 +135,15 @@ KalenderRegelnErgebnis KalenderRegelnLesen(QSettings &speicher)
         else
             fehler << u"Ungültiger Wert für die Herbstferien in den Einstellungen."_s;
     }
-    const FreieTageErgebnis frei = FreieTageLesen(speicher.value(schluesselFreieTage).toString());
-    if (frei.fehler.isEmpty())
-        r.freieTage = frei.zeitraeume;
+    const ErgebnisMit<QList<FreierZeitraum>> frei = FreieTageLesen(speicher.value(schluesselFreieTage).toString());
+    if (frei.ok())
+        r.freieTage = frei.wert;
     else
-        fehler << frei.fehler + u" Die schulautonomen Tage wurden nicht übernommen."_s;
+        fehler << frei.meldung + u" Die schulautonomen Tage wurden nicht übernommen."_s;
     speicher.endGroup();
-    ergebnis.fehler = fehler.join(u'\n');
-    return ergebnis;
+    if (!fehler.isEmpty())
+        return {Ergebnis::fehler(fehler.join(u'\n')), r};
+    return r;
 }
 
 void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln)

@@ -5,6 +5,8 @@
 // group of their own ("Kalenderregeln"), so a store without it reads as before
 // and the count of 23 values at the top level stays untouched.
 
+#include "util/ergebnis.h"
+
 #include <QDate>
 #include <QList>
 #include <QSettings>
@@ -51,15 +53,11 @@ struct FreierZeitraum {
     }
 };
 
-struct FreieTageErgebnis {
-    QList<FreierZeitraum> zeitraeume;
-    QString fehler; // non-empty: the text was not taken over at all
-};
-
+// Reading the extra free days: on a fault the text is not taken over at all.
 // One entry: "2024-11-04", "04.11.2024" or a range "2024-12-20..2024-12-23".
-FreieTageErgebnis FreienZeitraumLesen(const QString &eintrag);
+ErgebnisMit<QList<FreierZeitraum>> FreienZeitraumLesen(const QString &eintrag);
 // Entries separated by commas or semicolons; an empty text is an empty list.
-FreieTageErgebnis FreieTageLesen(const QString &text);
+ErgebnisMit<QList<FreierZeitraum>> FreieTageLesen(const QString &text);
 // The list as the settings dialog shows it ("04.11.2024, 20.12.2024..23.12.2024")
 // or, with iso, as it is stored ("2024-11-04, 2024-12-20..2024-12-23").
 QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso);
@@ -70,14 +68,10 @@ struct KalenderRegelEinstellungen {
     QList<FreierZeitraum> freieTage;
 };
 
-struct KalenderRegelnErgebnis {
-    KalenderRegelEinstellungen regeln;
-    QString fehler; // non-empty when a stored value was damaged and replaced by its default
-};
-
 // A missing group gives the defaults (Allgemein, no autumn break, no extra
-// days) without a message; a damaged value gives its default and a message.
-KalenderRegelnErgebnis KalenderRegelnLesen(QSettings &speicher);
+// days) without a message; a damaged value gives its default and a message
+// beside the rules read.
+ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher);
 void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln);
 
 } // namespace kob

@@ -139,10 +139,10 @@ void Autosicherung::sichern(PlanFenster &fenster)
     const int nummer = eintrag->nummer;
     const int jahr = QDate::currentDate().year();
     schreiber_.start([this, abzug, name, nummer, jahr] {
-        const KopieErgebnis e = sitzung_->sichern(nummer, *abzug, name, jahr);
-        if (!e.ok)
+        const Ergebnis e = sitzung_->sichern(nummer, *abzug, name, jahr);
+        if (!e.ok())
             QMetaObject::invokeMethod(this, [this, name, e] {
-                kopieFehlgeschlagen(name, e.ordnerFehler, e.meldung);
+                kopieFehlgeschlagen(name, e.status == Ergebnis::Status::OrdnerFehler, e.meldung);
             }, Qt::QueuedConnection);
     });
 }
@@ -161,9 +161,8 @@ bool Autosicherung::sitzungOeffnen()
 {
     if (!aktiv_)
         return false;
-    const QString meldung = sitzung_->oeffnen();
-    if (!meldung.isEmpty())
-        ausschalten(meldung);
+    if (const Ergebnis e = sitzung_->oeffnen(); !e.ok())
+        ausschalten(e.meldung);
     return aktiv_;
 }
 
@@ -266,11 +265,11 @@ bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const Wiederherstellba
     if (sitzung_->uebernehmen(nummer, kopie))
         return true;
     // The old copy goes only once this one is written: here and now.
-    const KopieErgebnis e =
+    const Ergebnis e =
         sitzung_->sichern(nummer, plan, angaben.planName, QDate::currentDate().year());
-    if (!e.ok)
-        kopieFehlgeschlagen(angaben.planName, e.ordnerFehler, e.meldung);
-    return e.ok;
+    if (!e.ok())
+        kopieFehlgeschlagen(angaben.planName, e.status == Ergebnis::Status::OrdnerFehler, e.meldung);
+    return e.ok();
 }
 
 void Autosicherung::beschaedigteMelden(const Wiederherstellung &fund)

@@ -146,20 +146,20 @@ void Hauptfenster::Einstellungen()
     einstellungen_.werte.Top = 100;
     einstellungen_.werte.Left = 100;
     auto speicher = OeffneEinstellungsSpeicher();
-    const LeseErgebnis ergebnis = LeseRegister(*speicher, einstellungen_.werte, StandardKalenderPfad());
-    if (ergebnis.fensterGelesen) {
-        move(ergebnis.fenster.left, ergebnis.fenster.top);
-        resize(ergebnis.fenster.width, ergebnis.fenster.height);
+    const auto ergebnis = LeseRegister(*speicher, einstellungen_.werte, StandardKalenderPfad());
+    if (const std::optional<FensterGeometrie> &fenster = ergebnis.wert) {
+        move(fenster->left, fenster->top);
+        resize(fenster->width, fenster->height);
         einstellungen_.werte.Top = y();
         einstellungen_.werte.Left = x();
     }
-    if (!ergebnis.fehler.isEmpty())
-        prompts_.meldung(this, u"Fehler"_s, ergebnis.fehler, true);
+    if (!ergebnis.ok())
+        prompts_.meldung(this, u"Fehler"_s, ergebnis.meldung, true);
     // The calendar rules live in a group of their own beside the 23 values.
-    const KalenderRegelnErgebnis regeln = KalenderRegelnLesen(*speicher);
-    einstellungen_.regeln = regeln.regeln;
-    if (!regeln.fehler.isEmpty())
-        prompts_.meldung(this, u"Fehler"_s, regeln.fehler, true);
+    const ErgebnisMit<KalenderRegelEinstellungen> regeln = KalenderRegelnLesen(*speicher);
+    einstellungen_.regeln = regeln.wert;
+    if (!regeln.ok())
+        prompts_.meldung(this, u"Fehler"_s, regeln.meldung, true);
 }
 
 void Hauptfenster::Beenden()
@@ -560,11 +560,11 @@ void Hauptfenster::alsKalenderExportieren()
     if (gewaehlt.isEmpty())
         return;
     kind->offeneBearbeitungAbschliessen();
-    const ICalErgebnis ergebnis =
+    const ErgebnisMit<ICalKalender> ergebnis =
         ICalExportieren(kind->plan(), kind->caption(), mitEndung(gewaehlt, u".ics"_s),
                         QDateTime::currentDateTimeUtc(), QDate::currentDate().year());
-    if (ergebnis.ok)
-        prompts_.meldung(this, u"Meldung"_s, ICalHinweis(ergebnis));
+    if (ergebnis.ok())
+        prompts_.meldung(this, u"Meldung"_s, ICalHinweis(ergebnis.wert));
     else
         prompts_.meldung(this, u"Fehler"_s, ergebnis.meldung, true);
 }

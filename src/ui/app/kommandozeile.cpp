@@ -211,7 +211,7 @@ void werteUebernehmen(Aufruf &aufruf, const QCommandLineParser &parser)
 }
 
 // Why a plan could not be read, naming its file once.
-QString planFehler(const QString &planName, const PlanDateiErgebnis &gelesen)
+QString planFehler(const QString &planName, const Ergebnis &gelesen)
 {
     const QString meldung = gelesen.meldung.isEmpty() ? KeineKobDateiMeldung() : gelesen.meldung;
     const QString name = u"„%1“"_s.arg(planName);
@@ -222,7 +222,7 @@ QString planFehler(const QString &planName, const PlanDateiErgebnis &gelesen)
 // cannot be read completely.
 bool planLesen(const QString &planName, PlanDokument &plan, QTextStream &fehler)
 {
-    const PlanDateiErgebnis gelesen = DateiEinlesen(plan, planName, false);
+    const Ergebnis gelesen = DateiEinlesen(plan, planName, false);
     if (!gelesen.ok())
         fehler << planFehler(planName, gelesen) << '\n';
     return gelesen.ok();
@@ -233,10 +233,10 @@ int exportieren(const Aufruf &aufruf, QTextStream &fehler)
     PlanDokument plan;
     if (!planLesen(aufruf.dateien.constFirst(), plan, fehler))
         return 1;
-    const AustauschErgebnis ergebnis = aufruf.art == Aufruf::Art::Csv
-                                           ? CSVExportieren(plan, aufruf.ausgabe)
-                                           : TextExportieren(plan, aufruf.ausgabe);
-    if (!ergebnis.ok) {
+    const Ergebnis ergebnis = aufruf.art == Aufruf::Art::Csv
+                                  ? CSVExportieren(plan, aufruf.ausgabe)
+                                  : TextExportieren(plan, aufruf.ausgabe);
+    if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
         return 1;
     }
@@ -253,15 +253,15 @@ int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler)
     PlanDokument plan;
     if (!planLesen(planName, plan, fehler))
         return 1;
-    const ICalErgebnis ergebnis =
+    const ErgebnisMit<ICalKalender> ergebnis =
         ICalExportieren(plan, planName, aufruf.ausgabe, QDateTime::currentDateTimeUtc(),
                         QDate::currentDate().year());
-    if (!ergebnis.ok) {
+    if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
         return 1;
     }
-    if (ergebnis.ohneDatum > 0)
-        fehler << ICalHinweis(ergebnis) << '\n';
+    if (ergebnis.wert.ohneDatum > 0)
+        fehler << ICalHinweis(ergebnis.wert) << '\n';
     return 0;
 }
 

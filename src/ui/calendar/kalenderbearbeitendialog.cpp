@@ -146,13 +146,12 @@ void KalenderBearbeitenDialog::KalDialogSetup()
         prompts_.meldung(this, u"Fehler"_s, u"Kann den Kalender nicht finden!"_s, true);
         return;
     }
-    std::vector<TDtm> tage;
-    try {
-        tage = KalenderLesen(pfad);
-    } catch (const Fehler &f) {
-        prompts_.meldung(this, u"Fehler"_s, f.meldung(), true);
+    ErgebnisMit<std::vector<TDtm>> gelesen = KalenderLesen(pfad);
+    if (!gelesen.ok()) {
+        prompts_.meldung(this, u"Fehler"_s, gelesen.meldung, true);
         return;
     }
+    std::vector<TDtm> tage = std::move(gelesen.wert);
     if (tage.empty()) {
         prompts_.meldung(this, u"Fehler"_s, u"Der Kalender enthält keine Tage!"_s, true);
         return;
@@ -236,13 +235,11 @@ bool KalenderBearbeitenDialog::Speichern()
 {
     if (seiten_.leer())
         return true;
-    try {
-        KalenderSchreiben(geladenAus_, seiten_.Tage(), IstStandardKalenderPfad(geladenAus_));
-    } catch (const Fehler &f) {
-        prompts_.meldung(this, u"Fehler"_s, f.meldung(), true);
-        return false;
-    }
-    return true;
+    const Ergebnis e
+        = KalenderSchreiben(geladenAus_, seiten_.Tage(), IstStandardKalenderPfad(geladenAus_));
+    if (!e.ok())
+        prompts_.meldung(this, u"Fehler"_s, e.meldung, true);
+    return e.ok();
 }
 
 void KalenderBearbeitenDialog::okGeklickt()

@@ -121,10 +121,8 @@ void KalenderErstellenDialog::Kalender_speichern()
                          "Der bisherige Kalender bleibt erhalten."_s);
         return;
     }
-    try {
-        kob::Kalender_speichern(von, bis, einstellungen_, regeln_);
-    } catch (const Fehler &f) {
-        prompts_.meldung(this, u"Fehler"_s, f.meldung(), true);
+    if (const Ergebnis e = kob::Kalender_speichern(von, bis, einstellungen_, regeln_); !e.ok()) {
+        prompts_.meldung(this, u"Fehler"_s, e.meldung, true);
         reject();
         return;
     }

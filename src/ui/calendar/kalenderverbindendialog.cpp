@@ -136,15 +136,14 @@ std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompt
     }
     // Read before asking, so that a calendar that cannot serve is reported
     // at once and the plan stays as it is.
-    std::vector<TDtm> tage;
-    try {
-        tage = KalenderLesen(pfad);
-        if (tage.empty())
-            throw Fehler(u"Der Kalender enthält keine Tage!"_s);
-    } catch (const Fehler &f) {
-        prompts.meldung(eltern, u"Fehler"_s, f.meldung(), true);
+    ErgebnisMit<std::vector<TDtm>> gelesen = KalenderLesen(pfad);
+    if (gelesen.ok() && gelesen.wert.empty())
+        gelesen = Ergebnis::fehler(u"Der Kalender enthält keine Tage!"_s);
+    if (!gelesen.ok()) {
+        prompts.meldung(eltern, u"Fehler"_s, gelesen.meldung, true);
         return std::nullopt;
     }
+    const std::vector<TDtm> &tage = gelesen.wert;
 
     KalenderVerbindenDialog dialog(eltern);
     dialog.move(einstellungen.Left + 200, einstellungen.Top + 200);

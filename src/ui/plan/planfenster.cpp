@@ -155,10 +155,10 @@ QString unvollstaendigSpeichernFrage(const QString &name)
 
 void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 {
-    const PlanDateiErgebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
+    const Ergebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
     if (!ergebnis.ok())
         unvollstaendigeDatei_ = name;
-    if (ergebnis.status == PlanDateiErgebnis::Status::KeineKobDatei)
+    if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
         prompts_.meldung(this, KeineKobDateiTitel(), KeineKobDateiMeldung());
     else if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung + u"\n\nBeim Speichern wird gefragt, bevor die Datei "
@@ -180,13 +180,13 @@ bool PlanFenster::DateiSpeichern(const QString &name)
         && QFileInfo::exists(name)
         && prompts_.frage(this, unvollstaendigSpeichernFrage(name)) != Antwort::Ja)
         return false;
-    const PlanDateiErgebnis ergebnis =
+    const Ergebnis ergebnis =
         kob::DateiSpeichern(*plan_, name, einstellungen_.werte, QDate::currentDate().year());
     const bool planGeschrieben = ergebnis.ok()
-        || ergebnis.status == PlanDateiErgebnis::Status::BegleitdateiFehler;
+        || ergebnis.status == Ergebnis::Status::BegleitdateiFehler;
     if (planGeschrieben)
         unvollstaendigeDatei_.clear();
-    if (ergebnis.status == PlanDateiErgebnis::Status::TempName)
+    if (ergebnis.status == Ergebnis::Status::TempName)
         prompts_.meldung(this, u"KOB-PLANUNG"_s, SpeichernUnterMeldung());
     else if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung);
@@ -221,9 +221,9 @@ void PlanFenster::CSVImportieren(const QString &name)
     austauschMelden(kob::CSVImportieren(*plan_, name));
 }
 
-void PlanFenster::austauschMelden(const AustauschErgebnis &ergebnis)
+void PlanFenster::austauschMelden(const Ergebnis &ergebnis)
 {
-    if (!ergebnis.ok)
+    if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung);
     else if (ergebnis.ersetzt > 0)
         prompts_.meldung(this, u"Meldung"_s, ErsatzHinweis(ergebnis.ersetzt));

@@ -21,7 +21,7 @@ class Prompts;
 struct Programmeinstellungen;
 class ZellenDelegate;
 class Canvas;
-struct AustauschErgebnis;
+struct Ergebnis;
 enum class Antwort;
 
 class PlanFenster : public QWidget {
@@ -112,7 +112,7 @@ private:
     void scrollenWennAmRand(const QPoint &punkt);
     void zeigeFehler(const QString &text);
     void aktuelleZeileAbgleichen();
-    void austauschMelden(const AustauschErgebnis &ergebnis);
+    void austauschMelden(const Ergebnis &ergebnis);
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;

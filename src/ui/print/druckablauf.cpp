@@ -168,14 +168,13 @@ bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &druck
         prompts.meldung(eltern, fehlerTitel(), u"Kann den Kalender nicht finden!"_s, true);
         return false;
     }
-    std::vector<TDtm> tage;
-    try {
-        tage = KalenderLesen(kalenderPfad);
-    } catch (const Fehler &f) {
-        prompts.meldung(eltern, fehlerTitel(), f.meldung(), true);
+    ErgebnisMit<std::vector<TDtm>> gelesen = KalenderLesen(kalenderPfad);
+    if (!gelesen.ok()) {
+        prompts.meldung(eltern, fehlerTitel(), gelesen.meldung, true);
         return false;
     }
-    return DruckeAufDrucker(eltern, prompts, drucker, KalenderDruckAuftrag(std::move(tage), art, einstellungen),
+    return DruckeAufDrucker(eltern, prompts, drucker,
+                            KalenderDruckAuftrag(std::move(gelesen.wert), art, einstellungen),
                             kopien);
 }
 

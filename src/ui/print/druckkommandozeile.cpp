@@ -76,7 +76,7 @@ int PlanPdfKommandozeile(const QStringList &argumente, const AppSettingsRecord &
                             planAufruf());
 
     PlanDokument plan;
-    const PlanDateiErgebnis gelesen = DateiEinlesen(plan, planName, false);
+    const Ergebnis gelesen = DateiEinlesen(plan, planName, false);
     if (!gelesen.ok()) {
         // A file error names the file itself; other messages need it in front.
         const bool mitName = gelesen.meldung.contains(u"„%1“"_s.arg(planName));
@@ -123,14 +123,13 @@ int KalenderPdfKommandozeile(const QStringList &argumente,
             << Qt::endl;
         return fehlerDatei;
     }
-    std::vector<TDtm> tage;
-    try {
-        tage = KalenderLesen(einstellungen.Kalender);
-    } catch (const Fehler &f) {
-        err << f.meldung() << Qt::endl;
+    ErgebnisMit<std::vector<TDtm>> gelesen = KalenderLesen(einstellungen.Kalender);
+    if (!gelesen.ok()) {
+        err << gelesen.meldung << Qt::endl;
         return fehlerDatei;
     }
-    return DruckeAlsPdf(pdf, KalenderDruckAuftrag(std::move(tage), *art, einstellungen), 1, err);
+    return DruckeAlsPdf(pdf, KalenderDruckAuftrag(std::move(gelesen.wert), *art, einstellungen), 1,
+                        err);
 }
 
 } // namespace kob

@@ -228,12 +228,12 @@ void EinstellungsDialog::landesVorgabenZeigen()
 
 bool EinstellungsDialog::FreieTagePruefen()
 {
-    const FreieTageErgebnis gelesen = FreieTageLesen(freieTageFeld->text());
-    if (gelesen.fehler.isEmpty())
+    const ErgebnisMit<QList<FreierZeitraum>> gelesen = FreieTageLesen(freieTageFeld->text());
+    if (gelesen.ok())
         return true;
     seiten->setCurrentWidget(kalenderSeite);
     freieTageFeld->setFocus();
-    prompts.meldung(this, u"Meldung"_s, gelesen.fehler);
+    prompts.meldung(this, u"Meldung"_s, gelesen.meldung);
     return false;
 }
 
@@ -349,9 +349,9 @@ void EinstellungsDialog::EinstellungenSpeichern()
     KalenderRegelEinstellungen &r = einstellungen.regeln;
     r.bundesland = gewaehltesLand();
     r.herbstferien = herbstferienFrei->isChecked();
-    const FreieTageErgebnis frei = FreieTageLesen(freieTageFeld->text());
-    if (frei.fehler.isEmpty()) // OK refuses a malformed list before it gets here
-        r.freieTage = frei.zeitraeume;
+    const ErgebnisMit<QList<FreierZeitraum>> frei = FreieTageLesen(freieTageFeld->text());
+    if (frei.ok()) // OK refuses a malformed list before it gets here
+        r.freieTage = frei.wert;
     emit einstellungenGespeichert();
 }
 

@@ -129,13 +129,13 @@ void TestKalenderDatei::kurzerLetzterSatz()
 
 void TestKalenderDatei::fehlendeDateiIstFehler()
 {
-    QVERIFY_THROWS_EXCEPTION(Fehler, KalenderLesen(tmp_.filePath(u"fehlt.str"_s)));
+    QVERIFY(!KalenderLesen(tmp_.filePath(u"fehlt.str"_s)).ok());
 }
 
 void TestKalenderDatei::schreibenOhneOrdnerScheitert()
 {
     const QString pfad = tmp_.filePath(u"gibtsnicht/Kalender.str"_s);
-    QVERIFY_THROWS_EXCEPTION(Fehler, KalenderSchreiben(pfad, {}, false));
+    QVERIFY(!KalenderSchreiben(pfad, {}, false).ok());
     QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
 }
 
@@ -143,9 +143,9 @@ void TestKalenderDatei::schreibenLegtOrdnerAn()
 {
     const QString pfad = tmp_.filePath(u"neu/tiefer/Kalender.str"_s);
     const auto tage = KalenderAusBytes(montag);
-    KalenderSchreiben(pfad, tage, true);
+    QVERIFY(KalenderSchreiben(pfad, tage, true).ok());
     QCOMPARE(inhalt(pfad), montag);
-    QCOMPARE(KalenderLesen(pfad), tage);
+    QCOMPARE(KalenderLesen(pfad).wert, tage);
 }
 
 void TestKalenderDatei::standardPfadErkennen()
@@ -169,13 +169,12 @@ void TestKalenderDatei::speichernLegtStandardOrdnerAn()
     QVERIFY(pfad.startsWith(daten.path()));
     QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
 
-    Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(pfad));
+    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(pfad)).ok());
     QCOMPARE(inhalt(pfad), montag);
 
     // A folder the user chose is not invented.
     const QString eigener = tmp_.filePath(u"eigener/Kalender.str"_s);
-    QVERIFY_THROWS_EXCEPTION(Fehler, Kalender_speichern({2009, 9, 7}, {2009, 9, 7},
-                                                        standard(eigener)));
+    QVERIFY(!Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(eigener)).ok());
     QVERIFY(!QFileInfo::exists(eigener));
 #endif
 }
@@ -184,12 +183,9 @@ void TestKalenderDatei::endeVorAnfangBehaeltAltenKalender()
 {
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     schreibe(pfad, montag);
-    try {
-        Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, standard(pfad));
-        QFAIL("an end before the start was accepted");
-    } catch (const Fehler &f) {
-        QVERIFY(f.meldung().contains(u"vor seinem Anfang"_s));
-    }
+    const Ergebnis e = Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, standard(pfad));
+    QVERIFY2(!e.ok(), "an end before the start was accepted");
+    QVERIFY(e.meldung.contains(u"vor seinem Anfang"_s));
     QCOMPARE(inhalt(pfad), montag);
 }
 
@@ -198,7 +194,7 @@ void TestKalenderDatei::speichernSchreibtErstellteTage()
     const QString pfad = tmp_.filePath(u"neu.str"_s);
     schreibe(pfad, QByteArray(100, 'x'));
     const QDate von(2009, 9, 7), bis(2010, 7, 3);
-    Kalender_speichern(von, bis, standard(pfad));
+    QVERIFY(Kalender_speichern(von, bis, standard(pfad)).ok());
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
 }
 

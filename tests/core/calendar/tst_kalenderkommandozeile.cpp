@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(aufruf(zusatz, gespeichert), 0);
         QVERIFY2(ausgabe_.isEmpty(), qPrintable(ausgabe_));
         const KalenderRegelEinstellungen r = regeln(Bundesland(land), herbstErwartet,
-                                                    FreieTageLesen(freiErwartet).zeitraeume);
+                                                    FreieTageLesen(freiErwartet).wert);
         QCOMPARE(dateiInhalt(pfad_), erwartet(r));
     }
 

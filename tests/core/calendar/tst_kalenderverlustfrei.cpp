@@ -62,7 +62,7 @@ private slots:
         QFETCH(double, anteil);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("Kalender.str"));
-        KalenderSchreiben(pfad, kalender(QDate(2009, 9, 7), QDate(2009, 11, 13)), false);
+        QVERIFY(KalenderSchreiben(pfad, kalender(QDate(2009, 9, 7), QDate(2009, 11, 13)), false).ok());
         const QByteArray vorher = lesen(pfad);
         QVERIFY(!vorher.isEmpty());
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -70,13 +70,7 @@ private slots:
         const std::vector<TDtm> neu = kalender(QDate(2010, 2, 1), QDate(2010, 2, 1).addDays(tage - 1));
         const qint64 neueGroesse = qint64(neu.size()) * TDtmGroesse;
         QString meldung;
-        const auto schreiben = [&] {
-            try {
-                KalenderSchreiben(pfad, neu, false);
-            } catch (const Fehler &f) {
-                meldung = f.meldung();
-            }
-        };
+        const auto schreiben = [&] { meldung = KalenderSchreiben(pfad, neu, false).meldung; };
         if (ordnerSchreibgeschuetzt) {
             SchreibgeschuetzterOrdner sperre(dir.path());
             if (!sperre.wirksam())
@@ -93,8 +87,8 @@ private slots:
         QCOMPARE(lesen(pfad), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
 
-        KalenderSchreiben(pfad, neu, false);
-        QCOMPARE(KalenderLesen(pfad), neu);
+        QVERIFY(KalenderSchreiben(pfad, neu, false).ok());
+        QCOMPARE(KalenderLesen(pfad).wert, neu);
     }
 };
 

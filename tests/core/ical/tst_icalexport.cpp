@@ -76,11 +76,11 @@ private slots:
     {
         PlanDokument plan;
         beispielPlan(plan);
-        const ICalErgebnis e = ICalErzeugen(plan, u"/schule/et.xml"_s, jetzt, 2026);
-        QVERIFY(e.ok);
-        QCOMPARE(e.termine, 3);
-        QCOMPARE(e.ohneDatum, 1);
-        const QList<Termin> termine = lesen(e.text);
+        const ErgebnisMit<ICalKalender> e = ICalErzeugen(plan, u"/schule/et.xml"_s, jetzt, 2026);
+        QVERIFY(e.ok());
+        QCOMPARE(e.wert.termine, 3);
+        QCOMPARE(e.wert.ohneDatum, 1);
+        const QList<Termin> termine = lesen(e.wert.text);
         QCOMPARE(termine.size(), 3);
         QCOMPARE(termine[0].start, QDate(2009, 10, 5));
         QCOMPARE(termine[1].start, QDate(2009, 10, 5));
@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(termine[2].description,
                  u"Lehrstoff:\n"_s + langerText + u"\n\nKompetenzen:\nArbeitet genau"_s);
         QVERIFY(termine[0].uid != termine[1].uid);
-        QVERIFY(ICalHinweis(e).contains(u"3 Termine"_s));
-        QVERIFY(ICalHinweis(e).contains(u"1 Zeile ohne Datum"_s));
+        QVERIFY(ICalHinweis(e.wert).contains(u"3 Termine"_s));
+        QVERIFY(ICalHinweis(e.wert).contains(u"1 Zeile ohne Datum"_s));
     }
 
     // Long texts are folded at 75 octets, never inside a UTF-8 character, and
@@ -102,7 +102,7 @@ private slots:
     {
         PlanDokument plan;
         beispielPlan(plan);
-        const QByteArray text = ICalErzeugen(plan, u"et.xml"_s, jetzt, 2026).text;
+        const QByteArray text = ICalErzeugen(plan, u"et.xml"_s, jetzt, 2026).wert.text;
         QVERIFY(text.endsWith("\r\n"));
         QVERIFY(!text.contains("\r\n\r\n"));
         for (const QByteArray &zeile : text.split('\n')) {
@@ -116,14 +116,14 @@ private slots:
     {
         PlanDokument plan;
         beispielPlan(plan);
-        const QList<Termin> erste = lesen(ICalErzeugen(plan, u"/a/et.xml"_s, jetzt, 2026).text);
+        const QList<Termin> erste = lesen(ICalErzeugen(plan, u"/a/et.xml"_s, jetzt, 2026).wert.text);
         plan.setZelle(1, SpLehrstoff, u"geändert"_s);
         const QList<Termin> zweite =
-            lesen(ICalErzeugen(plan, u"/b/et.xml"_s, jetzt.addDays(3), 2026).text);
+            lesen(ICalErzeugen(plan, u"/b/et.xml"_s, jetzt.addDays(3), 2026).wert.text);
         QCOMPARE(zweite.size(), erste.size());
         for (int i = 0; i < erste.size(); ++i)
             QCOMPARE(zweite[i].uid, erste[i].uid);
-        const QList<Termin> anderer = lesen(ICalErzeugen(plan, u"mathe.xml"_s, jetzt, 2026).text);
+        const QList<Termin> anderer = lesen(ICalErzeugen(plan, u"mathe.xml"_s, jetzt, 2026).wert.text);
         QVERIFY(anderer[0].uid != erste[0].uid);
     }
 
@@ -145,8 +145,8 @@ private slots:
         plan.setZelle(2, SpDatum, datum);
         QTemporaryDir ordner;
         const QString ausgabe = ordner.filePath(u"plan.ics"_s);
-        const ICalErgebnis e = ICalExportieren(plan, u"plan.xml"_s, ausgabe, jetzt, 2026);
-        QVERIFY(!e.ok);
+        const ErgebnisMit<ICalKalender> e = ICalExportieren(plan, u"plan.xml"_s, ausgabe, jetzt, 2026);
+        QVERIFY(!e.ok());
         QVERIFY2(e.meldung.contains(meldungEnthaelt), qPrintable(e.meldung));
         QVERIFY(!QFile::exists(ausgabe));
     }
@@ -159,9 +159,9 @@ private slots:
         QVERIFY(DateiEinlesen(plan, beispiel, false).ok());
         QTemporaryDir ordner;
         const QString ausgabe = ordner.filePath(u"Beispiel.ics"_s);
-        const ICalErgebnis e = ICalExportieren(plan, beispiel, ausgabe, jetzt, 2026);
-        QVERIFY2(e.ok, qPrintable(e.meldung));
-        QVERIFY(e.termine > 10);
+        const ErgebnisMit<ICalKalender> e = ICalExportieren(plan, beispiel, ausgabe, jetzt, 2026);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QVERIFY(e.wert.termine > 10);
 
         const char *skript = R"py(
 import sys, icalendar
@@ -177,11 +177,11 @@ print(str(termine[0]['SUMMARY']))
         QVERIFY(python.waitForFinished(30000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         const QStringList zeilen = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-        QCOMPARE(zeilen.value(0).toInt(), e.termine);
-        QCOMPARE(zeilen.value(1).toInt(), e.termine);
+        QCOMPARE(zeilen.value(0).toInt(), e.wert.termine);
+        QCOMPARE(zeilen.value(1).toInt(), e.wert.termine);
         QCOMPARE(zeilen.value(2), DatumAusWert(GridDatumLesen(plan.zelle(1, SpDatum), 2026))
                                       .toString(Qt::ISODate));
-        QCOMPARE(zeilen.value(3), lesen(e.text).value(0).summary);
+        QCOMPARE(zeilen.value(3), lesen(e.wert.text).value(0).summary);
     }
 };
 

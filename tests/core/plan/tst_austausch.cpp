@@ -240,9 +240,9 @@ private slots:
         f.close();
         PlanDokument plan;
         plan.NeuerPlan();
-        const AustauschErgebnis e = CSVImportieren(plan, name);
-        QVERIFY(e.ok);
-        QCOMPARE(e.neueZeilen, 4);
+        const auto e = CSVImportieren(plan, name);
+        QVERIFY(e.ok());
+        QCOMPARE(e.wert, 4);
         QCOMPARE(e.zusammengefasst, 2);
         QCOMPARE(plan.zelle(5, SpKompetenzen), QStringLiteral("z;1\r\n2;3"));
         QCOMPARE(ZusammengefasstHinweis(e.zusammengefasst),
@@ -257,11 +257,11 @@ private slots:
         const QString name = dir.filePath(QStringLiteral("a.csv"));
         PlanDokument quelle;
         fuellen(quelle, {vier(QStringLiteral("A")), vier(QStringLiteral("B"))});
-        QVERIFY(CSVExportieren(quelle, name).ok);
+        QVERIFY(CSVExportieren(quelle, name).ok());
         PlanDokument ziel;
         ziel.NeuerPlan();
-        QCOMPARE(CSVImportieren(ziel, name).neueZeilen, 2);
-        QCOMPARE(CSVImportieren(ziel, name).neueZeilen, 2);
+        QCOMPARE(CSVImportieren(ziel, name).wert, 2);
+        QCOMPARE(CSVImportieren(ziel, name).wert, 2);
         QCOMPARE(texte(ziel, 2), (Zellen{vier(QStringLiteral("A")), vier(QStringLiteral("B")),
                                          vier(QStringLiteral("A")), vier(QStringLiteral("B"))}));
     }
@@ -299,8 +299,8 @@ private slots:
         const QString name = dir.filePath(QStringLiteral("a.txt"));
         PlanDokument plan;
         fuellen(plan, {vier(QStringLiteral("5 €"), {}, {}, QStringLiteral("Dvořák"))});
-        const AustauschErgebnis e = TextExportieren(plan, name);
-        QVERIFY(e.ok);
+        const auto e = TextExportieren(plan, name);
+        QVERIFY(e.ok());
         QCOMPARE(e.ersetzt, 2);
         QCOMPARE(lesen(name), latin1(QStringLiteral("5 EUR\r\n\r\n\r\nDvorák\r\n\r\n\r\n")));
         QVERIFY(ErsatzHinweis(e.ersetzt).contains(QStringLiteral("2 Zeichen")));
@@ -323,8 +323,8 @@ private slots:
         QVERIFY(erwartet.size() > 3 * 64 * 1024);
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("gross.csv"));
-        const AustauschErgebnis e = CSVExportieren(plan, name);
-        QVERIFY2(e.ok, qPrintable(e.meldung));
+        const auto e = CSVExportieren(plan, name);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(e.ersetzt, ersetzt);
         QCOMPARE(ersetzt, 600 * 3);
         QCOMPARE(lesen(name), erwartet);
@@ -337,9 +337,10 @@ private slots:
         PlanDokument plan;
         fuellen(plan, {vier(QStringLiteral("A"))});
         plan.setGeaendert(false);
-        for (const AustauschErgebnis &e : {CSVExportieren(plan, fehlt), TextExportieren(plan, fehlt),
-                                           CSVImportieren(plan, fehlt), TextImportieren(plan, fehlt)}) {
-            QVERIFY(!e.ok);
+        for (const Ergebnis &e : std::initializer_list<Ergebnis>{
+                 CSVExportieren(plan, fehlt), TextExportieren(plan, fehlt),
+                 CSVImportieren(plan, fehlt), TextImportieren(plan, fehlt)}) {
+            QVERIFY(!e.ok());
             QVERIFY(e.meldung.contains(fehlt));
         }
         QCOMPARE(plan.zeilenZahl(), 2);
@@ -354,8 +355,8 @@ private slots:
         QVERIFY(DateiEinlesen(plan, QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), false).ok());
         const QString csv = dir.filePath(QStringLiteral("k.csv"));
         const QString txt = dir.filePath(QStringLiteral("k.txt"));
-        QVERIFY(CSVExportieren(plan, csv).ok);
-        QVERIFY(TextExportieren(plan, txt).ok);
+        QVERIFY(CSVExportieren(plan, csv).ok());
+        QVERIFY(TextExportieren(plan, txt).ok());
         QCOMPARE(lesen(csv), latin1(QStringLiteral("\"Erste Zeile\r\nZweite Zeile\";;;\r\n"
                                                    "\"Größe & Einheit\";Kern;vertieft;Kompetenz\r\n"
                                                    ";;;\r\n")));

@@ -100,7 +100,7 @@ void pruefePlan(const PlanDokument &plan)
 QString nachSpeichern(const PlanDokument &plan)
 {
     PlanDokument wieder;
-    const PlanDateiErgebnis e = PlanLesen(wieder, PlanText(plan, {}, Jahr));
+    const Ergebnis e = PlanLesen(wieder, PlanText(plan, {}, Jahr));
     if (!e.ok())
         return u"the saved plan cannot be read: "_s + e.meldung;
     return unterschied(plan, wieder);
@@ -121,9 +121,9 @@ private slots:
             QSKIP("no finding for the plan reader");
         PlanDokument plan;
         plan.NeuerPlan();
-        const PlanDateiErgebnis e = PlanLesen(plan, lesen(datei));
+        const Ergebnis e = PlanLesen(plan, lesen(datei));
         pruefePlan(plan);
-        if (e.status == PlanDateiErgebnis::Status::Ok) {
+        if (e.status == Ergebnis::Status::Ok) {
             QVERIFY(!plan.Geaendert());
             QVERIFY(!plan.UndoMoeglich());
             const QString u = nachSpeichern(plan);

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 using namespace kob;
-using Status = PlanDateiErgebnis::Status;
+using Status = Ergebnis::Status;
 
 namespace {
 

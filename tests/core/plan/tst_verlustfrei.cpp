@@ -24,7 +24,7 @@
 #include <vector>
 
 using namespace kob;
-using Status = PlanDateiErgebnis::Status;
+using Status = Ergebnis::Status;
 
 namespace {
 
@@ -309,7 +309,7 @@ private slots:
         const QByteArray neu = PlanText(p, {QStringLiteral("Berufsschule Nord"),
                                             QStringLiteral("Hafenstraße 3"),
                                             QStringLiteral("4020 Linz")}, Jahr);
-        PlanDateiErgebnis e;
+        Ergebnis e;
         if (!scheitern(fehlschlag, dir.path(), neu.size(),
                        [&] { e = DateiSpeichern(p, name, einstellungen(false), Jahr); }))
             QSKIP("the write cannot be made to fail here");
@@ -346,7 +346,7 @@ private slots:
                                                 QStringLiteral("Hafenstraße 3"),
                                                 QStringLiteral("4020 Linz")}, Jahr).size();
         QVERIFY(planGroesse < qint64(qstrlen(XSLText)));
-        PlanDateiErgebnis e;
+        Ergebnis e;
         {
             Dateigroessengrenze sperre(planGroesse);
             if (!sperre.wirksam())
@@ -378,17 +378,17 @@ private slots:
         };
         PlanDokument p;
         plan(p, 3, QStringLiteral("alt"));
-        QVERIFY(exportieren(p).ok);
+        QVERIFY(exportieren(p).ok());
         const QByteArray vorher = lesen(name);
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         plan(p, zeilen, QStringLiteral("neu"));
         int ersetzt = 0;
         const qint64 neueGroesse = (csv ? CSVExportDaten(p, ersetzt) : TextExportDaten(p, ersetzt)).size();
-        AustauschErgebnis e;
+        Ergebnis e;
         if (!scheitern(fehlschlag, dir.path(), neueGroesse, [&] { e = exportieren(p); }))
             QSKIP("the write cannot be made to fail here");
-        QVERIFY(!e.ok);
+        QVERIFY(!e.ok());
         QVERIFY2(e.meldung.contains(name), qPrintable(e.meldung));
         QCOMPARE(lesen(name), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
@@ -406,13 +406,13 @@ private slots:
         for (int n = 0; n < 400; ++n) {
             PlanDokument p;
             zufallsPlan(p, zufall);
-            const PlanDateiErgebnis gespeichertErgebnis =
+            const Ergebnis gespeichertErgebnis =
                 DateiSpeichern(p, name, einstellungen(false), Jahr);
             QVERIFY(gespeichertErgebnis.ok());
             QCOMPARE(gespeichertErgebnis.ersetzt, wieGespeichert(p));
             const QByteArray gespeichert = lesen(name);
             PlanDokument wieder;
-            const PlanDateiErgebnis e = DateiEinlesen(wieder, name, false);
+            const Ergebnis e = DateiEinlesen(wieder, name, false);
             QVERIFY2(e.ok(), qPrintable(e.meldung));
             const QString u = unterschied(p, wieder);
             QVERIFY2(u.isEmpty(), qPrintable(QStringLiteral("plan %1: %2").arg(n).arg(u)));
@@ -440,14 +440,14 @@ private slots:
             for (int r = 1; r <= zeilen; ++r)
                 for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
                     p.setZelle(r, s, zufall.zelle());
-            const AustauschErgebnis aus = CSVExportieren(p, name);
-            QVERIFY(aus.ok);
+            const Ergebnis aus = CSVExportieren(p, name);
+            QVERIFY(aus.ok());
             QCOMPARE(aus.ersetzt, 0);
             PlanDokument wieder;
             wieder.NeuerPlan();
-            const AustauschErgebnis ein = CSVImportieren(wieder, name);
-            QVERIFY(ein.ok);
-            QCOMPARE(ein.neueZeilen, zeilen);
+            const ErgebnisMit<int> ein = CSVImportieren(wieder, name);
+            QVERIFY(ein.ok());
+            QCOMPARE(ein.wert, zeilen);
             for (int r = 1; r <= zeilen; ++r)
                 for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
                     QVERIFY2(wieder.zelle(r + 1, s) == p.zelle(r, s),

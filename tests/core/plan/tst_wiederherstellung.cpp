@@ -36,8 +36,8 @@ QString verlasseneSitzung(const QString &basis, const QString &planName, const Q
     Sitzung sitzung(basis);
     PlanDokument plan;
     planFuellen(plan, lehrstoff);
-    const KopieErgebnis e = sitzung.sichern(1, plan, planName, 2026);
-    if (!e.ok)
+    const Ergebnis e = sitzung.sichern(1, plan, planName, 2026);
+    if (!e.ok())
         qWarning("%ls", qUtf16Printable(e.meldung));
     return sitzung.ordner(); // the lock goes with the object, the copy stays
 }
@@ -109,7 +109,7 @@ private slots:
         Sitzung sitzung(basis());
         PlanDokument plan;
         planFuellen(plan, u"Erste Zeile\r\nZweite Zeile mit Umlauten äöüß"_s);
-        QVERIFY(sitzung.sichern(1, plan, datei, 2026).ok);
+        QVERIFY(sitzung.sichern(1, plan, datei, 2026).ok());
 
         PlanDokument gelesen;
         QVERIFY(KopieLesen(gelesen, sitzung.planDatei(1)).ok());
@@ -134,7 +134,7 @@ private slots:
         PlanDokument plan;
         planFuellen(plan, u"neu"_s);
         dateiSchreiben(tmp.filePath(u"Temp1"_s), "zufällig gleich benannt");
-        QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok);
+        QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok());
         const auto angaben = KopieAngaben::ausJson(dateiInhalt(sitzung.angabenDatei(1)));
         QVERIFY(angaben);
         QVERIFY(!angaben->datei.vorhanden);
@@ -146,9 +146,9 @@ private slots:
         PlanDokument plan;
         planFuellen(plan, u"x"_s);
         plan.setZelle(1, SpDatum, u"kein Datum"_s);
-        const KopieErgebnis e = sitzung.sichern(1, plan, u"Temp1"_s, 2026);
-        QVERIFY(!e.ok);
-        QVERIFY(!e.ordnerFehler);
+        const Ergebnis e = sitzung.sichern(1, plan, u"Temp1"_s, 2026);
+        QVERIFY(!e.ok());
+        QVERIFY(e.status != Ergebnis::Status::OrdnerFehler);
         QVERIFY(!QFile::exists(sitzung.planDatei(1)));
     }
 
@@ -158,8 +158,8 @@ private slots:
             Sitzung sitzung(basis());
             PlanDokument plan;
             planFuellen(plan, u"x"_s);
-            QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok);
-            QVERIFY(sitzung.sichern(2, plan, u"Temp2"_s, 2026).ok);
+            QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok());
+            QVERIFY(sitzung.sichern(2, plan, u"Temp2"_s, 2026).ok());
             sitzung.entfernen(1);
             sitzung.entfernen(2);
             QVERIFY(!QFile::exists(sitzung.planDatei(1)));
@@ -175,7 +175,7 @@ private slots:
             Sitzung sitzung(basis());
             PlanDokument plan;
             planFuellen(plan, u"x"_s);
-            QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok);
+            QVERIFY(sitzung.sichern(1, plan, u"Temp1"_s, 2026).ok());
             sitzung.beenden();
             ordner = sitzung.ordner();
         }
@@ -189,7 +189,7 @@ private slots:
         Sitzung laufend(basis());
         PlanDokument plan;
         planFuellen(plan, u"x"_s);
-        QVERIFY(laufend.sichern(1, plan, u"Temp1"_s, 2026).ok);
+        QVERIFY(laufend.sichern(1, plan, u"Temp1"_s, 2026).ok());
         {
             Wiederherstellung fund(basis());
             QVERIFY(fund.kopien().empty());
@@ -300,13 +300,13 @@ private slots:
         // A file where the folder should be: no session, a message.
         dateiSchreiben(basis(), "im Weg");
         Sitzung sitzung(basis());
-        QVERIFY(!sitzung.oeffnen().isEmpty());
+        QVERIFY(!sitzung.oeffnen().ok());
         QVERIFY(!sitzung.offen());
         PlanDokument plan;
         planFuellen(plan, u"x"_s);
-        const KopieErgebnis e = sitzung.sichern(1, plan, u"Temp1"_s, 2026);
-        QVERIFY(!e.ok);
-        QVERIFY(e.ordnerFehler);
+        const Ergebnis e = sitzung.sichern(1, plan, u"Temp1"_s, 2026);
+        QVERIFY(!e.ok());
+        QCOMPARE(e.status, Ergebnis::Status::OrdnerFehler);
         QVERIFY(Wiederherstellung(basis()).kopien().empty());
         QFile::remove(basis());
     }

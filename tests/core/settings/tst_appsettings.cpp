@@ -162,7 +162,7 @@ private slots:
 private:
     QString neueDatei();
     void schreibeIni(const QString &datei, const Werte &werte, const QByteArray &anhang = {});
-    LeseErgebnis lese(const QString &datei, AppSettingsRecord &e);
+    ErgebnisMit<std::optional<FensterGeometrie>> lese(const QString &datei, AppSettingsRecord &e);
 
     QTemporaryDir tmp_;
     int dateiNummer_ = 0;
@@ -196,7 +196,7 @@ void TestAppSettings::schreibeIni(const QString &datei, const Werte &werte,
     f.write(anhang);
 }
 
-LeseErgebnis TestAppSettings::lese(const QString &datei, AppSettingsRecord &e)
+ErgebnisMit<std::optional<FensterGeometrie>> TestAppSettings::lese(const QString &datei, AppSettingsRecord &e)
 {
     QSettings speicher(datei, QSettings::IniFormat);
     return LeseRegister(speicher, e, u"/std/Kalender.str"_s);
@@ -206,10 +206,10 @@ void TestAppSettings::ersterStart()
 {
     const QString datei = neueDatei();
     AppSettingsRecord e = besondereWerte(); // whatever it held before
-    const LeseErgebnis r = lese(datei, e);
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
     vergleiche(e, standardwerte(u"/std/Kalender.str"_s));
-    QVERIFY(!r.fensterGelesen);
-    QVERIFY(r.fehler.isEmpty());
+    QVERIFY(!r.wert.has_value());
+    QVERIFY(r.meldung.isEmpty());
     QVERIFY(!QFile::exists(datei)); // reading creates nothing
 }
 
@@ -218,17 +218,17 @@ void TestAppSettings::vollstaendigLesen()
     const QString datei = neueDatei();
     schreibeIni(datei, vollstaendig());
     AppSettingsRecord e;
-    const LeseErgebnis r = lese(datei, e);
-    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
     AppSettingsRecord soll = startInhalt();
     for (const auto &wert : vollstaendig())
         uebernehmen(wert.first, soll);
     vergleiche(e, soll);
-    QVERIFY(r.fensterGelesen);
-    QCOMPARE(r.fenster.top, 7);
-    QCOMPARE(r.fenster.left, 8);
-    QCOMPARE(r.fenster.width, 500);
-    QCOMPARE(r.fenster.height, 400);
+    QVERIFY(r.wert.has_value());
+    QCOMPARE(r.wert->top, 7);
+    QCOMPARE(r.wert->left, 8);
+    QCOMPARE(r.wert->width, 500);
+    QCOMPARE(r.wert->height, 400);
 }
 
 void TestAppSettings::falscherTyp_data()
@@ -263,7 +263,7 @@ void TestAppSettings::falscherTyp()
     schreibeIni(datei, werte);
 
     AppSettingsRecord e = besondereWerte();
-    const LeseErgebnis r = lese(datei, e);
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
 
     // What was read before the bad value stays, the rest keeps its default,
     // never a zero or an empty text that would be written back as valid.
@@ -271,9 +271,9 @@ void TestAppSettings::falscherTyp()
     for (qsizetype i = 0; i < falsch; ++i)
         uebernehmen(werte[i].first, soll);
     vergleiche(e, soll);
-    QCOMPARE(r.fehler, u"Ungültiger Datentyp für „%1“"_s.arg(name));
+    QCOMPARE(r.meldung, u"Ungültiger Datentyp für „%1“"_s.arg(name));
     const qsizetype hoehe = 4; // the window is placed only when its size was read too
-    QCOMPARE(r.fensterGelesen, falsch > hoehe);
+    QCOMPARE(r.wert.has_value(), falsch > hoehe);
 }
 
 void TestAppSettings::falscherTypGesundZurueckgeschrieben()
@@ -285,14 +285,14 @@ void TestAppSettings::falscherTypGesundZurueckgeschrieben()
     const QString datei = neueDatei();
     schreibeIni(datei, werte);
     AppSettingsRecord e;
-    QVERIFY(!lese(datei, e).fehler.isEmpty());
+    QVERIFY(!lese(datei, e).meldung.isEmpty());
     {
         QSettings speicher(datei, QSettings::IniFormat);
         SchreibeRegister(speicher, e, FensterGeometrie{7, 8, 500, 400});
     }
     AppSettingsRecord wieder;
-    const LeseErgebnis r = lese(datei, wieder);
-    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, wieder);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
     QCOMPARE(wieder.Speichern, true);
     QCOMPARE(wieder.XSL, true);
     QCOMPARE(wieder.Kalender, u"/std/Kalender.str"_s);
@@ -310,9 +310,9 @@ void TestAppSettings::fensterpositionAus()
     const QString datei = neueDatei();
     schreibeIni(datei, werte);
     AppSettingsRecord e;
-    const LeseErgebnis r = lese(datei, e);
-    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
-    QVERIFY(!r.fensterGelesen);
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
+    QVERIFY(!r.wert.has_value());
     AppSettingsRecord soll = startInhalt();
     for (const auto &wert : werte.mid(6)) // XSL onwards
         uebernehmen(wert.first, soll);
@@ -343,18 +343,18 @@ void TestAppSettings::falscheAnzahl()
     const QString datei = neueDatei();
     schreibeIni(datei, werte, anhang);
     AppSettingsRecord e;
-    const LeseErgebnis r = lese(datei, e);
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
     if (standard) {
         vergleiche(e, standardwerte(u"/std/Kalender.str"_s)); // also for the values present
-        QVERIFY(r.fehler.isEmpty());
-        QVERIFY(!r.fensterGelesen);
+        QVERIFY(r.meldung.isEmpty());
+        QVERIFY(!r.wert.has_value());
         return;
     }
     // 23 values but one of ours missing: the reading ends at the missing one.
     if (!fehlt.isEmpty())
-        QCOMPARE(r.fehler, u"Ungültiger Datentyp für „%1“"_s.arg(fehlt));
+        QCOMPARE(r.meldung, u"Ungültiger Datentyp für „%1“"_s.arg(fehlt));
     else
-        QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
+        QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
     QCOMPARE(e.Schule, u"HTL"_s);
 }
 
@@ -392,17 +392,17 @@ void TestAppSettings::schreibenUndWiederLesen()
     QVERIFY(!inhalt.contains("false"));
 
     AppSettingsRecord e;
-    const LeseErgebnis r = lese(datei, e);
-    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler));
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
     AppSettingsRecord soll = besondereWerte();
     soll.Top = 33; // the main window's place, as written
     soll.Left = 44;
     vergleiche(e, soll);
-    QVERIFY(r.fensterGelesen);
-    QCOMPARE(r.fenster.top, 33);
-    QCOMPARE(r.fenster.left, 44);
-    QCOMPARE(r.fenster.width, 800);
-    QCOMPARE(r.fenster.height, 600);
+    QVERIFY(r.wert.has_value());
+    QCOMPARE(r.wert->top, 33);
+    QCOMPARE(r.wert->left, 44);
+    QCOMPARE(r.wert->width, 800);
+    QCOMPARE(r.wert->height, 600);
 }
 
 void TestAppSettings::schreibenMitFensterpositionAus()
@@ -419,8 +419,8 @@ void TestAppSettings::schreibenMitFensterpositionAus()
         QCOMPARE(speicher.value(u"Maximiert"_s).toInt(), 1);
     }
     AppSettingsRecord e;
-    const LeseErgebnis r = lese(datei, e);
-    QVERIFY(!r.fensterGelesen);
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    QVERIFY(!r.wert.has_value());
     QCOMPARE(e.Top, 100);
     QCOMPARE(e.Left, 100);
     QCOMPARE(e.Maximiert, false);

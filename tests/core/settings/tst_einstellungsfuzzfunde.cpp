@@ -28,7 +28,7 @@ QString fund(const QString &name)
     return QStringLiteral(KOB_FIXTURES "/fuzz/fuzz_einstellungen/") + name;
 }
 
-LeseErgebnis lesen(const QString &datei, AppSettingsRecord &e)
+ErgebnisMit<std::optional<FensterGeometrie>> lesen(const QString &datei, AppSettingsRecord &e)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(u"KOB.conf"_s);
@@ -58,14 +58,14 @@ private slots:
     {
         QFETCH(QString, datei);
         AppSettingsRecord e;
-        const LeseErgebnis ergebnis = lesen(datei, e);
-        if (!ergebnis.fehler.isEmpty())
-            QVERIFY2(ergebnis.fehler.startsWith(u"Ungültiger Datentyp für „"_s),
-                     qPrintable(ergebnis.fehler));
-        if (ergebnis.fensterGelesen) {
+        const ErgebnisMit<std::optional<FensterGeometrie>> ergebnis = lesen(datei, e);
+        if (!ergebnis.meldung.isEmpty())
+            QVERIFY2(ergebnis.meldung.startsWith(u"Ungültiger Datentyp für „"_s),
+                     qPrintable(ergebnis.meldung));
+        if (ergebnis.wert.has_value()) {
             QVERIFY(e.FPosition);
-            QCOMPARE(ergebnis.fenster.top, e.Top);
-            QCOMPARE(ergebnis.fenster.left, e.Left);
+            QCOMPARE(ergebnis.wert->top, e.Top);
+            QCOMPARE(ergebnis.wert->left, e.Left);
         }
     }
 
@@ -77,11 +77,11 @@ private slots:
     void riesigeListeImLogoNamen()
     {
         AppSettingsRecord e;
-        const LeseErgebnis ergebnis = lesen(fund(u"variant-riesenliste.conf"_s), e);
+        const ErgebnisMit<std::optional<FensterGeometrie>> ergebnis = lesen(fund(u"variant-riesenliste.conf"_s), e);
         QCOMPARE(e.Schule, u"Berufsschule Nord"_s);
         QCOMPARE(e.Linienstaerke, 2);
         QVERIFY(e.LogoName.isEmpty());
-        QVERIFY(ergebnis.fehler.contains(u"LogoName"_s));
+        QVERIFY(ergebnis.meldung.contains(u"LogoName"_s));
     }
 };
 

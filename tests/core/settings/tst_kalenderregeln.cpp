@@ -49,15 +49,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, iso);
         QFETCH(QString, fehler);
-        const FreieTageErgebnis e = FreieTageLesen(text);
+        const ErgebnisMit<QList<FreierZeitraum>> e = FreieTageLesen(text);
         if (fehler.isNull()) {
-            QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
-            QCOMPARE(FreieTageText(e.zeitraeume, true), iso);
+            QVERIFY2(e.ok(), qPrintable(e.meldung));
+            QCOMPARE(FreieTageText(e.wert, true), iso);
             // What the dialog shows reads back to the same list.
-            QCOMPARE(FreieTageLesen(FreieTageText(e.zeitraeume, false)).zeitraeume, e.zeitraeume);
+            QCOMPARE(FreieTageLesen(FreieTageText(e.wert, false)).wert, e.wert);
         } else {
-            QVERIFY2(e.fehler.contains(fehler), qPrintable(e.fehler));
-            QVERIFY(e.zeitraeume.isEmpty());
+            QVERIFY2(e.meldung.contains(fehler), qPrintable(e.meldung));
+            QVERIFY(e.wert.isEmpty());
         }
     }
 
@@ -84,21 +84,21 @@ private slots:
             KalenderRegelnSchreiben(speicher, r);
         }
         QSettings speicher(datei(), QSettings::IniFormat);
-        const KalenderRegelnErgebnis gelesen = KalenderRegelnLesen(speicher);
-        QVERIFY2(gelesen.fehler.isEmpty(), qPrintable(gelesen.fehler));
-        QCOMPARE(int(gelesen.regeln.bundesland), int(r.bundesland));
-        QCOMPARE(gelesen.regeln.herbstferien, true);
-        QCOMPARE(gelesen.regeln.freieTage, r.freieTage);
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY2(gelesen.ok(), qPrintable(gelesen.meldung));
+        QCOMPARE(int(gelesen.wert.bundesland), int(r.bundesland));
+        QCOMPARE(gelesen.wert.herbstferien, true);
+        QCOMPARE(gelesen.wert.freieTage, r.freieTage);
     }
 
     void ohneGruppeDieStandardwerte()
     {
         QSettings speicher(datei(), QSettings::IniFormat);
-        const KalenderRegelnErgebnis gelesen = KalenderRegelnLesen(speicher);
-        QVERIFY(gelesen.fehler.isEmpty());
-        QCOMPARE(int(gelesen.regeln.bundesland), int(Bundesland::Allgemein));
-        QCOMPARE(gelesen.regeln.herbstferien, false);
-        QVERIFY(gelesen.regeln.freieTage.isEmpty());
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY(gelesen.ok());
+        QCOMPARE(int(gelesen.wert.bundesland), int(Bundesland::Allgemein));
+        QCOMPARE(gelesen.wert.herbstferien, false);
+        QVERIFY(gelesen.wert.freieTage.isEmpty());
     }
 
     void die23WerteBleibenUnberuehrt()
@@ -117,9 +117,9 @@ private slots:
         QSettings speicher(datei(), QSettings::IniFormat);
         QCOMPARE(speicher.childKeys().size(), 23);
         AppSettingsRecord gelesen;
-        QVERIFY(LeseRegister(speicher, gelesen, u"anders"_s).fehler.isEmpty());
+        QVERIFY(LeseRegister(speicher, gelesen, u"anders"_s).ok());
         QCOMPARE(gelesen.Schule, e.Schule);
-        QCOMPARE(int(KalenderRegelnLesen(speicher).regeln.bundesland), int(Bundesland::Tirol));
+        QCOMPARE(int(KalenderRegelnLesen(speicher).wert.bundesland), int(Bundesland::Tirol));
     }
 
     void beschaedigteWerte_data()
@@ -147,15 +147,15 @@ private slots:
         QSettings speicher(datei(), QSettings::IniFormat);
         KalenderRegelnSchreiben(speicher, r);
         speicher.setValue(u"Kalenderregeln/"_s + schluessel, wert);
-        const KalenderRegelnErgebnis gelesen = KalenderRegelnLesen(speicher);
-        QVERIFY2(gelesen.fehler.contains(meldung), qPrintable(gelesen.fehler));
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY2(gelesen.meldung.contains(meldung), qPrintable(gelesen.meldung));
         // Only the damaged value falls back to its default.
         const KalenderRegelEinstellungen standard;
-        QCOMPARE(int(gelesen.regeln.bundesland),
+        QCOMPARE(int(gelesen.wert.bundesland),
                  int(schluessel == u"Bundesland"_s ? standard.bundesland : r.bundesland));
-        QCOMPARE(gelesen.regeln.herbstferien,
+        QCOMPARE(gelesen.wert.herbstferien,
                  schluessel == u"Herbstferien"_s ? standard.herbstferien : r.herbstferien);
-        QCOMPARE(gelesen.regeln.freieTage,
+        QCOMPARE(gelesen.wert.freieTage,
                  schluessel == u"FreieTage"_s ? standard.freieTage : r.freieTage);
     }
 };

@@ -70,7 +70,7 @@ void TestKalenderBearbeiten::init()
     s_.Semester = s_.Josef = s_.Samstag = true;
     s_.Semesterwoche = 3;
     // Starts on Wednesday 9 September 2009; 120 days make two pages.
-    Kalender_speichern({2009, 9, 9}, QDate(2009, 9, 9).addDays(119), s_);
+    QVERIFY(Kalender_speichern({2009, 9, 9}, QDate(2009, 9, 9).addDays(119), s_).ok());
     original_ = inhalt(pfad_);
     QCOMPARE(original_.size(), 120 * 14);
 }

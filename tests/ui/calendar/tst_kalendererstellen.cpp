@@ -88,7 +88,7 @@ void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
     d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(prompts.meldungen.empty());
-    const auto tage = KalenderLesen(pfad);
+    const auto tage = KalenderLesen(pfad).wert;
     QCOMPARE(tage.size(), size_t(1));
     QCOMPARE(tage[0], KalenderErstellen(heute, heute, s)[0]);
 }
@@ -141,7 +141,7 @@ void TestKalenderErstellen::okSchreibtLehrgang()
     d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
-    QCOMPARE(KalenderLesen(pfad)[5].Unterricht, quint16(1)); // Saturday 12 September
+    QCOMPARE(KalenderLesen(pfad).wert[5].Unterricht, quint16(1)); // Saturday 12 September
 }
 
 void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
@@ -149,7 +149,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    Kalender_speichern(heute, heute.addDays(20), s);
+    QVERIFY(Kalender_speichern(heute, heute.addDays(20), s).ok());
     const QByteArray alt = inhalt(pfad);
 
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);

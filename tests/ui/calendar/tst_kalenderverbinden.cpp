@@ -79,7 +79,7 @@ void TestKalenderVerbinden::init()
     s_.Semesterwoche = 3;
     s_.Lehrgaenge = 4;
     // Monday 7 to Sunday 13 September 2009: five school days.
-    Kalender_speichern({2009, 9, 7}, {2009, 9, 13}, s_);
+    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 13}, s_).ok());
 }
 
 void TestKalenderVerbinden::dialogAufbau()

@@ -384,7 +384,7 @@ void TestDruckPdf::kalenderKommandozeile()
     }
     tage[2].Unterricht = 0;
     einstellungen_.Kalender = dir_.filePath(u"Kalender.str"_s);
-    KalenderSchreiben(einstellungen_.Kalender, tage, false);
+    QVERIFY(KalenderSchreiben(einstellungen_.Kalender, tage, false).ok());
     const QString pdf = dir_.filePath(u"kalender.pdf"_s);
     QString meldungen;
     QTextStream err(&meldungen);
