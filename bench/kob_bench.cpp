@@ -257,7 +257,10 @@ std::function<void(PlanDokument &)> gemischteAenderung(int i)
     case 4: return [=](PlanDokument &p) { p.FeldLoeschen(zeile, true); };
     case 5: return [=](PlanDokument &p) { p.FeldVerschieben(zeile, zeile + 2000); };
     case 6: return [=](PlanDokument &p) { p.FeldKopieren(zeile + 2000, zeile); };
-    case 7: return [](PlanDokument &p) { TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\nLeistung\r\n\r\nArbeit"); };
+    case 7:
+        return [](PlanDokument &p) {
+            TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\nLeistung\r\n\r\nArbeit");
+        };
     case 8: return [](PlanDokument &p) { CSVImportDaten(p, "a;b;c;d\r\ne;f\r\ng\r\n"); };
     default:
         return [=](PlanDokument &p) { KalenderVerbinden(p, kalenderFuer(p, i), zweiStunden(), 1); };
@@ -450,7 +453,8 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     msZeile(u"FeldEinfuegen at row 1"_s, k.einfuegen, g.einfuegen, 3);
     msZeile(u"FeldLoeschen at row 1"_s, k.loeschen, g.loeschen, 3);
     msZeile(u"FeldVerschieben first → last row"_s, k.verschieben, g.verschieben, 3);
-    msZeile(u"undo step recorded for a posted edit"_s, k.schrittAufzeichnen, g.schrittAufzeichnen, 3);
+    msZeile(u"undo step recorded for a posted edit"_s, k.schrittAufzeichnen,
+            g.schrittAufzeichnen, 3);
     msZeile(u"  undo of FeldEinfuegen at row 1"_s, k.einfuegenZurueck, g.einfuegenZurueck, 3);
     msZeile(u"  redo of it"_s, k.einfuegenWieder, g.einfuegenWieder, 3);
     msZeile(u"undo step recorded after a linking"_s, k.verbindenAufzeichnen,

@@ -24,9 +24,9 @@ Q_DECLARE_METATYPE(Aenderung)
 
 namespace {
 
-const QString LangerText =
-    u"Aufbau und Wirkungsweise von Schützen, Relais und Zeitrelais in der Steuerungstechnik "
-    "mit Übungen am Schaltbrett und Fehlersuche in vorbereiteten Schaltungen"_s;
+const QString LangerText
+    = u"Aufbau und Wirkungsweise von Schützen, Relais und Zeitrelais in der Steuerungstechnik "
+      "mit Übungen am Schaltbrett und Fehlersuche in vorbereiteten Schaltungen"_s;
 
 // Data rows 1..n with dates, lessons, weeks, ticks, material and line counts
 // that differ row by row, and a full header.
@@ -43,7 +43,7 @@ void fuelle(PlanDokument &plan, int zeilen)
         plan.setZelle(z, SpKernstoff, z % 2 ? u"Kern %1\r\nzweite Zeile"_s.arg(z) : QString());
         plan.ZeilenHoehe(z);
     }
-    const QStringList kopf{u"2009/10"_s, u"2"_s, u"2AEL"_s, u"Elektrotechnik"_s,
+    const QStringList kopf{u"2009/10"_s,    u"2"_s, u"2AEL"_s, u"Elektrotechnik"_s,
                            u"Grundlagen"_s, u"B"_s, u"E12"_s};
     for (int f = 0; f < KopfFelder; ++f)
         plan.setKopf(KopfFeld(f), kopf[f]);
@@ -98,7 +98,10 @@ std::unique_ptr<PlanSchritt> aufzeichnen(PlanDokument &plan, const Aenderung &ae
 // A random change of any kind the history records, on a plan of any length.
 class ZufallsAenderung {
 public:
-    explicit ZufallsAenderung(unsigned saat) : zufall_(saat) {}
+    explicit ZufallsAenderung(unsigned saat)
+        : zufall_(saat)
+    {
+    }
 
     Aenderung naechste(const PlanDokument &plan)
     {
@@ -116,7 +119,9 @@ public:
             const QString text = wuerfel(0, 1) ? u"0"_s : u"12.10.09"_s;
             return [=](PlanDokument &p) { postEdit(p, a, spalte, text); };
         }
-        case 3: return [=, text = text()](PlanDokument &p) { p.setKopf(KopfFeld(a % KopfFelder), text); };
+        case 3:
+            return
+                [=, text = text()](PlanDokument &p) { p.setKopf(KopfFeld(a % KopfFelder), text); };
         case 4: return [=](PlanDokument &p) { p.KSUmschalten(a); };
         case 5: return [=, mit = wuerfel(0, 1) == 1](PlanDokument &p) { p.FeldEinfuegen(a, mit); };
         case 6: return [=, mit = wuerfel(0, 1) == 1](PlanDokument &p) { p.FeldLoeschen(a, mit); };
@@ -124,7 +129,9 @@ public:
         case 8: return [=](PlanDokument &p) { p.FeldKopieren(a, b); };
         case 9: return [](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1, true); };
         case 10:
-            return [](PlanDokument &p) { TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\n\r\nLeistung\r\n"); };
+            return [](PlanDokument &p) {
+                TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\n\r\nLeistung\r\n");
+            };
         case 11:
             return [](PlanDokument &p) {
                 CSVImportDaten(p, "Messen;Prüfen;;Kompetenz;mehr\r\n\"zwei\r\nZeilen\";x\r\n");
@@ -179,17 +186,25 @@ void TestPlanSchritt::jedeArtAllein_data()
     vorlage->setZelle(2, SpErweitert, LangerText);
     vorlage->setKopf(KfGegenstand, u"Mechatronik"_s);
 
-    QTest::newRow("Lehrstoff, umbrochen") << Aenderung([](PlanDokument &p) { postEdit(p, 3, SpLehrstoff, LangerText); });
-    QTest::newRow("Datum geleert") << Aenderung([](PlanDokument &p) { postEdit(p, 2, SpDatum, u"x"_s); });
+    QTest::newRow("Lehrstoff, umbrochen")
+        << Aenderung([](PlanDokument &p) { postEdit(p, 3, SpLehrstoff, LangerText); });
+    QTest::newRow("Datum geleert")
+        << Aenderung([](PlanDokument &p) { postEdit(p, 2, SpDatum, u"x"_s); });
     QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfKlasse, u"3BEL"_s); });
     QTest::newRow("KS") << Aenderung([](PlanDokument &p) { p.KSUmschalten(4); });
-    QTest::newRow("einfügen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); });
-    QTest::newRow("einfügen Mitte, ohne Aufzeichnung") << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(5, false); });
-    QTest::newRow("einfügen hinter der letzten") << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(p.zeilenZahl(), true); });
+    QTest::newRow("einfügen Zeile 1")
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); });
+    QTest::newRow("einfügen Mitte, ohne Aufzeichnung")
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(5, false); });
+    QTest::newRow("einfügen hinter der letzten")
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(p.zeilenZahl(), true); });
     QTest::newRow("löschen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1, true); });
-    QTest::newRow("löschen der letzten Zeile") << Aenderung([](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1, true); });
-    QTest::newRow("verschieben abwärts") << Aenderung([](PlanDokument &p) { p.FeldVerschieben(2, 7); });
-    QTest::newRow("verschieben aufwärts") << Aenderung([](PlanDokument &p) { p.FeldVerschieben(8, 1); });
+    QTest::newRow("löschen der letzten Zeile")
+        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1, true); });
+    QTest::newRow("verschieben abwärts")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(2, 7); });
+    QTest::newRow("verschieben aufwärts")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(8, 1); });
     QTest::newRow("kopieren aufwärts") << Aenderung([](PlanDokument &p) { p.FeldKopieren(6, 2); });
     QTest::newRow("kopieren abwärts") << Aenderung([](PlanDokument &p) { p.FeldKopieren(1, 8); });
     QTest::newRow("Ausschneiden und Einfügen") << Aenderung([](PlanDokument &p) {
@@ -199,11 +214,16 @@ void TestPlanSchritt::jedeArtAllein_data()
         for (int s = SpKS; s < SpaltenZahl; ++s)
             p.setZelle(6, s, feld[size_t(s - SpKS)]);
     });
-    QTest::newRow("Textimport") << Aenderung([](PlanDokument &p) { TextImportDaten(p, "a\r\nb\r\n\r\nc\r\nd\r\ne\r\nf\r\ng"); });
-    QTest::newRow("CSV-Import") << Aenderung([](PlanDokument &p) { CSVImportDaten(p, "a;b;c;d;e\r\n;\"x;y\"\r\n"); });
-    QTest::newRow("Kalender, mehr Tage als Zeilen") << Aenderung([](PlanDokument &p) { KalenderVerbinden(p, schultage(30), stundenplan(Einzeln), 1); });
-    QTest::newRow("Kalender, weniger Tage als Zeilen") << Aenderung([](PlanDokument &p) { KalenderVerbinden(p, schultage(3, 2), stundenplan(Geblockt), 2); });
-    QTest::newRow("neuer Lehrgang") << Aenderung([=](PlanDokument &p) { NeuerLehrgangAus(*vorlage, p); });
+    QTest::newRow("Textimport") << Aenderung(
+        [](PlanDokument &p) { TextImportDaten(p, "a\r\nb\r\n\r\nc\r\nd\r\ne\r\nf\r\ng"); });
+    QTest::newRow("CSV-Import") << Aenderung(
+        [](PlanDokument &p) { CSVImportDaten(p, "a;b;c;d;e\r\n;\"x;y\"\r\n"); });
+    QTest::newRow("Kalender, mehr Tage als Zeilen") << Aenderung(
+        [](PlanDokument &p) { KalenderVerbinden(p, schultage(30), stundenplan(Einzeln), 1); });
+    QTest::newRow("Kalender, weniger Tage als Zeilen") << Aenderung(
+        [](PlanDokument &p) { KalenderVerbinden(p, schultage(3, 2), stundenplan(Geblockt), 2); });
+    QTest::newRow("neuer Lehrgang")
+        << Aenderung([=](PlanDokument &p) { NeuerLehrgangAus(*vorlage, p); });
 }
 
 // Undo brings back exactly the plan before the change, redo exactly the plan
@@ -233,10 +253,16 @@ void TestPlanSchritt::jedeArtAllein()
 void TestPlanSchritt::ohneAenderungKeinSchritt_data()
 {
     QTest::addColumn<Aenderung>("aenderung");
-    QTest::newRow("gleicher Text") << Aenderung([](PlanDokument &p) { postEdit(p, 2, SpLehrstoff, p.zelle(2, SpLehrstoff)); });
-    QTest::newRow("KS hin und zurück") << Aenderung([](PlanDokument &p) { p.KSUmschalten(1); p.KSUmschalten(1); });
-    QTest::newRow("verschieben auf sich selbst") << Aenderung([](PlanDokument &p) { p.FeldVerschieben(3, 3); });
-    QTest::newRow("leerer Import") << Aenderung([](PlanDokument &p) { CSVImportDaten(p, "\r\n\r\n"); });
+    QTest::newRow("gleicher Text")
+        << Aenderung([](PlanDokument &p) { postEdit(p, 2, SpLehrstoff, p.zelle(2, SpLehrstoff)); });
+    QTest::newRow("KS hin und zurück") << Aenderung([](PlanDokument &p) {
+        p.KSUmschalten(1);
+        p.KSUmschalten(1);
+    });
+    QTest::newRow("verschieben auf sich selbst")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(3, 3); });
+    QTest::newRow("leerer Import")
+        << Aenderung([](PlanDokument &p) { CSVImportDaten(p, "\r\n\r\n"); });
     QTest::newRow("Kalender ohne Tage") << Aenderung([](PlanDokument &p) {
         try {
             KalenderVerbinden(p, {}, stundenplan(Einzeln), 1);
@@ -288,14 +314,16 @@ void TestPlanSchritt::zufaelligeFolge()
     for (size_t i = verlauf.size(); i-- > 0;) {
         verlauf[i]->undo(plan);
         QVERIFY2(planUnterschied(plan, staende[i]).isEmpty(),
-                 qPrintable(u"nach Rücknahme von Schritt %1: "_s.arg(i) + planUnterschied(plan, staende[i])));
+                 qPrintable(u"nach Rücknahme von Schritt %1: "_s.arg(i)
+                            + planUnterschied(plan, staende[i])));
     }
     QCOMPARE(planUnterschied(plan, geoeffnet), QString());
     QCOMPARE(spiegel.unterschied(), QString());
     for (size_t i = 0; i < verlauf.size(); ++i) {
         verlauf[i]->redo(plan);
         QVERIFY2(planUnterschied(plan, staende[i + 1]).isEmpty(),
-                 qPrintable(u"nach Wiederholung von Schritt %1: "_s.arg(i) + planUnterschied(plan, staende[i + 1])));
+                 qPrintable(u"nach Wiederholung von Schritt %1: "_s.arg(i)
+                            + planUnterschied(plan, staende[i + 1])));
     }
     QCOMPARE(spiegel.unterschied(), QString());
 }
@@ -305,20 +333,28 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte_data()
     QTest::addColumn<Aenderung>("aenderung");
     QTest::addColumn<qint64>("hoechstens");
     // A few rows with their short texts; the whole plan would be about 1 MB.
-    QTest::newRow("einfügen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); }) << qint64(1000);
-    QTest::newRow("löschen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1, true); }) << qint64(1000);
-    QTest::newRow("verschieben erste → letzte") << Aenderung([](PlanDokument &p) { p.FeldVerschieben(1, p.zeilenZahl() - 1); }) << qint64(1000);
-    QTest::newRow("verschieben letzte → erste") << Aenderung([](PlanDokument &p) { p.FeldVerschieben(p.zeilenZahl() - 1, 1); }) << qint64(1000);
+    QTest::newRow("einfügen Zeile 1")
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); }) << qint64(1000);
+    QTest::newRow("löschen Zeile 1")
+        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1, true); }) << qint64(1000);
+    QTest::newRow("verschieben erste → letzte")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(1, p.zeilenZahl() - 1); })
+        << qint64(1000);
+    QTest::newRow("verschieben letzte → erste")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(p.zeilenZahl() - 1, 1); })
+        << qint64(1000);
     QTest::newRow("fünf Felder ausschneiden") << Aenderung([](PlanDokument &p) {
         for (int i = 0; i < 5; ++i)
             p.FeldLoeschen(10, true);
     }) << qint64(4000);
-    QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfRaum, u"E14"_s); }) << qint64(500);
+    QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfRaum, u"E14"_s); })
+                              << qint64(500);
     // The slots of every row before and after, none of the fields: a row's
     // three texts of up to 20 characters each, in both states.
     constexpr qint64 Platztexte = 3 * (16 + 2 * 21);
-    QTest::newRow("Kalender") << Aenderung([](PlanDokument &p) { KalenderVerbinden(p, schultage(1000), stundenplan(Einzeln), 1); })
-                              << qint64(2 * 2000 * (sizeof(Platz) + Platztexte) + 2000);
+    QTest::newRow("Kalender") << Aenderung([](PlanDokument &p) {
+        KalenderVerbinden(p, schultage(1000), stundenplan(Einzeln), 1);
+    }) << qint64(2 * 2000 * (sizeof(Platz) + Platztexte) + 2000);
 }
 
 // On a long plan a step keeps what the change changed, not the plan, and
@@ -333,7 +369,8 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte()
     PlanSpiegel spiegel(plan);
     const auto schritt = aufzeichnen(plan, aenderung);
     QVERIFY(schritt);
-    QVERIFY2(schritt->speicherBytes() <= hoechstens, qPrintable(QString::number(schritt->speicherBytes())));
+    QVERIFY2(schritt->speicherBytes() <= hoechstens,
+             qPrintable(QString::number(schritt->speicherBytes())));
     const PlanInhalt nachher = PlanInhalt::von(plan);
     schritt->undo(plan);
     QCOMPARE(planUnterschied(plan, vorher), QString());

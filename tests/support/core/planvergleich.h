@@ -74,7 +74,8 @@ inline QString planUnterschied(const kob::PlanDokument &ist, const kob::PlanDoku
 // order is collected in fehler.
 class PlanSpiegel : public QObject {
 public:
-    explicit PlanSpiegel(const kob::PlanDokument &plan) : plan_(plan), inhalt_(PlanInhalt::von(plan))
+    explicit PlanSpiegel(const kob::PlanDokument &plan)
+        : plan_(plan), inhalt_(PlanInhalt::von(plan))
     {
         using kob::PlanDokument;
         connect(&plan, &PlanDokument::zeilenZahlWirdGeaendert, this, [this](int alt, int neu) {
