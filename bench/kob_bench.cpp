@@ -15,9 +15,12 @@
 #include "messung.h"
 #include "planerzeuger.h"
 
+#include "calendar/kalenderverbindung.h"
+#include "plan/austausch.h"
 #include "plan/dateizugriff.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
+#include "plan/planschritt.h"
 #include "plan/wiederherstellung.h"
 #include "print/druckablauf.h"
 #include "print/plandruck.h"
@@ -37,7 +40,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
@@ -63,6 +71,14 @@ struct Messwerte {
     double sicherung = NAN; // autosave: one recovery copy, record included
     double abzug = 0;       // the part of it on the UI thread: the snapshot
     double einfuegen = 0, loeschen = 0, verschieben = 0;
+    // Undo history: a step recorded for a posted edit (the snapshot before
+    // and the comparison after), undo and redo of an insert at row 1 and of
+    // a linking that rewrote every date, and a history of 100 mixed steps.
+    double schrittAufzeichnen = 0, verbindenAufzeichnen = 0;
+    double einfuegenZurueck = 0, einfuegenWieder = 0;
+    double verbindenZurueck = 0, verbindenWieder = 0;
+    qint64 verlaufSchaetzung = 0; // what the steps say they hold
+    qint64 verlaufHeap = -1;      // what freeing them gives back to the heap
     double druckMs = 0;
     int druckSeiten = 0;
     double pdfMs = NAN;          // the headless PDF print, in this process
@@ -163,6 +179,134 @@ void feldMessen(Messwerte &m, PlanDokument &plan, int laeufe)
                              [&] { if (verschoben) plan.FeldVerschieben(letzte, 1); });
 }
 
+// ---- Undo history --------------------------------------------------------
+
+std::unique_ptr<PlanSchritt> aufzeichnen(PlanDokument &plan,
+                                         const std::function<void(PlanDokument &)> &aenderung)
+{
+    const PlanStand vorher = plan.stand();
+    aenderung(plan);
+    return std::make_unique<PlanSchritt>(vorher, plan.stand());
+}
+
+// Every weekday a school day, for as many days as it takes to give each row of
+// the plan a lesson slot (two lessons a day); versatz moves every date.
+std::vector<TDtm> kalenderFuer(const PlanDokument &plan, int versatz)
+{
+    constexpr double Montag = 40063; // 7 September 2009
+    std::vector<TDtm> tage;
+    for (int i = 0, zeilen = 0; zeilen < plan.zeilenZahl() - 1; ++i) {
+        TDtm tag;
+        tag.Datum = Montag + 7 * versatz + i;
+        tag.Wochentag = quint16(i % 7);
+        tag.Unterricht = tag.Wochentag < 5 ? 1 : 0;
+        zeilen += tag.Unterricht ? 2 : 0;
+        tage.push_back(tag);
+    }
+    return tage;
+}
+
+WStd zweiStunden()
+{
+    WStd w;
+    w.Mo = w.Di = w.Mi = w.Do = w.Fr = 2;
+    return w;
+}
+
+// Undo and redo of one step, each run on the plan the other left; the plan
+// ends as the step left it.
+void schrittMessen(PlanDokument &plan, const PlanSchritt &schritt, int laeufe, double &zurueck,
+                   double &wieder)
+{
+    bool zurueckGenommen = false;
+    zurueck = medianMs(laeufe, [&] { schritt.undo(plan); zurueckGenommen = true; },
+                       [&] { if (zurueckGenommen) schritt.redo(plan); });
+    bool wiederholt = false;
+    wieder = medianMs(laeufe, [&] { schritt.redo(plan); wiederholt = true; },
+                      [&] { if (wiederholt) schritt.undo(plan); });
+}
+
+qint64 heapBytes()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// The mix of the 100-step history, ten of each in turn.
+const char *const VerlaufMischung =
+    "posted edit, header field, KS, insert, delete, move, copy, "
+    "text import, CSV import (a few rows each), linking (every date)";
+
+std::function<void(PlanDokument &)> gemischteAenderung(int i)
+{
+    const int zeile = 1 + (i * 7919) % 5000;
+    switch (i % 10) {
+    case 0:
+        return [=](PlanDokument &p) {
+            p.setZelle(zeile, SpLehrstoff, u"Wiederholung %1: Ohmsches Gesetz, Übungen"_s.arg(i));
+            p.ZelleNachbearbeiten(zeile, SpLehrstoff);
+        };
+    case 1: return [=](PlanDokument &p) { p.setKopf(KfKlasse, u"%1AEL"_s.arg(i)); };
+    case 2: return [=](PlanDokument &p) { p.KSUmschalten(zeile); };
+    case 3: return [=](PlanDokument &p) { p.FeldEinfuegen(zeile, true); };
+    case 4: return [=](PlanDokument &p) { p.FeldLoeschen(zeile, true); };
+    case 5: return [=](PlanDokument &p) { p.FeldVerschieben(zeile, zeile + 2000); };
+    case 6: return [=](PlanDokument &p) { p.FeldKopieren(zeile + 2000, zeile); };
+    case 7:
+        return [](PlanDokument &p) {
+            TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\nLeistung\r\n\r\nArbeit");
+        };
+    case 8: return [](PlanDokument &p) { CSVImportDaten(p, "a;b;c;d\r\ne;f\r\ng\r\n"); };
+    default:
+        return [=](PlanDokument &p) { KalenderVerbinden(p, kalenderFuer(p, i), zweiStunden(), 1); };
+    }
+}
+
+void verlaufMessen(Messwerte &m, PlanDokument &plan, int laeufe)
+{
+    laeufe *= 3;
+    int nr = 0;
+    m.schrittAufzeichnen = medianMs(laeufe, [&] {
+        aufzeichnen(plan, [&](PlanDokument &p) {
+            p.setZelle(2, SpLehrstoff, u"Eingabe %1"_s.arg(++nr));
+            p.ZelleNachbearbeiten(2, SpLehrstoff);
+        });
+    });
+    const auto einfuegen = aufzeichnen(plan, [](PlanDokument &p) { p.FeldEinfuegen(1, true); });
+    schrittMessen(plan, *einfuegen, laeufe, m.einfuegenZurueck, m.einfuegenWieder);
+    einfuegen->undo(plan);
+    // The linking itself is not timed: the snapshot after it and the comparison are.
+    std::unique_ptr<PlanSchritt> verbinden;
+    PlanStand vorher;
+    m.verbindenAufzeichnen = medianMs(
+        laeufe, [&] { verbinden = std::make_unique<PlanSchritt>(vorher, plan.stand()); },
+        [&] {
+            if (verbinden)
+                verbinden->undo(plan);
+            verbinden.reset();
+            vorher = plan.stand();
+            KalenderVerbinden(plan, kalenderFuer(plan, 1), zweiStunden(), 1);
+        });
+    schrittMessen(plan, *verbinden, laeufe, m.verbindenZurueck, m.verbindenWieder);
+    verbinden->undo(plan);
+
+    PlanDokument kopie;
+    PlanErzeuger().fuellen(kopie, m.zeilen);
+    std::vector<std::unique_ptr<PlanSchritt>> verlauf;
+    for (int i = 0; i < 100; ++i)
+        verlauf.push_back(aufzeichnen(kopie, gemischteAenderung(i)));
+    for (const auto &schritt : verlauf)
+        m.verlaufSchaetzung += schritt->speicherBytes();
+    const qint64 mitVerlauf = heapBytes();
+    verlauf.clear();
+    if (mitVerlauf >= 0)
+        m.verlaufHeap = mitVerlauf - heapBytes();
+}
+
 void druckMessen(Messwerte &m, const PlanDokument &plan, int laeufe)
 {
     const AppSettingsRecord e = einstellungen();
@@ -242,6 +386,8 @@ Messwerte messen(int zeilen, const QString &ordner, int laeufe)
     sicherungMessen(m, plan, ordner, laeufe);
     aus() << ", field operations" << Qt::flush;
     feldMessen(m, plan, laeufe);
+    aus() << ", undo history" << Qt::flush;
+    verlaufMessen(m, plan, laeufe);
     aus() << ", printing" << Qt::flush;
     druckMessen(m, plan, std::max(3, laeufe / 2));
     aus() << ", PDF" << Qt::flush;
@@ -306,6 +452,20 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     msZeile(u"FeldEinfuegen at row 1"_s, k.einfuegen, g.einfuegen, 3);
     msZeile(u"FeldLoeschen at row 1"_s, k.loeschen, g.loeschen, 3);
     msZeile(u"FeldVerschieben first → last row"_s, k.verschieben, g.verschieben, 3);
+    msZeile(u"undo step recorded for a posted edit"_s, k.schrittAufzeichnen,
+            g.schrittAufzeichnen, 3);
+    msZeile(u"  undo of FeldEinfuegen at row 1"_s, k.einfuegenZurueck, g.einfuegenZurueck, 3);
+    msZeile(u"  redo of it"_s, k.einfuegenWieder, g.einfuegenWieder, 3);
+    msZeile(u"undo step recorded after a linking"_s, k.verbindenAufzeichnen,
+            g.verbindenAufzeichnen, 3);
+    msZeile(u"  undo of a linking that rewrote every date"_s, k.verbindenZurueck,
+            g.verbindenZurueck, 3);
+    msZeile(u"  redo of it"_s, k.verbindenWieder, g.verbindenWieder, 3);
+    zeile(u"  100-step history, heap it holds (MB)"_s, mb(k.verlaufHeap / 1024),
+          mb(g.verlaufHeap / 1024));
+    zeile(u"  100-step history, steps' own estimate (MB)"_s, mb(k.verlaufSchaetzung / 1024),
+          mb(g.verlaufSchaetzung / 1024));
+    aus() << "    (history: " << VerlaufMischung << ", ten of each)\n";
     msZeile(u"full print, recording canvas, 600 dpi"_s, k.druckMs, g.druckMs, 1);
     zeile(u"  pages"_s, QString::number(k.druckSeiten), QString::number(g.druckSeiten));
     zeile(u"  pages per second"_s, zahl(k.druckSeiten / k.druckMs * 1000, 0),
@@ -348,6 +508,11 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
           zuSchnell.join(u", "_s));
     zeile(u"field operations on 10,000 rows under 50 ms"_s, QString(),
           ziel(g.einfuegen < 50 && g.loeschen < 50 && g.verschieben < 50));
+    zeile(u"undo and redo steps on 10,000 rows under 50 ms"_s, QString(),
+          ziel(std::max({g.einfuegenZurueck, g.einfuegenWieder, g.verbindenZurueck,
+                         g.verbindenWieder}) < 50));
+    zeile(u"100-step history on 10,000 rows under 50 MB"_s, QString(),
+          g.verlaufHeap >= 0 ? ziel(g.verlaufHeap < 50LL * 1024 * 1024) : u"n/a"_s);
     zeile(u"recovery copy of 10,000 rows under 100 ms"_s, QString(), ziel(g.sicherung < 100));
     zeile(u"autosave pause of 10,000 rows under 20 ms"_s, QString(), ziel(g.abzug < 20));
     zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),

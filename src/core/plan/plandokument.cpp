@@ -3,6 +3,8 @@
 #include "util/kobtools.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace kob {
 
@@ -124,6 +126,89 @@ void PlanDokument::setUndo(bool undo, bool redo)
 }
 
 void PlanDokument::setRedoMoeglich(bool m) { setUndo(undoMoeglich_, m); }
+
+PlanStand PlanDokument::stand() const
+{
+    return PlanStand{plaetze_, felder_, kopf_};
+}
+
+namespace {
+
+// The pieces lie in row order within the rows, without overlapping; returns
+// how many rows they add (negative: remove), or nothing when they do not fit.
+template <typename Zeile>
+std::optional<int> zuwachs(const std::vector<ZeilenErsatz<Zeile>> &stuecke, size_t zeilen)
+{
+    int ab = 0;
+    int summe = 0;
+    for (const ZeilenErsatz<Zeile> &s : stuecke) {
+        if (s.von < ab || s.anzahl < 0 || size_t(s.von) + size_t(s.anzahl) > zeilen)
+            return std::nullopt;
+        ab = s.von + s.anzahl;
+        summe += int(s.zeilen.size()) - s.anzahl;
+    }
+    return summe;
+}
+
+// From the last piece to the first, so the rows of each are still where the
+// pieces say.
+template <typename Zeile>
+void ersetzen(std::vector<Zeile> &zeilen, const std::vector<ZeilenErsatz<Zeile>> &stuecke)
+{
+    for (auto s = stuecke.rbegin(); s != stuecke.rend(); ++s) {
+        const size_t gemeinsam = std::min(size_t(s->anzahl), s->zeilen.size());
+        const auto anfang = zeilen.begin() + s->von;
+        std::copy_n(s->zeilen.begin(), gemeinsam, anfang);
+        if (s->zeilen.size() > gemeinsam)
+            zeilen.insert(anfang + s->anzahl, s->zeilen.begin() + qsizetype(gemeinsam),
+                          s->zeilen.end());
+        else
+            zeilen.erase(anfang + qsizetype(gemeinsam), anfang + s->anzahl);
+    }
+}
+
+// The rows whose content the pieces changed, as [erste, letzte] after the
+// replacement, with erste beyond and letzte before every row when none. A
+// piece that changes the length moves the rows up to the next piece.
+template <typename Zeile>
+std::pair<int, int> betroffen(const std::vector<ZeilenErsatz<Zeile>> &stuecke)
+{
+    std::pair<int, int> zeilen{std::numeric_limits<int>::max(), -1};
+    int verschiebung = 0;
+    for (const ZeilenErsatz<Zeile> &s : stuecke) {
+        zeilen.first = std::min(zeilen.first, s.von);
+        zeilen.second = std::max(zeilen.second, s.von + verschiebung + int(s.zeilen.size()) - 1);
+        verschiebung += int(s.zeilen.size()) - s.anzahl;
+    }
+    return zeilen;
+}
+
+} // namespace
+
+void PlanDokument::ZeilenErsetzen(const std::vector<ZeilenErsatz<Platz>> &plaetze,
+                                  const std::vector<ZeilenErsatz<Feld>> &felder)
+{
+    const auto platzZuwachs = zuwachs(plaetze, plaetze_.size());
+    const auto feldZuwachs = zuwachs(felder, felder_.size());
+    const int alt = zeilenZahl();
+    const bool passend = platzZuwachs && platzZuwachs == feldZuwachs && alt + *platzZuwachs >= 1;
+    Q_ASSERT(passend);
+    if (!passend)
+        return;
+    const int neu = alt + *platzZuwachs;
+    if (neu != alt)
+        emit zeilenZahlWirdGeaendert(alt, neu);
+    ersetzen(plaetze_, plaetze);
+    ersetzen(felder_, felder);
+    if (neu != alt)
+        emit zeilenZahlGeaendert(alt, neu);
+    const auto [platzErste, platzLetzte] = betroffen(plaetze);
+    const auto [feldErste, feldLetzte] = betroffen(felder);
+    const int erste = std::min(platzErste, feldErste);
+    const int letzte = neu != alt ? neu - 1 : std::max(platzLetzte, feldLetzte);
+    if (erste <= letzte)
+        meldeZeilen(erste, letzte);
+}
 
 void PlanDokument::UndoZuruecksetzen()
 {

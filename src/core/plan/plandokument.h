@@ -38,6 +38,25 @@ enum KopfFeld {
 constexpr int KopfFelder = 7;
 
 using Feld = std::array<QString, FeldSpalten>;
+using Platz = std::array<QString, 3>; // columns 0 to 2
+
+// The whole content of a plan at one moment: its rows and header texts. Taking
+// one is cheap, because the texts stay shared with the plan until either side
+// changes them; comparing two gives a step of the undo history.
+struct PlanStand {
+    std::vector<Platz> plaetze;
+    std::vector<Feld> felder;
+    std::array<QString, KopfFelder> kopf;
+};
+
+// One piece of a replacement of rows: rows von .. von + anzahl - 1 of one part
+// (slots or fields) give way to zeilen.
+template <typename Zeile>
+struct ZeilenErsatz {
+    int von = 0;
+    int anzahl = 0;
+    const std::vector<Zeile> &zeilen;
+};
 
 // What the single undo record took down.
 enum class FeldOperation { Keine, Geloescht, Eingefuegt, Verschoben, Kopiert };
@@ -112,6 +131,17 @@ public:
     void RecToZeile(int zeile);
     void UnDoR();
     void UnDoF();
+
+    // The content as it is now, for the undo history.
+    PlanStand stand() const;
+    // Replaces rows of the slots and of the fields in one go, since both parts
+    // must keep the same length: the pieces of each part, in row order and not
+    // overlapping, are given in the rows as they are now, and both parts grow
+    // or shrink by the same number of rows. Rows that appear or disappear do
+    // so at the end of the plan, as with setZeilenZahl; the rows from the first
+    // replaced one to the last one moved or replaced are reported changed.
+    void ZeilenErsetzen(const std::vector<ZeilenErsatz<Platz>> &plaetze,
+                        const std::vector<ZeilenErsatz<Feld>> &felder);
 
     static Feld leeresFeld();
     static int umbruchBreite(int spalte); // 0 = not wrapped

@@ -1,0 +1,68 @@
+#pragma once
+// One step of a plan's undo history: what a change did to the rows and the
+// header, found by comparing the plan before and after it. Each of the two row
+// parts (slots and fields) keeps only the rows between its common start and
+// its common end, so inserting a field at row 1 of a long plan holds one field
+// and one slot, not the plan; linking a calendar holds the slots and nothing
+// of the fields. Where the rows between moved by a few rows as a block (a
+// field deleted near the start leaves a blank one at the end, a field moved
+// from the first row to the last), the block is left out too and the step
+// keeps the rows before and after it. Undo and redo put the rows back in one
+// replacement.
+//
+// The changed mark is not part of a step: it follows the history's clean state.
+
+#include "plandokument.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace kob {
+
+class PlanSchritt {
+public:
+    PlanSchritt(const PlanStand &vorher, const PlanStand &nachher);
+
+    void undo(PlanDokument &plan) const;
+    void redo(PlanDokument &plan) const;
+    // The change changed nothing: no step for the history.
+    bool leer() const;
+    // Bytes the step holds, every text counted as if the step held it alone
+    // (the texts after the change are usually shared with the plan).
+    qint64 speicherBytes() const;
+
+private:
+    // Rows vorherVon .. vorherVon + vorher.size() - 1 before the change
+    // became rows nachherVon .. nachherVon + nachher.size() - 1.
+    template <typename Zeile>
+    struct Stueck {
+        int vorherVon = 0;
+        int nachherVon = 0;
+        std::vector<Zeile> vorher;
+        std::vector<Zeile> nachher;
+    };
+    template <typename Zeile>
+    using Stuecke = std::vector<Stueck<Zeile>>;
+    struct KopfAenderung {
+        KopfFeld feld;
+        QString vorher;
+        QString nachher;
+    };
+
+    template <typename Zeile>
+    static Stuecke<Zeile> unterschied(const std::vector<Zeile> &vorher,
+                                      const std::vector<Zeile> &nachher);
+    template <typename Zeile>
+    static std::vector<ZeilenErsatz<Zeile>> zurueck(const Stuecke<Zeile> &stuecke);
+    template <typename Zeile>
+    static std::vector<ZeilenErsatz<Zeile>> vor(const Stuecke<Zeile> &stuecke);
+    template <typename Zeile>
+    static qint64 speicherBytes(const Stuecke<Zeile> &stuecke);
+
+    Stuecke<Platz> plaetze_;
+    Stuecke<Feld> felder_;
+    std::vector<KopfAenderung> kopf_;
+};
+
+} // namespace kob
