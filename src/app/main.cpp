@@ -28,7 +28,8 @@ int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
     });
     QCoreApplication app(argc, argv);
     QTextStream fehler(stderr);
-    return kob::KommandozeilenAuftrag(aufruf, fehler);
+    // The process ends after the job: a large plan is not freed cell by cell.
+    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::DemProzessendeLassen);
 }
 
 // Beside this program in the build tree; installed, where CMake put it
