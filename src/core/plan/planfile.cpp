@@ -88,20 +88,16 @@ QString SpeichernUnterMeldung() { return u"Benutzen sie \"Speichern unter\" "_s;
 namespace {
 
 // The four text columns and their elements, one element per line of a cell.
-// The reader searches UTF-16 views, which compare without converting the tag
-// at every search.
 struct TextElement {
     int spalte;
     QLatin1String auf;
     QLatin1String zu;
-    QStringView lesenAuf;
-    QStringView lesenZu;
 };
 const TextElement textElemente[] = {
-    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>"), u"<LS>", u"</LS>"},
-    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>"), u"<LZ>", u"</LZ>"},
-    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>"), u"<LZV>", u"</LZV>"},
-    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>"), u"<LKO>", u"</LKO>"},
+    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>")},
+    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>")},
+    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>")},
+    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>")},
 };
 
 PlanDateiErgebnis ergebnis(PlanDateiErgebnis::Status status, const QString &meldung)
@@ -231,6 +227,8 @@ void planSchreiben(PlanSchreiber &s, const PlanDokument &plan, const SchulAdress
 }
 
 // ---- Reading ---------------------------------------------------------------
+// The reader finds the tags in the file's bytes without their line breaks and
+// decodes only the values between them (see ImportKodierung).
 
 // A character reference's number ("65" or "x41"), strictly digits only.
 std::optional<char32_t> zeichenNummer(QStringView nummer)
@@ -312,7 +310,7 @@ QString entschluesseln(QStringView text)
 
 // The content of the first element in the range; null when the opening or
 // its closing text is missing.
-QStringView inhalt(QStringView bereich, QStringView auf, QStringView zu)
+QByteArrayView inhalt(QByteArrayView bereich, QByteArrayView auf, QByteArrayView zu)
 {
     const qsizetype a = bereich.indexOf(auf);
     if (a < 0)
@@ -326,38 +324,44 @@ QStringView inhalt(QStringView bereich, QStringView auf, QStringView zu)
 // A value as the plan holds it: entities decoded, and the control characters
 // that the writer may not write replaced as it replaces them, so that a plan
 // comes back from its file as it was read.
-QString wert(QStringView text, bool mehrzeilig = false)
+QString wert(QString text, bool mehrzeilig = false)
 {
-    QString entschluesselt = entschluesseln(text);
-    if (!HatXmlFremdes(entschluesselt))
-        return entschluesselt;
+    if (text.contains(u'&'))
+        text = entschluesseln(text);
+    if (!HatXmlFremdes(text))
+        return text;
     int ersetzt = 0;
-    return SteuerzeichenErsetzen(entschluesselt, mehrzeilig, ersetzt);
+    return SteuerzeichenErsetzen(text, mehrzeilig, ersetzt);
 }
 
 // Appends the value without a copy of its own when there is nothing to decode
 // or replace, as in almost every line of a plan.
-void wertAnhaengen(QString &ziel, QStringView text)
+void wertAnhaengen(QString &ziel, const ImportKodierung &kodierung, QByteArrayView bytes)
 {
+    const qsizetype alt = ziel.size();
+    kodierung.anhaengen(ziel, bytes);
+    const QStringView text = QStringView(ziel).sliced(alt);
     if (!text.contains(u'&') && !HatXmlFremdes(text))
-        ziel += text;
-    else
-        ziel += wert(text, true);
+        return;
+    QString roh = text.toString();
+    ziel.truncate(alt);
+    ziel += wert(std::move(roh), true);
 }
 
-QString elementText(QStringView bereich, QStringView auf, QStringView zu)
+QString elementText(const ImportKodierung &kodierung, QByteArrayView bereich, QByteArrayView auf,
+                    QByteArrayView zu)
 {
-    return wert(inhalt(bereich, auf, zu));
+    return wert(kodierung.text(inhalt(bereich, auf, zu)));
 }
 
-void kopfLesen(PlanDokument &plan, QStringView kopf)
+void kopfLesen(PlanDokument &plan, const ImportKodierung &k, QByteArrayView kopf)
 {
-    plan.setKopf(KfSchuljahr, elementText(kopf, u"<SCHULJAHR>", u"</SCHULJAHR>"));
-    plan.setKopf(KfLehrgang, elementText(kopf, u"<LEHRGANG>", u"</LEHRGANG>"));
-    plan.setKopf(KfKlasse, elementText(kopf, u"<KLASSE>", u"</KLASSE>"));
-    plan.setKopf(KfGruppe, elementText(kopf, u"<GRUPPE>", u"</GRUPPE>"));
-    plan.setKopf(KfGegenstand, elementText(kopf, u"<GEGENSTAND>", u"</GEGENSTAND>"));
-    plan.setKopf(KfLehrbuch, elementText(kopf, u"<LEHRBUCH>", u"</LEHRBUCH>"));
+    plan.setKopf(KfSchuljahr, elementText(k, kopf, "<SCHULJAHR>", "</SCHULJAHR>"));
+    plan.setKopf(KfLehrgang, elementText(k, kopf, "<LEHRGANG>", "</LEHRGANG>"));
+    plan.setKopf(KfKlasse, elementText(k, kopf, "<KLASSE>", "</KLASSE>"));
+    plan.setKopf(KfGruppe, elementText(k, kopf, "<GRUPPE>", "</GRUPPE>"));
+    plan.setKopf(KfGegenstand, elementText(k, kopf, "<GEGENSTAND>", "</GEGENSTAND>"));
+    plan.setKopf(KfLehrbuch, elementText(k, kopf, "<LEHRBUCH>", "</LEHRBUCH>"));
     plan.setKopf(KfRaum, QString());
 }
 
@@ -370,31 +374,31 @@ class ZeilenTeile {
 public:
     enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
 
-    explicit ZeilenTeile(QStringView zeile)
+    explicit ZeilenTeile(QByteArrayView zeile)
     {
-        for (qsizetype pos = zeile.indexOf(u'<'); pos >= 0; pos = zeile.indexOf(u'<', pos + 1))
+        for (qsizetype pos = zeile.indexOf('<'); pos >= 0; pos = zeile.indexOf('<', pos + 1))
             tag(zeile, pos);
         vollstaendig_ = alleGeschlossen();
         if (!vollstaendig_)
             abgeschnittenesEndeLesen(zeile);
     }
 
-    QStringView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QStringView(); }
+    QByteArrayView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QByteArrayView(); }
     bool textGegliedert() const { return fertig_[Text] && gegliedert_; }
     // Every element opened in the row was closed again: nothing was cut off.
     bool vollstaendig() const { return vollstaendig_; }
     // The lines of text element i (0 LS, 1 LZ, 2 LZV, 3 LKO), joined by CR LF.
-    QString zeilen(int i) const
+    QString zeilen(int i, const ImportKodierung &kodierung) const
     {
         qsizetype laenge = 0;
-        for (QStringView z : zeilen_[i])
+        for (QByteArrayView z : zeilen_[i])
             laenge += z.size() + 2;
         QString ergebnis;
         ergebnis.reserve(laenge);
         for (qsizetype k = 0; k < zeilen_[i].size(); ++k) {
             if (k > 0)
                 ergebnis += u"\r\n";
-            wertAnhaengen(ergebnis, zeilen_[i][k]);
+            wertAnhaengen(ergebnis, kodierung, zeilen_[i][k]);
         }
         return ergebnis;
     }
@@ -413,16 +417,16 @@ private:
     // "</ZEILE>" in a cell): the text up to the cut still counts, so that as
     // little as possible is lost. Only an element whose text runs to the cut
     // without another tag is taken; a tag cut in half at the end is dropped.
-    void abgeschnittenesEndeLesen(QStringView zeile)
+    void abgeschnittenesEndeLesen(QByteArrayView zeile)
     {
-        qsizetype ende = zeile.lastIndexOf(u'<');
-        if (ende < 0 || zeile.indexOf(u'>', ende) >= 0)
+        qsizetype ende = zeile.lastIndexOf('<');
+        if (ende < 0 || zeile.indexOf('>', ende) >= 0)
             ende = zeile.size();
         const auto bisZumSchnitt = [&](qsizetype anfang) {
             return zeile.sliced(anfang, std::max(anfang, ende) - anfang);
         };
         for (int e : {Std, Woche, Ks}) {
-            if (anfang_[e] >= 0 && !fertig_[e] && !bisZumSchnitt(anfang_[e]).contains(u'<')) {
+            if (anfang_[e] >= 0 && !fertig_[e] && !bisZumSchnitt(anfang_[e]).contains('<')) {
                 inhalt_[e] = bisZumSchnitt(anfang_[e]);
                 fertig_[e] = true;
             }
@@ -432,7 +436,7 @@ private:
         inhalt_[Text] = bisZumSchnitt(anfang_[Text]);
         fertig_[Text] = true;
         for (int i = 0; i < 4; ++i) {
-            if (zeilenAnfang_[i] >= 0 && !bisZumSchnitt(zeilenAnfang_[i]).contains(u'<'))
+            if (zeilenAnfang_[i] >= 0 && !bisZumSchnitt(zeilenAnfang_[i]).contains('<'))
                 zeilen_[i].append(bisZumSchnitt(zeilenAnfang_[i]));
         }
     }
@@ -445,20 +449,20 @@ private:
         qsizetype laenge = 0;
     };
 
-    static Tag erkennen(QStringView zeile, qsizetype pos)
+    static Tag erkennen(QByteArrayView zeile, qsizetype pos)
     {
-        static constexpr QStringView namen[] = {u"DATE", u"STD", u"WOCHE", u"KS", u"TEXT",
-                                                 u"LS",   u"LZ",  u"LZV",   u"LKO"};
+        static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
+                                                    "LS",   "LZ",  "LZV",   "LKO"};
         Tag t;
         qsizetype anfang = pos + 1;
-        if (anfang < zeile.size() && zeile[anfang] == u'/') {
+        if (anfang < zeile.size() && zeile[anfang] == '/') {
             t.schliesst = true;
             ++anfang;
         }
-        const qsizetype ende = zeile.indexOf(u'>', anfang);
+        const qsizetype ende = zeile.indexOf('>', anfang);
         if (ende < 0 || ende - anfang > 5)
             return {};
-        const QStringView name = zeile.sliced(anfang, ende - anfang);
+        const QByteArrayView name = zeile.sliced(anfang, ende - anfang);
         for (int i = 0; i < int(std::size(namen)); ++i)
             if (name == namen[i]) {
                 t.element = i;
@@ -468,7 +472,7 @@ private:
         return {};
     }
 
-    void tag(QStringView zeile, qsizetype pos)
+    void tag(QByteArrayView zeile, qsizetype pos)
     {
         const Tag t = erkennen(zeile, pos);
         if (t.element < 0)
@@ -499,11 +503,11 @@ private:
     }
 
     std::array<qsizetype, Anzahl> anfang_{-1, -1, -1, -1, -1};
-    std::array<QStringView, Anzahl> inhalt_{};
+    std::array<QByteArrayView, Anzahl> inhalt_{};
     std::array<bool, Anzahl> fertig_{};
     std::array<qsizetype, 4> zeilenAnfang_{-1, -1, -1, -1};
     // Lines of a cell; a plan's cells rarely hold more than eight.
-    std::array<QVarLengthArray<QStringView, 8>, 4> zeilen_;
+    std::array<QVarLengthArray<QByteArrayView, 8>, 4> zeilen_;
     bool gegliedert_ = false;
     bool vollstaendig_ = true;
 };
@@ -511,20 +515,21 @@ private:
 // Reads one row from the content of its own ZEILE element; false when an
 // element in it lacks its closing tag, so that its text may be missing.
 // Throws Fehler when the date is no date; the row then stays with what it had.
-bool zeileLesen(PlanDokument &plan, int r, QStringView zeile)
+bool zeileLesen(PlanDokument &plan, const ImportKodierung &k, int r, QByteArrayView zeile)
 {
     plan.setZeilenZahl(r + 1);
     const ZeilenTeile teile(zeile);
-    const QString datum = wert(teile.inhalt(ZeilenTeile::Datum));
+    const auto feld = [&](ZeilenTeile::Element e) { return wert(k.text(teile.inhalt(e))); };
+    const QString datum = feld(ZeilenTeile::Datum);
     plan.setZelle(r, SpDatum, datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum)));
-    plan.setZelle(r, SpStd, wert(teile.inhalt(ZeilenTeile::Std)));
-    plan.setZelle(r, SpWo, wert(teile.inhalt(ZeilenTeile::Woche)));
-    plan.setZelle(r, SpKS, wert(teile.inhalt(ZeilenTeile::Ks)));
+    plan.setZelle(r, SpStd, feld(ZeilenTeile::Std));
+    plan.setZelle(r, SpWo, feld(ZeilenTeile::Woche));
+    plan.setZelle(r, SpKS, feld(ZeilenTeile::Ks));
     if (teile.textGegliedert()) {
         for (int i = 0; i < 4; ++i)
-            plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i));
+            plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i, k));
     } else {
-        plan.setZelle(r, SpLehrstoff, wert(teile.inhalt(ZeilenTeile::Text), true));
+        plan.setZelle(r, SpLehrstoff, wert(k.text(teile.inhalt(ZeilenTeile::Text)), true));
     }
     plan.ZeilenHoehe(r);
     return teile.vollstaendig();
@@ -534,10 +539,13 @@ bool zeileLesen(PlanDokument &plan, int r, QStringView zeile)
 // text, or, when that is missing, at the next row or the end of the text.
 class ZeilenLeser {
 public:
-    explicit ZeilenLeser(QStringView text) : text_(text), auf_(text.indexOf(oeffnen)) {}
+    ZeilenLeser(QByteArrayView text, const ImportKodierung &kodierung)
+        : text_(text), kodierung_(kodierung), auf_(text.indexOf(oeffnen))
+    {
+    }
 
     struct Zeile {
-        QStringView inhalt;
+        QByteArrayView inhalt;
         // Closed by its own "</ZEILE>", with nothing but blanks up to the next
         // row or the end of the plan. Otherwise the file was cut off, or a cell
         // holds one of the plan's own tags, and some of its text was skipped.
@@ -567,9 +575,9 @@ public:
     bool planEndeFolgt() const { return text_.indexOf(planEnde, nachLetzter_) >= 0; }
 
 private:
-    static constexpr QStringView oeffnen{u"<ZEILE>"};
-    static constexpr QStringView schliessen{u"</ZEILE>"};
-    static constexpr QStringView planEnde{u"</KOBPLANUNG>"};
+    static constexpr QByteArrayView oeffnen{"<ZEILE>"};
+    static constexpr QByteArrayView schliessen{"</ZEILE>"};
+    static constexpr QByteArrayView planEnde{"</KOBPLANUNG>"};
 
     // From the end of the row just read to the next row, or for the last one
     // to the end of the plan; a missing end is planEndeFolgt's to report.
@@ -578,12 +586,14 @@ private:
         qsizetype bis = naechsteAuf;
         if (bis < 0)
             bis = text_.indexOf(planEnde, nachLetzter_);
-        return bis < 0 || text_.sliced(nachLetzter_, bis - nachLetzter_).trimmed().isEmpty();
+        if (bis < 0 || bis == nachLetzter_)
+            return true;
+        return kodierung_.text(text_.sliced(nachLetzter_, bis - nachLetzter_)).trimmed().isEmpty();
     }
 
     // The next occurrence at or after ab; remembered, so that the whole text
     // is searched once however many rows lack their tags.
-    qsizetype suche(qsizetype &gemerkt, QStringView teil, qsizetype ab) const
+    qsizetype suche(qsizetype &gemerkt, QByteArrayView teil, qsizetype ab) const
     {
         if (gemerkt == keine || gemerkt >= ab)
             return gemerkt;
@@ -594,7 +604,8 @@ private:
     }
     static constexpr qsizetype keine = -2;
 
-    QStringView text_;
+    QByteArrayView text_;
+    const ImportKodierung &kodierung_;
     qsizetype auf_;
     qsizetype nachLetzter_ = 0;
     qsizetype naechsteAuf_ = -1;
@@ -617,29 +628,28 @@ PlanDateiErgebnis unvollstaendig(const QString &meldung)
     return ergebnis(PlanDateiErgebnis::Status::Unvollstaendig, meldung);
 }
 
-} // namespace
-
-PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
+// Takes the bytes by value: the line breaks are dropped in place, without a
+// copy when the caller hands its own bytes over.
+PlanDateiErgebnis planLesen(PlanDokument &plan, QByteArray daten)
 {
     // The reader ignores line breaks: the writer never puts one inside an
     // element. Plans come as the Windows program wrote them (Windows-1252) or,
     // saved from an editor, as UTF-8.
-    const QString arbeit = ImportDekodierenOhneZeilenbrueche(daten);
-    if (!arbeit.contains(u"<KOBPLANUNG>"))
+    ZeilenbruecheEntfernen(daten);
+    const QByteArrayView bytes(daten);
+    if (!bytes.contains("<KOBPLANUNG>"))
         return ergebnis(PlanDateiErgebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
+    const ImportKodierung kodierung(bytes);
     plan.GitterEinrichten();
-    // Room for the rows, counted in the bytes, which are half the size of the
-    // text; a tag broken by a line break only leaves the guess a little short.
-    plan.zeilenReservieren(int(QByteArrayView(daten).count("<ZEILE>")) + 1);
-    ZeilenLeser zeilen(arbeit);
-    const QStringView ganz(arbeit);
-    kopfLesen(plan, zeilen.offen() < 0 ? ganz : ganz.first(zeilen.offen()));
+    plan.zeilenReservieren(int(bytes.count("<ZEILE>")) + 1);
+    ZeilenLeser zeilen(bytes, kodierung);
+    kopfLesen(plan, kodierung, zeilen.offen() < 0 ? bytes : bytes.first(zeilen.offen()));
     int r = 1;
     int ersteLuecke = 0; // the first row whose text may be missing in part
     try {
         for (; zeilen.offen() >= 0; ++r) {
             const ZeilenLeser::Zeile zeile = zeilen.naechste();
-            if (!zeileLesen(plan, r, zeile.inhalt) || !zeile.sauberBeendet)
+            if (!zeileLesen(plan, kodierung, r, zeile.inhalt) || !zeile.sauberBeendet)
                 ersteLuecke = ersteLuecke > 0 ? ersteLuecke : r;
         }
     } catch (const Fehler &f) {
@@ -657,6 +667,13 @@ PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
         return unvollstaendig(u"Die Datei ist abgeschnitten: das Ende des Plans "
                               u"(„</KOBPLANUNG>“) fehlt. "_s + abgebrochenHinweis(r - 1));
     return {};
+}
+
+} // namespace
+
+PlanDateiErgebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
+{
+    return planLesen(plan, daten);
 }
 
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr)
@@ -690,7 +707,7 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
     QByteArray daten;
     if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
         return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
-    const PlanDateiErgebnis e = PlanLesen(plan, daten);
+    const PlanDateiErgebnis e = planLesen(plan, std::move(daten));
     if (e.ok())
         CurrentFileName = name;
     return e;

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace kob {
@@ -120,7 +121,7 @@ QString Latin1Ersatz(QStringView text, int &ersetzt)
 
 namespace {
 
-bool nurAscii(const QByteArray &daten)
+bool nurAscii(QByteArrayView daten)
 {
     return std::all_of(daten.cbegin(), daten.cend(),
                        [](char b) { return static_cast<unsigned char>(b) < 0x80; });
@@ -136,7 +137,7 @@ constexpr char16_t windows1252[32] = {
 // Whether a byte in 0x80-0x9F occurs, where Windows-1252 and Latin-1 differ.
 // Checked without stopping early, which lets the compiler check many bytes at
 // once.
-bool hatC1Bytes(const QByteArray &daten)
+bool hatC1Bytes(QByteArrayView daten)
 {
     bool gefunden = false;
     for (const char b : daten)
@@ -145,12 +146,12 @@ bool hatC1Bytes(const QByteArray &daten)
 }
 
 // The text read as Latin-1 becomes Windows-1252.
-void windows1252Anwenden(QString &text)
+void windows1252Anwenden(QChar *anfang, QChar *ende)
 {
-    for (QChar &c : text) {
-        const char16_t z = c.unicode();
+    for (QChar *c = anfang; c != ende; ++c) {
+        const char16_t z = c->unicode();
         if (z >= 0x80 && z <= 0x9F && windows1252[z - 0x80] != 0)
-            c = QChar(windows1252[z - 0x80]);
+            *c = QChar(windows1252[z - 0x80]);
     }
 }
 
@@ -158,7 +159,7 @@ QString windows1252Dekodieren(const QByteArray &daten)
 {
     QString text = QString::fromLatin1(daten);
     if (hatC1Bytes(daten))
-        windows1252Anwenden(text);
+        windows1252Anwenden(text.begin(), text.end());
     return text;
 }
 
@@ -167,7 +168,7 @@ bool istZeilenbruch(char b) { return b == '\r' || b == '\n'; }
 // Blocks without a line break, nearly all of a plan, are passed whole: the
 // test of a block does not stop early, so the compiler checks many bytes at
 // once.
-const char *naechsterZeilenbruch(const char *p, const char *ende)
+char *naechsterZeilenbruch(char *p, char *ende)
 {
     constexpr int block = 64;
     for (; ende - p >= block; p += block) {
@@ -180,36 +181,13 @@ const char *naechsterZeilenbruch(const char *p, const char *ende)
     return std::find_if(p, ende, istZeilenbruch);
 }
 
-QByteArray ohneZeilenbrueche(const QByteArray &daten)
+// A UTF-8 decoder that keeps a byte-order mark at the start of the bytes:
+// the reader decodes single values, and one starting with U+FEFF keeps it as
+// the whole file's decoding does.
+QStringDecoder utf8Dekodierer()
 {
-    QByteArray ergebnis(daten.size(), Qt::Uninitialized);
-    const auto ende = std::remove_copy_if(daten.cbegin(), daten.cend(), ergebnis.begin(),
-                                          istZeilenbruch);
-    ergebnis.truncate(ende - ergebnis.begin());
-    return ergebnis;
-}
-
-// Windows-1252 without the line breaks, without a copy of the bytes; the text
-// between the breaks is widened in blocks. None when a line break follows a
-// non-ASCII byte: dropping it may join the bytes of one UTF-8 character,
-// which only the bytes without breaks show.
-std::optional<QString> windows1252OhneZeilenbrueche(const QByteArray &daten)
-{
-    QString text;
-    text.reserve(daten.size());
-    const char *const ende = daten.cend();
-    for (const char *p = daten.cbegin(); p != ende;) {
-        const char *bruch = naechsterZeilenbruch(p, ende);
-        text.append(QLatin1String(p, bruch - p));
-        if (bruch == ende)
-            break;
-        if (!text.isEmpty() && text.back().unicode() >= 0x80)
-            return std::nullopt;
-        p = bruch + 1;
-    }
-    if (hatC1Bytes(daten))
-        windows1252Anwenden(text);
-    return text;
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }
 
 std::optional<QString> utf8Dekodieren(const QByteArray &daten)
@@ -227,15 +205,52 @@ std::optional<QString> utf8Dekodieren(const QByteArray &daten)
 
 } // namespace
 
-QString ImportDekodierenOhneZeilenbrueche(const QByteArray &daten)
+void ZeilenbruecheEntfernen(QByteArray &daten)
 {
-    // Line breaks never stand inside a valid UTF-8 character, so valid bytes
-    // stay valid without them.
-    if (!nurAscii(daten) && QByteArrayView(daten).isValidUtf8())
-        return ImportDekodieren(ohneZeilenbrueche(daten));
-    if (std::optional<QString> text = windows1252OhneZeilenbrueche(daten))
-        return *std::move(text);
-    return ImportDekodieren(ohneZeilenbrueche(daten));
+    char *const ende = daten.data() + daten.size();
+    char *ziel = naechsterZeilenbruch(daten.data(), ende);
+    for (char *p = ziel; p != ende;) {
+        if (istZeilenbruch(*p)) {
+            ++p;
+            continue;
+        }
+        char *const bruch = naechsterZeilenbruch(p, ende);
+        std::memmove(ziel, p, size_t(bruch - p));
+        ziel += bruch - p;
+        p = bruch;
+    }
+    daten.truncate(ziel - daten.data());
+}
+
+// Line breaks never stand inside a valid UTF-8 character, so the bytes
+// without them are valid exactly when the file is.
+ImportKodierung::ImportKodierung(QByteArrayView daten)
+    : utf8_(!nurAscii(daten) && daten.isValidUtf8()), windows1252_(!utf8_ && hatC1Bytes(daten))
+{
+}
+
+QString ImportKodierung::text(QByteArrayView bytes) const
+{
+    QString ergebnis;
+    anhaengen(ergebnis, bytes);
+    return ergebnis;
+}
+
+// Each byte gives at most one UTF-16 unit in both encodings: room for the
+// bytes is room for the text.
+void ImportKodierung::anhaengen(QString &ziel, QByteArrayView bytes) const
+{
+    const qsizetype alt = ziel.size();
+    if (!utf8_) {
+        ziel.append(QLatin1StringView(bytes));
+        if (windows1252_)
+            windows1252Anwenden(ziel.begin() + alt, ziel.end());
+        return;
+    }
+    ziel.resize(alt + bytes.size());
+    QStringDecoder dekodierer = utf8Dekodierer();
+    const QChar *ende = dekodierer.appendToBuffer(ziel.data() + alt, bytes);
+    ziel.truncate(ende - ziel.constData());
 }
 
 bool IstUtf8(const QByteArray &daten)
