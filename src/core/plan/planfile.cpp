@@ -512,19 +512,48 @@ private:
     bool vollstaendig_ = true;
 };
 
+// Date, lessons, week and tick mostly repeat from one row to the next: a value
+// whose bytes are those of the row before shares that row's text instead of
+// being decoded again, which also spares the plan a string of its own.
+class WieVorher {
+public:
+    template <typename Lesen>
+    QString wert(QByteArrayView roh, Lesen lesen)
+    {
+        if (!gelesen_ || roh != roh_) {
+            text_ = lesen(roh);
+            roh_ = roh;
+            gelesen_ = true;
+        }
+        return text_;
+    }
+
+private:
+    QByteArrayView roh_;
+    QString text_;
+    bool gelesen_ = false;
+};
+
+struct KurzeWerte {
+    WieVorher datum, std, woche, ks;
+};
+
 // Reads one row from the content of its own ZEILE element; false when an
 // element in it lacks its closing tag, so that its text may be missing.
 // Throws Fehler when the date is no date; the row then stays with what it had.
-bool zeileLesen(PlanDokument &plan, const ImportKodierung &k, int r, QByteArrayView zeile)
+bool zeileLesen(PlanDokument &plan, const ImportKodierung &k, KurzeWerte &vorher, int r,
+                QByteArrayView zeile)
 {
     plan.setZeilenZahl(r + 1);
     const ZeilenTeile teile(zeile);
-    const auto feld = [&](ZeilenTeile::Element e) { return wert(k.text(teile.inhalt(e))); };
-    const QString datum = feld(ZeilenTeile::Datum);
-    plan.setZelle(r, SpDatum, datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum)));
-    plan.setZelle(r, SpStd, feld(ZeilenTeile::Std));
-    plan.setZelle(r, SpWo, feld(ZeilenTeile::Woche));
-    plan.setZelle(r, SpKS, feld(ZeilenTeile::Ks));
+    const auto text = [&](QByteArrayView roh) { return wert(k.text(roh)); };
+    plan.setZelle(r, SpDatum, vorher.datum.wert(teile.inhalt(ZeilenTeile::Datum), [&](auto roh) {
+        const QString datum = text(roh);
+        return datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum));
+    }));
+    plan.setZelle(r, SpStd, vorher.std.wert(teile.inhalt(ZeilenTeile::Std), text));
+    plan.setZelle(r, SpWo, vorher.woche.wert(teile.inhalt(ZeilenTeile::Woche), text));
+    plan.setZelle(r, SpKS, vorher.ks.wert(teile.inhalt(ZeilenTeile::Ks), text));
     if (teile.textGegliedert()) {
         for (int i = 0; i < 4; ++i)
             plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i, k));
@@ -644,12 +673,13 @@ PlanDateiErgebnis planLesen(PlanDokument &plan, QByteArray daten)
     plan.zeilenReservieren(int(bytes.count("<ZEILE>")) + 1);
     ZeilenLeser zeilen(bytes, kodierung);
     kopfLesen(plan, kodierung, zeilen.offen() < 0 ? bytes : bytes.first(zeilen.offen()));
+    KurzeWerte vorher;
     int r = 1;
     int ersteLuecke = 0; // the first row whose text may be missing in part
     try {
         for (; zeilen.offen() >= 0; ++r) {
             const ZeilenLeser::Zeile zeile = zeilen.naechste();
-            if (!zeileLesen(plan, kodierung, r, zeile.inhalt) || !zeile.sauberBeendet)
+            if (!zeileLesen(plan, kodierung, vorher, r, zeile.inhalt) || !zeile.sauberBeendet)
                 ersteLuecke = ersteLuecke > 0 ? ersteLuecke : r;
         }
     } catch (const Fehler &f) {

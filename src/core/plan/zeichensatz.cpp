@@ -163,23 +163,34 @@ QString windows1252Dekodieren(const QByteArray &daten)
     return text;
 }
 
-bool istZeilenbruch(char b) { return b == '\r' || b == '\n'; }
+// The next CR or LF from a position on. memchr finds each of the two far
+// faster than a test of every byte; where the next of each stands is kept
+// until the reading passes it, so that a file without CRs is searched for
+// them once.
+class ZeilenbruchSuche {
+public:
+    explicit ZeilenbruchSuche(const char *ende) : ende_(ende) {}
 
-// Blocks without a line break, nearly all of a plan, are passed whole: the
-// test of a block does not stop early, so the compiler checks many bytes at
-// once.
-char *naechsterZeilenbruch(char *p, char *ende)
-{
-    constexpr int block = 64;
-    for (; ende - p >= block; p += block) {
-        bool bruch = false;
-        for (int i = 0; i < block; ++i)
-            bruch |= istZeilenbruch(p[i]);
-        if (bruch)
-            break;
+    const char *naechster(const char *p)
+    {
+        if (cr_ < p)
+            cr_ = finde(p, '\r');
+        if (lf_ < p)
+            lf_ = finde(p, '\n');
+        return std::min(cr_, lf_);
     }
-    return std::find_if(p, ende, istZeilenbruch);
-}
+
+private:
+    const char *finde(const char *p, char zeichen) const
+    {
+        const void *treffer = std::memchr(p, zeichen, size_t(ende_ - p));
+        return treffer ? static_cast<const char *>(treffer) : ende_;
+    }
+
+    const char *ende_;
+    const char *cr_ = nullptr;
+    const char *lf_ = nullptr;
+};
 
 // A UTF-8 decoder that keeps a byte-order mark at the start of the bytes:
 // the reader decodes single values, and one starting with U+FEFF keeps it as
@@ -207,19 +218,17 @@ std::optional<QString> utf8Dekodieren(const QByteArray &daten)
 
 void ZeilenbruecheEntfernen(QByteArray &daten)
 {
-    char *const ende = daten.data() + daten.size();
-    char *ziel = naechsterZeilenbruch(daten.data(), ende);
-    for (char *p = ziel; p != ende;) {
-        if (istZeilenbruch(*p)) {
-            ++p;
-            continue;
-        }
-        char *const bruch = naechsterZeilenbruch(p, ende);
-        std::memmove(ziel, p, size_t(bruch - p));
+    char *ziel = daten.data();
+    const char *const ende = ziel + daten.size();
+    ZeilenbruchSuche suche(ende);
+    for (const char *p = ziel; p != ende;) {
+        const char *const bruch = suche.naechster(p);
+        if (ziel != p)
+            std::memmove(ziel, p, size_t(bruch - p));
         ziel += bruch - p;
-        p = bruch;
+        p = bruch == ende ? ende : bruch + 1;
     }
-    daten.truncate(ziel - daten.data());
+    daten.truncate(ziel - daten.constData());
 }
 
 // Line breaks never stand inside a valid UTF-8 character, so the bytes
