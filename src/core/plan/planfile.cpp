@@ -8,11 +8,17 @@
 #include "zeichensatz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace kob {
 
@@ -657,6 +663,48 @@ PlanDateiErgebnis unvollstaendig(const QString &meldung)
     return ergebnis(PlanDateiErgebnis::Status::Unvollstaendig, meldung);
 }
 
+// A buffer of megabytes costs the kernel a page fault for each 4 KiB the
+// reading fills; asked for at once, in huge pages where the system offers
+// them, its pages cost a single call. Only a hint: where it is refused, the
+// pages come one by one as before.
+void seitenAnfordern(QByteArray &puffer)
+{
+#ifdef Q_OS_LINUX
+    constexpr uintptr_t grosseSeite = 2 * 1024 * 1024;
+    const uintptr_t seite = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t anfang = (uintptr_t(puffer.data()) + seite - 1) & ~(seite - 1);
+    const uintptr_t ende = (uintptr_t(puffer.data()) + uintptr_t(puffer.size())) & ~(seite - 1);
+    if (ende < anfang + grosseSeite)
+        return;
+    void *const bereich = reinterpret_cast<void *>(anfang);
+    madvise(bereich, ende - anfang, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(bereich, ende - anfang, MADV_POPULATE_WRITE);
+#endif
+#else
+    Q_UNUSED(puffer);
+#endif
+}
+
+// The whole of a regular file in one read into a buffer of its size; false
+// on anything unusual (no size, an error, a file that grows while it is read),
+// which the ordinary reading then handles with its messages.
+bool aufEinmalLesen(const QString &name, QByteArray &daten)
+{
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly) || datei.isSequential() || datei.size() <= 0)
+        return false;
+    QByteArray puffer(datei.size(), Qt::Uninitialized);
+    seitenAnfordern(puffer);
+    const qint64 gelesen = datei.read(puffer.data(), puffer.size());
+    char mehr;
+    if (gelesen < 0 || datei.read(&mehr, 1) != 0)
+        return false;
+    puffer.truncate(gelesen);
+    daten = std::move(puffer);
+    return true;
+}
+
 // Takes the bytes by value: the line breaks are dropped in place, without a
 // copy when the caller hands its own bytes over.
 PlanDateiErgebnis planLesen(PlanDokument &plan, QByteArray daten)
@@ -735,8 +783,10 @@ PlanDateiErgebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool ne
         return {};
     }
     QByteArray daten;
-    if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
-        return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
+    if (!aufEinmalLesen(name, daten)) {
+        if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
+            return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
+    }
     const PlanDateiErgebnis e = planLesen(plan, std::move(daten));
     if (e.ok())
         CurrentFileName = name;
