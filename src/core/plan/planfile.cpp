@@ -380,10 +380,13 @@ class ZeilenTeile {
 public:
     enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
 
+    // The tags of a row lie a few bytes apart: a plain loop finds them faster
+    // than a search call for each.
     explicit ZeilenTeile(QByteArrayView zeile)
     {
-        for (qsizetype pos = zeile.indexOf('<'); pos >= 0; pos = zeile.indexOf('<', pos + 1))
-            tag(zeile, pos);
+        for (qsizetype pos = 0; pos < zeile.size(); ++pos)
+            if (zeile[pos] == '<')
+                tag(zeile, pos);
         vollstaendig_ = alleGeschlossen();
         if (!vollstaendig_)
             abgeschnittenesEndeLesen(zeile);
@@ -465,8 +468,14 @@ private:
             t.schliesst = true;
             ++anfang;
         }
-        const qsizetype ende = zeile.indexOf('>', anfang);
-        if (ende < 0 || ende - anfang > 5)
+        // No known name is longer than five letters: the ">" is looked for
+        // no further.
+        constexpr qsizetype laengsterName = 5;
+        const qsizetype grenze = std::min(zeile.size(), anfang + laengsterName + 1);
+        qsizetype ende = anfang;
+        while (ende < grenze && zeile[ende] != '>')
+            ++ende;
+        if (ende == grenze)
             return {};
         const QByteArrayView name = zeile.sliced(anfang, ende - anfang);
         for (int i = 0; i < int(std::size(namen)); ++i)
