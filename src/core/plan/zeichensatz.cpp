@@ -197,8 +197,8 @@ private:
 // the whole file's decoding does.
 QStringDecoder utf8Dekodierer()
 {
-    return QStringDecoder(QStringDecoder::Utf8,
-                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    using Flag = QStringDecoder::Flag;
+    return QStringDecoder(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom);
 }
 
 std::optional<QString> utf8Dekodieren(const QByteArray &daten)

@@ -39,7 +39,6 @@ void ZeilenbruecheEntfernen(QByteArray &daten);
 class ImportKodierung {
 public:
     explicit ImportKodierung(QByteArrayView daten);
-    bool utf8() const { return utf8_; }
     QString text(QByteArrayView bytes) const;
     void anhaengen(QString &ziel, QByteArrayView bytes) const;
 
@@ -47,6 +46,7 @@ private:
     bool utf8_ = false;
     bool windows1252_ = false; // a byte in 0x80-0x9F occurs
 };
+
 // Whether ImportDekodieren reads the bytes as UTF-8.
 bool IstUtf8(const QByteArray &daten);
 
