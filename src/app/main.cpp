@@ -29,7 +29,7 @@ namespace {
 
 // A job holds a whole plan on the heap, tens of thousands of cells, which the
 // kernel hands out 4 KiB at a time, with a page fault for each: for a large
-// plan more time than the reading itself. So the heap is grown once by a
+// plan a good part of the whole run. So the heap is grown once by a
 // reserve and offered huge pages for it, as the system gives them only on
 // request. Hints only: where they are refused, the pages come as before; the
 // reserve is address space, and only what the job touches is used.
@@ -40,10 +40,11 @@ void heapMitGrossenSeiten()
     constexpr uintptr_t grosseSeite = uintptr_t(2) << 20;
     if (mallopt(M_TOP_PAD, int(reserve)) == 0)
         return;
-    // Blocks below the size malloc maps on its own grow the heap by the reserve.
+    // Blocks below the size malloc maps on its own grow the heap by the
+    // reserve; volatile, as they are taken for that alone.
     const uintptr_t vorher = reinterpret_cast<uintptr_t>(sbrk(0));
-    std::array<void *, 4> bloecke{};
-    for (void *&block : bloecke) {
+    std::array<void *volatile, 4> bloecke{};
+    for (void *volatile &block : bloecke) {
         if (reinterpret_cast<uintptr_t>(sbrk(0)) != vorher)
             break;
         block = std::malloc(96 * 1024);
