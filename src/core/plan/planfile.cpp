@@ -7,11 +7,17 @@
 #include "zeichensatz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace kob {
 
@@ -87,20 +93,16 @@ QString SpeichernUnterMeldung() { return u"Benutzen sie \"Speichern unter\" "_s;
 namespace {
 
 // The four text columns and their elements, one element per line of a cell.
-// The reader searches UTF-16 views, which compare without converting the tag
-// at every search.
 struct TextElement {
     int spalte;
     QLatin1String auf;
     QLatin1String zu;
-    QStringView lesenAuf;
-    QStringView lesenZu;
 };
 const TextElement textElemente[] = {
-    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>"), u"<LS>", u"</LS>"},
-    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>"), u"<LZ>", u"</LZ>"},
-    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>"), u"<LZV>", u"</LZV>"},
-    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>"), u"<LKO>", u"</LKO>"},
+    {SpLehrstoff, QLatin1String("<LS>"), QLatin1String("</LS>")},
+    {SpKernstoff, QLatin1String("<LZ>"), QLatin1String("</LZ>")},
+    {SpErweitert, QLatin1String("<LZV>"), QLatin1String("</LZV>")},
+    {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>")},
 };
 
 Ergebnis ergebnis(Ergebnis::Status status, const QString &meldung)
@@ -224,6 +226,8 @@ void planSchreiben(PlanSchreiber &s, const PlanDokument &plan, const SchulAdress
 }
 
 // ---- Reading ---------------------------------------------------------------
+// The reader finds the tags in the file's bytes without their line breaks and
+// decodes only the values between them (see ImportKodierung).
 
 // A character reference's number ("65" or "x41"), strictly digits only.
 std::optional<char32_t> zeichenNummer(QStringView nummer)
@@ -305,7 +309,7 @@ QString entschluesseln(QStringView text)
 
 // The content of the first element in the range; null when the opening or
 // its closing text is missing.
-QStringView inhalt(QStringView bereich, QStringView auf, QStringView zu)
+QByteArrayView inhalt(QByteArrayView bereich, QByteArrayView auf, QByteArrayView zu)
 {
     const qsizetype a = bereich.indexOf(auf);
     if (a < 0)
@@ -319,38 +323,44 @@ QStringView inhalt(QStringView bereich, QStringView auf, QStringView zu)
 // A value as the plan holds it: entities decoded, and the control characters
 // that the writer may not write replaced as it replaces them, so that a plan
 // comes back from its file as it was read.
-QString wert(QStringView text, bool mehrzeilig = false)
+QString wert(QString text, bool mehrzeilig = false)
 {
-    QString entschluesselt = entschluesseln(text);
-    if (!HatXmlFremdes(entschluesselt))
-        return entschluesselt;
+    if (text.contains(u'&'))
+        text = entschluesseln(text);
+    if (!HatXmlFremdes(text))
+        return text;
     int ersetzt = 0;
-    return SteuerzeichenErsetzen(entschluesselt, mehrzeilig, ersetzt);
+    return SteuerzeichenErsetzen(text, mehrzeilig, ersetzt);
 }
 
 // Appends the value without a copy of its own when there is nothing to decode
 // or replace, as in almost every line of a plan.
-void wertAnhaengen(QString &ziel, QStringView text)
+void wertAnhaengen(QString &ziel, const ImportKodierung &kodierung, QByteArrayView bytes)
 {
+    const qsizetype alt = ziel.size();
+    kodierung.anhaengen(ziel, bytes);
+    const QStringView text = QStringView(ziel).sliced(alt);
     if (!text.contains(u'&') && !HatXmlFremdes(text))
-        ziel += text;
-    else
-        ziel += wert(text, true);
+        return;
+    QString roh = text.toString();
+    ziel.truncate(alt);
+    ziel += wert(std::move(roh), true);
 }
 
-QString elementText(QStringView bereich, QStringView auf, QStringView zu)
+QString elementText(const ImportKodierung &kodierung, QByteArrayView bereich, QByteArrayView auf,
+                    QByteArrayView zu)
 {
-    return wert(inhalt(bereich, auf, zu));
+    return wert(kodierung.text(inhalt(bereich, auf, zu)));
 }
 
-void kopfLesen(PlanDokument &plan, QStringView kopf)
+void kopfLesen(PlanDokument &plan, const ImportKodierung &k, QByteArrayView kopf)
 {
-    plan.setKopf(KfSchuljahr, elementText(kopf, u"<SCHULJAHR>", u"</SCHULJAHR>"));
-    plan.setKopf(KfLehrgang, elementText(kopf, u"<LEHRGANG>", u"</LEHRGANG>"));
-    plan.setKopf(KfKlasse, elementText(kopf, u"<KLASSE>", u"</KLASSE>"));
-    plan.setKopf(KfGruppe, elementText(kopf, u"<GRUPPE>", u"</GRUPPE>"));
-    plan.setKopf(KfGegenstand, elementText(kopf, u"<GEGENSTAND>", u"</GEGENSTAND>"));
-    plan.setKopf(KfLehrbuch, elementText(kopf, u"<LEHRBUCH>", u"</LEHRBUCH>"));
+    plan.setKopf(KfSchuljahr, elementText(k, kopf, "<SCHULJAHR>", "</SCHULJAHR>"));
+    plan.setKopf(KfLehrgang, elementText(k, kopf, "<LEHRGANG>", "</LEHRGANG>"));
+    plan.setKopf(KfKlasse, elementText(k, kopf, "<KLASSE>", "</KLASSE>"));
+    plan.setKopf(KfGruppe, elementText(k, kopf, "<GRUPPE>", "</GRUPPE>"));
+    plan.setKopf(KfGegenstand, elementText(k, kopf, "<GEGENSTAND>", "</GEGENSTAND>"));
+    plan.setKopf(KfLehrbuch, elementText(k, kopf, "<LEHRBUCH>", "</LEHRBUCH>"));
     plan.setKopf(KfRaum, QString());
 }
 
@@ -363,31 +373,34 @@ class ZeilenTeile {
 public:
     enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
 
-    explicit ZeilenTeile(QStringView zeile)
+    // The tags of a row lie a few bytes apart: a plain loop finds them faster
+    // than a search call for each.
+    explicit ZeilenTeile(QByteArrayView zeile)
     {
-        for (qsizetype pos = zeile.indexOf(u'<'); pos >= 0; pos = zeile.indexOf(u'<', pos + 1))
-            tag(zeile, pos);
+        for (qsizetype pos = 0; pos < zeile.size(); ++pos)
+            if (zeile[pos] == '<')
+                tag(zeile, pos);
         vollstaendig_ = alleGeschlossen();
         if (!vollstaendig_)
             abgeschnittenesEndeLesen(zeile);
     }
 
-    QStringView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QStringView(); }
+    QByteArrayView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QByteArrayView(); }
     bool textGegliedert() const { return fertig_[Text] && gegliedert_; }
     // Every element opened in the row was closed again: nothing was cut off.
     bool vollstaendig() const { return vollstaendig_; }
     // The lines of text element i (0 LS, 1 LZ, 2 LZV, 3 LKO), joined by CR LF.
-    QString zeilen(int i) const
+    QString zeilen(int i, const ImportKodierung &kodierung) const
     {
         qsizetype laenge = 0;
-        for (QStringView z : zeilen_[i])
+        for (QByteArrayView z : zeilen_[i])
             laenge += z.size() + 2;
         QString ergebnis;
         ergebnis.reserve(laenge);
         for (qsizetype k = 0; k < zeilen_[i].size(); ++k) {
             if (k > 0)
                 ergebnis += u"\r\n";
-            wertAnhaengen(ergebnis, zeilen_[i][k]);
+            wertAnhaengen(ergebnis, kodierung, zeilen_[i][k]);
         }
         return ergebnis;
     }
@@ -406,16 +419,16 @@ private:
     // "</ZEILE>" in a cell): the text up to the cut still counts, so that as
     // little as possible is lost. Only an element whose text runs to the cut
     // without another tag is taken; a tag cut in half at the end is dropped.
-    void abgeschnittenesEndeLesen(QStringView zeile)
+    void abgeschnittenesEndeLesen(QByteArrayView zeile)
     {
-        qsizetype ende = zeile.lastIndexOf(u'<');
-        if (ende < 0 || zeile.indexOf(u'>', ende) >= 0)
+        qsizetype ende = zeile.lastIndexOf('<');
+        if (ende < 0 || zeile.indexOf('>', ende) >= 0)
             ende = zeile.size();
         const auto bisZumSchnitt = [&](qsizetype anfang) {
             return zeile.sliced(anfang, std::max(anfang, ende) - anfang);
         };
         for (int e : {Std, Woche, Ks}) {
-            if (anfang_[e] >= 0 && !fertig_[e] && !bisZumSchnitt(anfang_[e]).contains(u'<')) {
+            if (anfang_[e] >= 0 && !fertig_[e] && !bisZumSchnitt(anfang_[e]).contains('<')) {
                 inhalt_[e] = bisZumSchnitt(anfang_[e]);
                 fertig_[e] = true;
             }
@@ -425,7 +438,7 @@ private:
         inhalt_[Text] = bisZumSchnitt(anfang_[Text]);
         fertig_[Text] = true;
         for (int i = 0; i < 4; ++i) {
-            if (zeilenAnfang_[i] >= 0 && !bisZumSchnitt(zeilenAnfang_[i]).contains(u'<'))
+            if (zeilenAnfang_[i] >= 0 && !bisZumSchnitt(zeilenAnfang_[i]).contains('<'))
                 zeilen_[i].append(bisZumSchnitt(zeilenAnfang_[i]));
         }
     }
@@ -438,20 +451,26 @@ private:
         qsizetype laenge = 0;
     };
 
-    static Tag erkennen(QStringView zeile, qsizetype pos)
+    static Tag erkennen(QByteArrayView zeile, qsizetype pos)
     {
-        static constexpr QStringView namen[] = {u"DATE", u"STD", u"WOCHE", u"KS", u"TEXT",
-                                                 u"LS",   u"LZ",  u"LZV",   u"LKO"};
+        static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
+                                                    "LS",   "LZ",  "LZV",   "LKO"};
         Tag t;
         qsizetype anfang = pos + 1;
-        if (anfang < zeile.size() && zeile[anfang] == u'/') {
+        if (anfang < zeile.size() && zeile[anfang] == '/') {
             t.schliesst = true;
             ++anfang;
         }
-        const qsizetype ende = zeile.indexOf(u'>', anfang);
-        if (ende < 0 || ende - anfang > 5)
+        // No known name is longer than five letters: the ">" is looked for
+        // no further.
+        constexpr qsizetype laengsterName = 5;
+        const qsizetype grenze = std::min(zeile.size(), anfang + laengsterName + 1);
+        qsizetype ende = anfang;
+        while (ende < grenze && zeile[ende] != '>')
+            ++ende;
+        if (ende == grenze)
             return {};
-        const QStringView name = zeile.sliced(anfang, ende - anfang);
+        const QByteArrayView name = zeile.sliced(anfang, ende - anfang);
         for (int i = 0; i < int(std::size(namen)); ++i)
             if (name == namen[i]) {
                 t.element = i;
@@ -461,7 +480,7 @@ private:
         return {};
     }
 
-    void tag(QStringView zeile, qsizetype pos)
+    void tag(QByteArrayView zeile, qsizetype pos)
     {
         const Tag t = erkennen(zeile, pos);
         if (t.element < 0)
@@ -492,32 +511,62 @@ private:
     }
 
     std::array<qsizetype, Anzahl> anfang_{-1, -1, -1, -1, -1};
-    std::array<QStringView, Anzahl> inhalt_{};
+    std::array<QByteArrayView, Anzahl> inhalt_{};
     std::array<bool, Anzahl> fertig_{};
     std::array<qsizetype, 4> zeilenAnfang_{-1, -1, -1, -1};
     // Lines of a cell; a plan's cells rarely hold more than eight.
-    std::array<QVarLengthArray<QStringView, 8>, 4> zeilen_;
+    std::array<QVarLengthArray<QByteArrayView, 8>, 4> zeilen_;
     bool gegliedert_ = false;
     bool vollstaendig_ = true;
+};
+
+// Date, lessons, week and tick mostly repeat from one row to the next: a value
+// whose bytes are those of the row before shares that row's text instead of
+// being decoded again, which also spares the plan a string of its own.
+class WieVorher {
+public:
+    template <typename Lesen>
+    QString wert(QByteArrayView roh, Lesen lesen)
+    {
+        if (!gelesen_ || roh != roh_) {
+            text_ = lesen(roh);
+            roh_ = roh;
+            gelesen_ = true;
+        }
+        return text_;
+    }
+
+private:
+    QByteArrayView roh_;
+    QString text_;
+    bool gelesen_ = false;
+};
+
+struct KurzeWerte {
+    WieVorher datum, std, woche, ks;
 };
 
 // Reads one row from the content of its own ZEILE element; false when an
 // element in it lacks its closing tag, so that its text may be missing.
 // Throws Fehler when the date is no date; the row then stays with what it had.
-bool zeileLesen(PlanDokument &plan, int r, QStringView zeile)
+bool zeileLesen(PlanDokument &plan, const ImportKodierung &k, KurzeWerte &vorher, int r,
+                QByteArrayView zeile)
 {
     plan.setZeilenZahl(r + 1);
     const ZeilenTeile teile(zeile);
-    const QString datum = wert(teile.inhalt(ZeilenTeile::Datum));
-    plan.setZelle(r, SpDatum, datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum)));
-    plan.setZelle(r, SpStd, wert(teile.inhalt(ZeilenTeile::Std)));
-    plan.setZelle(r, SpWo, wert(teile.inhalt(ZeilenTeile::Woche)));
-    plan.setZelle(r, SpKS, wert(teile.inhalt(ZeilenTeile::Ks)));
+    const auto text = [&](QByteArrayView roh) { return wert(k.text(roh)); };
+    plan.setZelle(r, SpDatum, vorher.datum.wert(teile.inhalt(ZeilenTeile::Datum), [&](auto roh) {
+        const QString datum = text(roh);
+        return datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum));
+    }));
+    plan.setZelle(r, SpStd, vorher.std.wert(teile.inhalt(ZeilenTeile::Std), text));
+    plan.setZelle(r, SpWo, vorher.woche.wert(teile.inhalt(ZeilenTeile::Woche), text));
+    plan.setZelle(r, SpKS, vorher.ks.wert(teile.inhalt(ZeilenTeile::Ks), text));
     if (teile.textGegliedert()) {
         for (int i = 0; i < 4; ++i)
-            plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i));
+            plan.setZelle(r, textElemente[i].spalte, teile.zeilen(i, k));
     } else {
-        plan.setZelle(r, SpLehrstoff, wert(teile.inhalt(ZeilenTeile::Text), true));
+        plan.setZelle(r, SpLehrstoff, wert(k.text(teile.inhalt(ZeilenTeile::Text)), true));
     }
     plan.ZeilenHoehe(r);
     return teile.vollstaendig();
@@ -527,10 +576,13 @@ bool zeileLesen(PlanDokument &plan, int r, QStringView zeile)
 // text, or, when that is missing, at the next row or the end of the text.
 class ZeilenLeser {
 public:
-    explicit ZeilenLeser(QStringView text) : text_(text), auf_(text.indexOf(oeffnen)) {}
+    ZeilenLeser(QByteArrayView text, const ImportKodierung &kodierung)
+        : text_(text), kodierung_(kodierung), auf_(text.indexOf(oeffnen))
+    {
+    }
 
     struct Zeile {
-        QStringView inhalt;
+        QByteArrayView inhalt;
         // Closed by its own "</ZEILE>", with nothing but blanks up to the next
         // row or the end of the plan. Otherwise the file was cut off, or a cell
         // holds one of the plan's own tags, and some of its text was skipped.
@@ -560,9 +612,9 @@ public:
     bool planEndeFolgt() const { return text_.indexOf(planEnde, nachLetzter_) >= 0; }
 
 private:
-    static constexpr QStringView oeffnen{u"<ZEILE>"};
-    static constexpr QStringView schliessen{u"</ZEILE>"};
-    static constexpr QStringView planEnde{u"</KOBPLANUNG>"};
+    static constexpr QByteArrayView oeffnen{"<ZEILE>"};
+    static constexpr QByteArrayView schliessen{"</ZEILE>"};
+    static constexpr QByteArrayView planEnde{"</KOBPLANUNG>"};
 
     // From the end of the row just read to the next row, or for the last one
     // to the end of the plan; a missing end is planEndeFolgt's to report.
@@ -571,12 +623,14 @@ private:
         qsizetype bis = naechsteAuf;
         if (bis < 0)
             bis = text_.indexOf(planEnde, nachLetzter_);
-        return bis < 0 || text_.sliced(nachLetzter_, bis - nachLetzter_).trimmed().isEmpty();
+        if (bis < 0 || bis == nachLetzter_)
+            return true;
+        return kodierung_.text(text_.sliced(nachLetzter_, bis - nachLetzter_)).trimmed().isEmpty();
     }
 
     // The next occurrence at or after ab; remembered, so that the whole text
     // is searched once however many rows lack their tags.
-    qsizetype suche(qsizetype &gemerkt, QStringView teil, qsizetype ab) const
+    qsizetype suche(qsizetype &gemerkt, QByteArrayView teil, qsizetype ab) const
     {
         if (gemerkt == keine || gemerkt >= ab)
             return gemerkt;
@@ -587,7 +641,8 @@ private:
     }
     static constexpr qsizetype keine = -2;
 
-    QStringView text_;
+    QByteArrayView text_;
+    const ImportKodierung &kodierung_;
     qsizetype auf_;
     qsizetype nachLetzter_ = 0;
     qsizetype naechsteAuf_ = -1;
@@ -610,29 +665,71 @@ Ergebnis unvollstaendig(const QString &meldung)
     return ergebnis(Ergebnis::Status::Unvollstaendig, meldung);
 }
 
-} // namespace
+// A buffer of megabytes costs the kernel a page fault for each 4 KiB the
+// reading fills; asked for at once, in huge pages where the system offers
+// them, its pages cost a single call. Only a hint: where it is refused, the
+// pages come one by one as before.
+void seitenAnfordern(QByteArray &puffer)
+{
+#ifdef Q_OS_LINUX
+    constexpr uintptr_t grosseSeite = 2 * 1024 * 1024;
+    const uintptr_t seite = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t anfang = (uintptr_t(puffer.data()) + seite - 1) & ~(seite - 1);
+    const uintptr_t ende = (uintptr_t(puffer.data()) + uintptr_t(puffer.size())) & ~(seite - 1);
+    if (ende < anfang + grosseSeite)
+        return;
+    void *const bereich = reinterpret_cast<void *>(anfang);
+    madvise(bereich, ende - anfang, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(bereich, ende - anfang, MADV_POPULATE_WRITE);
+#endif
+#else
+    Q_UNUSED(puffer);
+#endif
+}
 
-Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
+// The whole of a regular file in one read into a buffer of its size; false
+// on anything unusual (no size, an error, a file that grows while it is read),
+// which the ordinary reading then handles with its messages.
+bool aufEinmalLesen(const QString &name, QByteArray &daten)
+{
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly) || datei.isSequential() || datei.size() <= 0)
+        return false;
+    QByteArray puffer(datei.size(), Qt::Uninitialized);
+    seitenAnfordern(puffer);
+    const qint64 gelesen = datei.read(puffer.data(), puffer.size());
+    char mehr;
+    if (gelesen < 0 || datei.read(&mehr, 1) != 0)
+        return false;
+    puffer.truncate(gelesen);
+    daten = std::move(puffer);
+    return true;
+}
+
+// Takes the bytes by value: the line breaks are dropped in place, without a
+// copy when the caller hands its own bytes over.
+Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
 {
     // The reader ignores line breaks: the writer never puts one inside an
     // element. Plans come as the Windows program wrote them (Windows-1252) or,
     // saved from an editor, as UTF-8.
-    const QString arbeit = ImportDekodierenOhneZeilenbrueche(daten);
-    if (!arbeit.contains(u"<KOBPLANUNG>"))
+    ZeilenbruecheEntfernen(daten);
+    const QByteArrayView bytes(daten);
+    if (!bytes.contains("<KOBPLANUNG>"))
         return ergebnis(Ergebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
+    const ImportKodierung kodierung(bytes);
     plan.GitterEinrichten();
-    // Room for the rows, counted in the bytes, which are half the size of the
-    // text; a tag broken by a line break only leaves the guess a little short.
-    plan.zeilenReservieren(int(QByteArrayView(daten).count("<ZEILE>")) + 1);
-    ZeilenLeser zeilen(arbeit);
-    const QStringView ganz(arbeit);
-    kopfLesen(plan, zeilen.offen() < 0 ? ganz : ganz.first(zeilen.offen()));
+    plan.zeilenReservieren(int(bytes.count("<ZEILE>")) + 1);
+    ZeilenLeser zeilen(bytes, kodierung);
+    kopfLesen(plan, kodierung, zeilen.offen() < 0 ? bytes : bytes.first(zeilen.offen()));
+    KurzeWerte vorher;
     int r = 1;
     int ersteLuecke = 0; // the first row whose text may be missing in part
     try {
         for (; zeilen.offen() >= 0; ++r) {
             const ZeilenLeser::Zeile zeile = zeilen.naechste();
-            if (!zeileLesen(plan, r, zeile.inhalt) || !zeile.sauberBeendet)
+            if (!zeileLesen(plan, kodierung, vorher, r, zeile.inhalt) || !zeile.sauberBeendet)
                 ersteLuecke = ersteLuecke > 0 ? ersteLuecke : r;
         }
     } catch (const Fehler &f) {
@@ -650,6 +747,13 @@ Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
         return unvollstaendig(u"Die Datei ist abgeschnitten: das Ende des Plans "
                               u"(„</KOBPLANUNG>“) fehlt. "_s + abgebrochenHinweis(r - 1));
     return {};
+}
+
+} // namespace
+
+Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
+{
+    return planLesen(plan, daten);
 }
 
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr)
@@ -681,9 +785,11 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
         return {};
     }
     QByteArray daten;
-    if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
-        return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
-    const Ergebnis e = PlanLesen(plan, daten);
+    if (!aufEinmalLesen(name, daten)) {
+        if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
+            return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
+    }
+    const Ergebnis e = planLesen(plan, std::move(daten));
     if (e.ok())
         plan.setDateiName(name);
     return e;

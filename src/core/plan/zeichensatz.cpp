@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace kob {
@@ -120,7 +121,7 @@ QString Latin1Ersatz(QStringView text, int &ersetzt)
 
 namespace {
 
-bool nurAscii(const QByteArray &daten)
+bool nurAscii(QByteArrayView daten)
 {
     return std::all_of(daten.cbegin(), daten.cend(),
                        [](char b) { return static_cast<unsigned char>(b) < 0x80; });
@@ -136,7 +137,7 @@ constexpr char16_t windows1252[32] = {
 // Whether a byte in 0x80-0x9F occurs, where Windows-1252 and Latin-1 differ.
 // Checked without stopping early, which lets the compiler check many bytes at
 // once.
-bool hatC1Bytes(const QByteArray &daten)
+bool hatC1Bytes(QByteArrayView daten)
 {
     bool gefunden = false;
     for (const char b : daten)
@@ -145,12 +146,12 @@ bool hatC1Bytes(const QByteArray &daten)
 }
 
 // The text read as Latin-1 becomes Windows-1252.
-void windows1252Anwenden(QString &text)
+void windows1252Anwenden(QChar *anfang, QChar *ende)
 {
-    for (QChar &c : text) {
-        const char16_t z = c.unicode();
+    for (QChar *c = anfang; c != ende; ++c) {
+        const char16_t z = c->unicode();
         if (z >= 0x80 && z <= 0x9F && windows1252[z - 0x80] != 0)
-            c = QChar(windows1252[z - 0x80]);
+            *c = QChar(windows1252[z - 0x80]);
     }
 }
 
@@ -158,58 +159,46 @@ QString windows1252Dekodieren(const QByteArray &daten)
 {
     QString text = QString::fromLatin1(daten);
     if (hatC1Bytes(daten))
-        windows1252Anwenden(text);
+        windows1252Anwenden(text.begin(), text.end());
     return text;
 }
 
-bool istZeilenbruch(char b) { return b == '\r' || b == '\n'; }
+// The next CR or LF from a position on. memchr finds each of the two far
+// faster than a test of every byte; where the next of each stands is kept
+// until the reading passes it, so that a file without CRs is searched for
+// them once.
+class ZeilenbruchSuche {
+public:
+    explicit ZeilenbruchSuche(const char *ende) : ende_(ende) {}
 
-// Blocks without a line break, nearly all of a plan, are passed whole: the
-// test of a block does not stop early, so the compiler checks many bytes at
-// once.
-const char *naechsterZeilenbruch(const char *p, const char *ende)
-{
-    constexpr int block = 64;
-    for (; ende - p >= block; p += block) {
-        bool bruch = false;
-        for (int i = 0; i < block; ++i)
-            bruch |= istZeilenbruch(p[i]);
-        if (bruch)
-            break;
+    const char *naechster(const char *p)
+    {
+        if (cr_ < p)
+            cr_ = finde(p, '\r');
+        if (lf_ < p)
+            lf_ = finde(p, '\n');
+        return std::min(cr_, lf_);
     }
-    return std::find_if(p, ende, istZeilenbruch);
-}
 
-QByteArray ohneZeilenbrueche(const QByteArray &daten)
-{
-    QByteArray ergebnis(daten.size(), Qt::Uninitialized);
-    const auto ende = std::remove_copy_if(daten.cbegin(), daten.cend(), ergebnis.begin(),
-                                          istZeilenbruch);
-    ergebnis.truncate(ende - ergebnis.begin());
-    return ergebnis;
-}
-
-// Windows-1252 without the line breaks, without a copy of the bytes; the text
-// between the breaks is widened in blocks. None when a line break follows a
-// non-ASCII byte: dropping it may join the bytes of one UTF-8 character,
-// which only the bytes without breaks show.
-std::optional<QString> windows1252OhneZeilenbrueche(const QByteArray &daten)
-{
-    QString text;
-    text.reserve(daten.size());
-    const char *const ende = daten.cend();
-    for (const char *p = daten.cbegin(); p != ende;) {
-        const char *bruch = naechsterZeilenbruch(p, ende);
-        text.append(QLatin1String(p, bruch - p));
-        if (bruch == ende)
-            break;
-        if (!text.isEmpty() && text.back().unicode() >= 0x80)
-            return std::nullopt;
-        p = bruch + 1;
+private:
+    const char *finde(const char *p, char zeichen) const
+    {
+        const void *treffer = std::memchr(p, zeichen, size_t(ende_ - p));
+        return treffer ? static_cast<const char *>(treffer) : ende_;
     }
-    if (hatC1Bytes(daten))
-        windows1252Anwenden(text);
-    return text;
+
+    const char *ende_;
+    const char *cr_ = nullptr;
+    const char *lf_ = nullptr;
+};
+
+// A UTF-8 decoder that keeps a byte-order mark at the start of the bytes:
+// the reader decodes single values, and one starting with U+FEFF keeps it as
+// the whole file's decoding does.
+QStringDecoder utf8Dekodierer()
+{
+    using Flag = QStringDecoder::Flag;
+    return QStringDecoder(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom);
 }
 
 std::optional<QString> utf8Dekodieren(const QByteArray &daten)
@@ -227,15 +216,50 @@ std::optional<QString> utf8Dekodieren(const QByteArray &daten)
 
 } // namespace
 
-QString ImportDekodierenOhneZeilenbrueche(const QByteArray &daten)
+void ZeilenbruecheEntfernen(QByteArray &daten)
 {
-    // Line breaks never stand inside a valid UTF-8 character, so valid bytes
-    // stay valid without them.
-    if (!nurAscii(daten) && QByteArrayView(daten).isValidUtf8())
-        return ImportDekodieren(ohneZeilenbrueche(daten));
-    if (std::optional<QString> text = windows1252OhneZeilenbrueche(daten))
-        return *std::move(text);
-    return ImportDekodieren(ohneZeilenbrueche(daten));
+    char *ziel = daten.data();
+    const char *const ende = ziel + daten.size();
+    ZeilenbruchSuche suche(ende);
+    for (const char *p = ziel; p != ende;) {
+        const char *const bruch = suche.naechster(p);
+        if (ziel != p)
+            std::memmove(ziel, p, size_t(bruch - p));
+        ziel += bruch - p;
+        p = bruch == ende ? ende : bruch + 1;
+    }
+    daten.truncate(ziel - daten.constData());
+}
+
+// Line breaks never stand inside a valid UTF-8 character, so the bytes
+// without them are valid exactly when the file is.
+ImportKodierung::ImportKodierung(QByteArrayView daten)
+    : utf8_(!nurAscii(daten) && daten.isValidUtf8()), windows1252_(!utf8_ && hatC1Bytes(daten))
+{
+}
+
+QString ImportKodierung::text(QByteArrayView bytes) const
+{
+    QString ergebnis;
+    anhaengen(ergebnis, bytes);
+    return ergebnis;
+}
+
+// Each byte gives at most one UTF-16 unit in both encodings: room for the
+// bytes is room for the text.
+void ImportKodierung::anhaengen(QString &ziel, QByteArrayView bytes) const
+{
+    const qsizetype alt = ziel.size();
+    if (!utf8_) {
+        ziel.append(QLatin1StringView(bytes));
+        if (windows1252_)
+            windows1252Anwenden(ziel.begin() + alt, ziel.end());
+        return;
+    }
+    ziel.resize(alt + bytes.size());
+    QStringDecoder dekodierer = utf8Dekodierer();
+    const QChar *ende = dekodierer.appendToBuffer(ziel.data() + alt, bytes);
+    ziel.truncate(ende - ziel.constData());
 }
 
 bool IstUtf8(const QByteArray &daten)

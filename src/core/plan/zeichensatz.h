@@ -3,6 +3,7 @@
 // ISO-8859-1; files from other programs are often UTF-8.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -26,8 +27,26 @@ bool Latin1Darstellbar(QStringView text);
 // (ISO-8859-1 with typographic characters such as "€", "„" and "–" in
 // 0x80-0x9F; the five bytes it leaves free read as ISO-8859-1).
 QString ImportDekodieren(const QByteArray &daten);
-// The same for the bytes with every CR and LF dropped, as a plan file is read.
-QString ImportDekodierenOhneZeilenbrueche(const QByteArray &daten);
+// Drops every CR and LF in place, as a plan file is read: its writer never
+// puts a line break inside an element.
+void ZeilenbruecheEntfernen(QByteArray &daten);
+
+// The encoding ImportDekodieren would choose for the bytes, chosen once, for
+// a reader that decodes value by value: it finds the tags in the bytes (ASCII
+// in both encodings, and no byte of another character is ASCII) and decodes
+// only the values between them, so a large file never stands in memory as a
+// whole text as well. A byte-order mark inside a value stays a character.
+class ImportKodierung {
+public:
+    explicit ImportKodierung(QByteArrayView daten);
+    QString text(QByteArrayView bytes) const;
+    void anhaengen(QString &ziel, QByteArrayView bytes) const;
+
+private:
+    bool utf8_ = false;
+    bool windows1252_ = false; // a byte in 0x80-0x9F occurs
+};
+
 // Whether ImportDekodieren reads the bytes as UTF-8.
 bool IstUtf8(const QByteArray &daten);
 

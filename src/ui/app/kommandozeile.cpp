@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace kob {
 
@@ -228,14 +229,25 @@ bool planLesen(const QString &planName, PlanDokument &plan, QTextStream &fehler)
     return gelesen.ok();
 }
 
-int exportieren(const Aufruf &aufruf, QTextStream &fehler)
+using JobPlan = std::unique_ptr<PlanDokument, void (*)(PlanDokument *)>;
+
+// The plan a job reads, freed with the job or left to the end of the process.
+JobPlan neuerPlan(PlanNachAuftrag nachher)
 {
-    PlanDokument plan;
-    if (!planLesen(aufruf.dateien.constFirst(), plan, fehler))
+    const auto freigeben = [](PlanDokument *plan) { delete plan; };
+    const auto lassen = [](PlanDokument *) {};
+    return {new PlanDokument,
+            nachher == PlanNachAuftrag::Freigeben ? +freigeben : +lassen};
+}
+
+int exportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
+{
+    const JobPlan plan = neuerPlan(nachher);
+    if (!planLesen(aufruf.dateien.constFirst(), *plan, fehler))
         return 1;
     const Ergebnis ergebnis = aufruf.art == Aufruf::Art::Csv
-                                  ? CSVExportieren(plan, aufruf.ausgabe)
-                                  : TextExportieren(plan, aufruf.ausgabe);
+                                  ? CSVExportieren(*plan, aufruf.ausgabe)
+                                  : TextExportieren(*plan, aufruf.ausgabe);
     if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
         return 1;
@@ -247,14 +259,14 @@ int exportieren(const Aufruf &aufruf, QTextStream &fehler)
 
 // The dated rows as an iCalendar file; a damaged plan is refused as by the
 // other exports, and the rows without a date are counted on standard error.
-int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler)
+int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
 {
     const QString &planName = aufruf.dateien.constFirst();
-    PlanDokument plan;
-    if (!planLesen(planName, plan, fehler))
+    const JobPlan plan = neuerPlan(nachher);
+    if (!planLesen(planName, *plan, fehler))
         return 1;
     const ErgebnisMit<ICalKalender> ergebnis =
-        ICalExportieren(plan, planName, aufruf.ausgabe, QDateTime::currentDateTimeUtc(),
+        ICalExportieren(*plan, planName, aufruf.ausgabe, QDateTime::currentDateTimeUtc(),
                         QDate::currentDate().year());
     if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
@@ -395,7 +407,8 @@ QString KeineAnzeigeMeldung()
            "Starten Sie das Programm in einer virtuellen Anzeige: xvfb-run kob\n"_s;
 }
 
-int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
+int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
+                          PlanNachAuftrag nachher)
 {
     const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
@@ -404,9 +417,9 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
                                               aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:
     case Aufruf::Art::Txt:
-        return exportieren(aufruf, fehlerAusgabe);
+        return exportieren(aufruf, fehlerAusgabe, nachher);
     case Aufruf::Art::Ics:
-        return kalenderExportieren(aufruf, fehlerAusgabe);
+        return kalenderExportieren(aufruf, fehlerAusgabe, nachher);
     default:
         fehlerAusgabe << KurzeVerwendung(aufruf.fehler.isEmpty() ? u"Kein Auftrag."_s
                                                                  : aufruf.fehler);

@@ -538,6 +538,9 @@ private slots:
         QTest::newRow("Windows-1252, Umbruch vor Umlaut")
             << QByteArray("a\r\n\xe4\r\r\x96") << QStringLiteral("aä–");
         QTest::newRow("nur ASCII") << QByteArray("a\r\nb\n\nc\r") << QStringLiteral("abc");
+        QTest::newRow("lange Stücke zwischen den Umbrüchen")
+            << QByteArray(70, 'a') + "\r\n" + QByteArray(64, 'b') + "\n" + QByteArray(130, 'c') + "\r"
+            << QString(70, u'a') + QString(64, u'b') + QString(130, u'c');
     }
 
     void zeilenbruchZwischenBytes()
@@ -552,6 +555,42 @@ private slots:
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(plan.kopf(KfKlasse), erwartet);
         QCOMPARE(plan.zelle(1, SpLehrstoff), erwartet);
+    }
+
+    // The values are decoded one by one, the lines of a cell each on its own:
+    // every line in the file's encoding, a U+FEFF at the start of a value kept
+    // (only the file's own byte-order mark is dropped), references decoded.
+    void zellenzeilenJeKodierung_data()
+    {
+        QTest::addColumn<QByteArray>("kopf");
+        QTest::addColumn<QByteArray>("ersteZeile");
+        QTest::addColumn<QByteArray>("zweiteZeile");
+        QTest::addColumn<QString>("erwarteterKopf");
+        QTest::addColumn<QString>("erwarteteZelle");
+        QTest::newRow("Windows-1252") << QByteArray("\x80 1") << QByteArray("a\x84")
+                                      << QByteArray("&amp;\x93\xe4") << QStringLiteral("€ 1")
+                                      << QStringLiteral("a„\r\n&“ä");
+        QTest::newRow("UTF-8 mit BOM am Wertanfang")
+            << QByteArray("\xef\xbb\xbfMa\xc3\x9f") << QByteArray("\xef\xbb\xbf" "a")
+            << QByteArray("\xef\xbb\xbf&lt;\xe2\x82\xac") << QStringLiteral("\uFEFFMaß")
+            << QStringLiteral("\uFEFFa\r\n\uFEFF<€");
+    }
+
+    void zellenzeilenJeKodierung()
+    {
+        QFETCH(QByteArray, kopf);
+        QFETCH(QByteArray, ersteZeile);
+        QFETCH(QByteArray, zweiteZeile);
+        QFETCH(QString, erwarteterKopf);
+        QFETCH(QString, erwarteteZelle);
+        const QByteArray datei = "\xef\xbb\xbf<KOBPLANUNG><KOPF><KLASSE>" + kopf
+            + "</KLASSE></KOPF><ZEILE><TEXT><LZ>" + ersteZeile + "</LZ><LZ>" + zweiteZeile
+            + "</LZ></TEXT></ZEILE></KOBPLANUNG>\r\n";
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, datei);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(plan.kopf(KfKlasse), erwarteterKopf);
+        QCOMPARE(plan.zelle(1, SpKernstoff), erwarteteZelle);
     }
 
     // Latin-1 bytes that happen to form UTF-8 ("Ã" before "¤" is "ä") would
