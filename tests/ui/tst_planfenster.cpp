@@ -352,7 +352,8 @@ private slots:
         f.prompts.dialogAntworten.push_back([ergebnis](QDialog &) { return ergebnis; });
         QTest::mouseClick(f.grid().viewport(), Qt::RightButton, {}, f.mitte(2, SpLehrstoff));
         QCOMPARE(f.felder(), erwartet);
-        QVERIFY(f.plan().Geaendert());
+        // The changed mark follows the undo history: closing the pop-up changes nothing.
+        QCOMPARE(f.plan().Geaendert(), ergebnis != 0);
     }
 
     // Whatever key moves the current cell, the cell is on screen afterwards,

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <optional>
 #include <utility>
@@ -285,8 +286,12 @@ void Hauptfenster::bearbeitenMenueAufbauen()
     b.rueckgaengig = befehl(u"Rückgängig"_s, 3, u"letzte Änderung zurücknehmen"_s,
                             &Hauptfenster::rueckgaengig);
     b.wiederholen = befehl(u"Zurück nehmen"_s, 4, u"Wiederherstellen"_s, &Hauptfenster::wiederholen);
+    b.rueckgaengig->setShortcut(QKeySequence::Undo);
+    b.wiederholen->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
     b.rueckgaengig->setEnabled(false);
     b.wiederholen->setEnabled(false);
+    bearbeiten->addSeparator();
+    bearbeiten->addActions({b.rueckgaengig, b.wiederholen});
 }
 
 void Hauptfenster::kalenderMenueAufbauen()
@@ -428,7 +433,8 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
     rahmen->setWindowIcon(ProgrammSymbol());
     kind->setCaption(name);
     connect(kind, &PlanFenster::schliesst, this, [this] { BefehleSperren(); });
-    connect(&kind->plan(), &PlanDokument::undoZustandGeaendert, this, [this] { ShowUnDo(); });
+    connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { ShowUnDo(); });
+    connect(&kind->verlauf(), &QUndoStack::cleanChanged, this, [this] { ShowUnDo(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
@@ -502,8 +508,14 @@ void Hauptfenster::ShowUnDo()
     PlanFenster *kind = aktivesFenster();
     if (!kind)
         return;
-    befehle_.rueckgaengig->setEnabled(kind->plan().UndoMoeglich());
-    befehle_.wiederholen->setEnabled(kind->plan().RedoMoeglich());
+    const QUndoStack &verlauf = kind->verlauf();
+    befehle_.rueckgaengig->setEnabled(verlauf.canUndo());
+    befehle_.wiederholen->setEnabled(verlauf.canRedo());
+    // The menu names the step; the tool buttons keep their hints.
+    befehle_.rueckgaengig->setText(verlauf.canUndo() ? u"Rückgängig: "_s + verlauf.undoText()
+                                                     : u"Rückgängig"_s);
+    befehle_.wiederholen->setText(verlauf.canRedo() ? u"Zurück nehmen: "_s + verlauf.redoText()
+                                                    : u"Zurück nehmen"_s);
 }
 
 void Hauptfenster::dialogPosition(QWidget &dialog) const
@@ -535,7 +547,7 @@ void Hauptfenster::neuerLehrgangAusPlan()
         return;
     vorlage->offeneBearbeitungAbschliessen();
     PlanFenster *kind = FensterOeffnen(neuerTempName());
-    NeuerLehrgangAus(vorlage->plan(), kind->plan());
+    kind->aufzeichnen(u"Neuer Lehrgang"_s, [&] { NeuerLehrgangAus(vorlage->plan(), kind->plan()); });
     const std::optional<int> belegt = kind->KalenderVerbinden();
     if (!belegt)
         return;
@@ -695,13 +707,13 @@ void Hauptfenster::KalenderDrucken(int art)
 void Hauptfenster::rueckgaengig()
 {
     if (PlanFenster *kind = aktivesFenster())
-        kind->UnDoR();
+        kind->rueckgaengig();
 }
 
 void Hauptfenster::wiederholen()
 {
     if (PlanFenster *kind = aktivesFenster())
-        kind->UnDoF();
+        kind->wiederholen();
 }
 
 // ---- calendar ----

@@ -1,6 +1,7 @@
 #include "planfenster.h"
 
 #include "app/prompts.h"
+#include "planbefehle.h"
 #include "zeilenmenue.h"
 #include "kobgrid.h"
 #include "planmodell.h"
@@ -22,8 +23,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -60,8 +64,13 @@ bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
 PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent)
     : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
-      delegate_(new ZellenDelegate(*this, this))
+      delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this))
 {
+    // Deep enough for a day's work; a step holds only what it changed.
+    verlauf_->setUndoLimit(200);
+    connect(verlauf_, &QUndoStack::cleanChanged, plan_,
+            [this](bool sauber) { plan_->setGeaendert(!sauber); });
+    connect(plan_, &PlanDokument::geaendertGeaendert, this, &PlanFenster::geaendertVerfolgen);
     setObjectName(u"PlanFenster"_s);
     resize(994, 423);
     auto *layout = new QVBoxLayout(this);
@@ -110,14 +119,23 @@ void PlanFenster::kopfAufbauen()
         edit->setFont(schrift);
         edit->setTextMargins(0, 0, 0, 0);
         const KopfFeld feld = form.feld;
-        connect(edit, &QLineEdit::textEdited, this, [this, feld](const QString &text) {
-            plan_->setKopf(feld, text);
-            // The room is not stored with the plan, so it changes nothing to save.
-            if (feld != KfRaum)
-                plan_->setGeaendert(true);
-        });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, feld](const QString &text) { kopfBearbeitet(feld, text); });
+        // Typing after the field was left begins a new step.
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ++kopfBearbeitung_; });
         kopfFelder_[size_t(feld)] = edit;
     }
+}
+
+void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
+{
+    const QString vorher = plan_->kopf(feld);
+    plan_->setKopf(feld, text);
+    // The room is not stored with the plan, so it is no change to save or undo.
+    if (feld == KfRaum)
+        return;
+    verlauf_->push(new KopfBefehl(*plan_, feld, vorher, text, kopfBearbeitung_));
+    plan_->setGeaendert(!verlauf_->isClean());
 }
 
 void PlanFenster::kopfZeigen(int feld)
@@ -156,6 +174,8 @@ QString unvollstaendigSpeichernFrage(const QString &name)
 void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 {
     const Ergebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
+    verlauf_->clear();
+    editVorher_.reset();
     if (!ergebnis.ok())
         unvollstaendigeDatei_ = name;
     if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
@@ -206,7 +226,10 @@ void PlanFenster::TextExportieren(const QString &name)
 void PlanFenster::TextImportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
-    austauschMelden(kob::TextImportieren(*plan_, name));
+    Ergebnis ergebnis;
+    aufzeichnen(u"Import aus Textdatei"_s,
+                [&] { ergebnis = kob::TextImportieren(*plan_, name); });
+    austauschMelden(ergebnis);
 }
 
 void PlanFenster::CSVExportieren(const QString &name)
@@ -218,7 +241,9 @@ void PlanFenster::CSVExportieren(const QString &name)
 void PlanFenster::CSVImportieren(const QString &name)
 {
     offeneBearbeitungAbschliessen();
-    austauschMelden(kob::CSVImportieren(*plan_, name));
+    Ergebnis ergebnis;
+    aufzeichnen(u"Import aus CSV-Datei"_s, [&] { ergebnis = kob::CSVImportieren(*plan_, name); });
+    austauschMelden(ergebnis);
 }
 
 void PlanFenster::austauschMelden(const Ergebnis &ergebnis)
@@ -246,7 +271,11 @@ void PlanFenster::Druckenalles(Canvas &canvas, int kopien)
 std::optional<int> PlanFenster::KalenderVerbinden()
 {
     offeneBearbeitungAbschliessen();
-    return kob::KalenderVerbinden(this, *plan_, prompts_, einstellungen_.werte);
+    std::optional<int> belegt;
+    aufzeichnen(u"Mit Kalender verbinden"_s, [&] {
+        belegt = kob::KalenderVerbinden(this, *plan_, prompts_, einstellungen_.werte);
+    });
+    return belegt;
 }
 
 // ---- cells and keys ----
@@ -269,6 +298,7 @@ bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
 void PlanFenster::EditorGeoeffnet(int spalte, int zeile)
 {
     editOriginal_ = plan_->zelle(zeile, spalte);
+    editVorher_ = plan_->stand();
 }
 
 void PlanFenster::Editieren(int spalte, int zeile, const QString &text)
@@ -287,6 +317,8 @@ void PlanFenster::EditierenAbbrechen()
         return;
     plan_->setZelle(EditZeile, EditSpalte, editOriginal_);
     EditOffen = false;
+    // What stays (a line added with Ctrl+Enter) is a step like any other.
+    bearbeitungAblegen();
 }
 
 void PlanFenster::PostEdit()
@@ -294,6 +326,17 @@ void PlanFenster::PostEdit()
     if (EditOffen)
         plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
     EditOffen = false;
+    bearbeitungAblegen();
+}
+
+// The edit of the cell editor since it opened becomes one step.
+void PlanFenster::bearbeitungAblegen()
+{
+    if (!editVorher_)
+        return;
+    const PlanStand vorher = std::move(*editVorher_);
+    editVorher_.reset();
+    schrittAblegen(u"Eingabe"_s, vorher);
 }
 
 void PlanFenster::offeneBearbeitungAbschliessen()
@@ -314,14 +357,12 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
         return;
     }
     if (enter && AktSpalte == SpKS) {
-        plan_->KSUmschalten(AktZeile);
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
     } else if (taste == Qt::Key_Insert) {
         FeldEinfuegen(AktZeile, true);
-        plan_->setRedoMoeglich(false);
         aktuelleZeileAbgleichen();
     } else if (taste == Qt::Key_Delete) {
         FeldLoeschen(AktZeile, true);
-        plan_->setRedoMoeglich(false);
         aktuelleZeileAbgleichen();
     }
 }
@@ -340,19 +381,84 @@ void PlanFenster::aktuelleZeileAbgleichen()
 
 // ---- field operations, pop-up, clipboard, undo ----
 
-void PlanFenster::FeldEinfuegen(int zeile, bool aufzeichnen) { plan_->FeldEinfuegen(zeile, aufzeichnen); }
-
-void PlanFenster::FeldLoeschen(int zeile, bool aufzeichnen) { plan_->FeldLoeschen(zeile, aufzeichnen); }
-
-void PlanFenster::UnDoR()
+void PlanFenster::FeldEinfuegen(int zeile, bool aufzeichnen)
 {
-    plan_->UnDoR();
+    this->aufzeichnen(u"Zeile einfügen"_s, [&] { plan_->FeldEinfuegen(zeile, aufzeichnen); });
+}
+
+void PlanFenster::FeldLoeschen(int zeile, bool aufzeichnen)
+{
+    this->aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile, aufzeichnen); });
+}
+
+void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)
+{
+    if (zeichnetAuf_) { // part of a step already being taken
+        aenderung();
+        return;
+    }
+    // Typing in an open editor so far is a step of its own, before this one.
+    if (editVorher_) {
+        const PlanStand getippt = std::move(*editVorher_);
+        schrittAblegen(u"Eingabe"_s, getippt);
+        editVorher_ = plan_->stand();
+    }
+    const PlanStand vorher = plan_->stand();
+    zeichnetAuf_ = true;
+    aenderung();
+    zeichnetAuf_ = false;
+    schrittAblegen(name, vorher);
+    if (editVorher_)
+        editVorher_ = plan_->stand();
+}
+
+void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)
+{
+    PlanSchritt schritt(vorher, plan_->stand());
+    if (!schritt.leer())
+        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name));
+    // A change that changed nothing leaves the mark as the history has it.
+    plan_->setGeaendert(!verlauf_->isClean());
+}
+
+// The changed mark and the history's clean state say the same: a save or a
+// fresh read makes the present state the clean one; a plan marked changed
+// without a step (a recovered copy) has no clean state in its history.
+void PlanFenster::geaendertVerfolgen(bool geaendert)
+{
+    if (!geaendert)
+        verlauf_->setClean();
+    else if (!zeichnetAuf_ && verlauf_->isClean())
+        verlauf_->resetClean();
+}
+
+void PlanFenster::rueckgaengig()
+{
+    if (Ziehen)
+        return;
+    if (auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor())) {
+        if (editor->document()->isUndoAvailable()) {
+            editor->undo();
+            return;
+        }
+        offeneBearbeitungAbschliessen();
+    }
+    verlauf_->undo();
     aktuelleZeileAbgleichen();
 }
 
-void PlanFenster::UnDoF()
+void PlanFenster::wiederholen()
 {
-    plan_->UnDoF();
+    if (Ziehen)
+        return;
+    if (auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor())) {
+        if (editor->document()->isRedoAvailable()) {
+            editor->redo();
+            return;
+        }
+        offeneBearbeitungAbschliessen();
+    }
+    verlauf_->redo();
     aktuelleZeileAbgleichen();
 }
 
@@ -368,17 +474,14 @@ void PlanFenster::LinkeMausTasteFenster()
         break;
     case ZeilenMenue::ZeileEinfuegen:
         FeldEinfuegen(AktZeile, true);
-        plan_->setRedoMoeglich(false);
         break;
     case ZeilenMenue::ZeileLoeschen:
         FeldLoeschen(AktZeile, true);
-        plan_->setRedoMoeglich(false);
         break;
     default:
         break;
     }
     aktuelleZeileAbgleichen();
-    plan_->setGeaendert(true);
 }
 
 void PlanFenster::TransClipboard(int wahl)
@@ -389,15 +492,19 @@ void PlanFenster::TransClipboard(int wahl)
     const QString zelle = plan_->zelle(AktZeile, AktSpalte);
     if (wahl == ZeilenMenue::Ausschneiden || wahl == ZeilenMenue::Kopieren)
         ablage->setText(zelle);
-    if (wahl == ZeilenMenue::Ausschneiden)
-        plan_->setZelle(AktZeile, AktSpalte, QString());
-    if (wahl == ZeilenMenue::Einfuegen) {
-        const QString text = PlanModell::vomEditor(ablage->text());
-        const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
-        plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
-    }
-    plan_->ZeilenHoehe(AktZeile);
-    plan_->setGeaendert(true);
+    if (wahl == ZeilenMenue::Kopieren)
+        return;
+    aufzeichnen(wahl == ZeilenMenue::Ausschneiden ? u"Ausschneiden"_s : u"Einfügen"_s, [&] {
+        if (wahl == ZeilenMenue::Ausschneiden)
+            plan_->setZelle(AktZeile, AktSpalte, QString());
+        if (wahl == ZeilenMenue::Einfuegen) {
+            const QString text = PlanModell::vomEditor(ablage->text());
+            const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
+            plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
+        }
+        plan_->ZeilenHoehe(AktZeile);
+        plan_->setGeaendert(true);
+    });
 }
 
 // ---- mouse ----
@@ -416,7 +523,7 @@ void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modi
     }
     // The tick is saved with the plan, so toggling it is a change to save.
     if (doppelklick && AktSpalte == SpKS)
-        plan_->KSUmschalten(AktZeile);
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
 }
 
 bool PlanFenster::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
@@ -465,14 +572,16 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
             ziel = 1;
         AktZeile = ziel;
         if (modifier & Qt::ControlModifier) {
-            plan_->FeldKopieren(ZiehZeile, ziel);
-            plan_->setRedoMoeglich(false);
-            plan_->setGeaendert(true);
+            aufzeichnen(u"Zeile kopieren"_s, [&] {
+                plan_->FeldKopieren(ZiehZeile, ziel);
+                plan_->setGeaendert(true);
+            });
         }
         if (modifier & Qt::ShiftModifier) {
-            plan_->FeldVerschieben(ZiehZeile, ziel);
-            plan_->setRedoMoeglich(false);
-            plan_->setGeaendert(true);
+            aufzeichnen(u"Zeile verschieben"_s, [&] {
+                plan_->FeldVerschieben(ZiehZeile, ziel);
+                plan_->setGeaendert(true);
+            });
         }
         ZiehZeile = ziel;
         const QModelIndex aktuell = grid_->currentIndex();

@@ -4,13 +4,17 @@
 // mouse, the clipboard and the close question, and forwards the plan
 // operations to the document and the file formats.
 
+#include "plan/plandokument.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
 class QMdiSubWindow;
+class QUndoStack;
 
 namespace kob {
 
@@ -73,8 +77,16 @@ public:
     void FeldLoeschen(int zeile, bool aufzeichnen);
     void LinkeMausTasteFenster();
     void TransClipboard(int wahl);
-    void UnDoR();
-    void UnDoF();
+
+    // The undo history: every change the plan file would store is a step.
+    // Undoing back to the last save clears the changed mark. While a cell
+    // editor is open, undo takes back its typing first; during a row drag
+    // neither runs.
+    QUndoStack &verlauf() { return *verlauf_; }
+    void rueckgaengig();
+    void wiederholen();
+    // Runs a change of the plan as one step named name.
+    void aufzeichnen(const QString &name, const std::function<void()> &aenderung);
 
     // Mouse on the grid: start, follow and end a row drag.
     void MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier, bool doppelklick);
@@ -113,6 +125,10 @@ private:
     void zeigeFehler(const QString &text);
     void aktuelleZeileAbgleichen();
     void austauschMelden(const Ergebnis &ergebnis);
+    void kopfBearbeitet(KopfFeld feld, const QString &text);
+    void schrittAblegen(const QString &name, const PlanStand &vorher);
+    void bearbeitungAblegen();
+    void geaendertVerfolgen(bool geaendert);
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;
@@ -126,6 +142,10 @@ private:
     bool scrollGeplant_ = false;
     QPoint letzterMauspunkt_;
     bool schliessenEntschieden_ = false;
+    QUndoStack *verlauf_;
+    bool zeichnetAuf_ = false;
+    std::optional<PlanStand> editVorher_; // the plan as the open cell editor found it
+    int kopfBearbeitung_ = 0;             // counts the edits of the header fields
     QString unvollstaendigeDatei_; // the file this plan was read from in part only
 };
 
