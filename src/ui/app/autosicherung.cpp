@@ -251,7 +251,7 @@ bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const Wiederherstellba
     fenster->setCaption(angaben.planName);
     fenster->grid().zeilenHoehenSetzen(1, plan.zeilenZahl() - 1);
     plan.setDateiName(angaben.planName);
-    plan.setGeaendert(true);
+    fenster->inhaltErsetzt(true);
     if (!angaben.planName.startsWith(u"Temp"_s)
         && DateiStand::von(angaben.planName) != angaben.datei) {
         const QString wie = QFileInfo::exists(angaben.planName) ? u"geändert"_s : u"entfernt"_s;

@@ -139,6 +139,9 @@ Hauptfenster::~Hauptfenster()
     mdi_->disconnect(this);
     for (QMdiSubWindow *rahmen : mdi_->subWindowList())
         rahmen->disconnect(this);
+    // Also the histories of windows closed but not yet deleted.
+    for (QUndoStack *verlauf : findChildren<QUndoStack *>())
+        verlauf->disconnect(this);
 }
 
 // Reads the settings; with FPosition the window returns to its stored place.

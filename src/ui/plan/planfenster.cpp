@@ -129,10 +129,13 @@ void PlanFenster::kopfAufbauen()
 
 void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
 {
+    // Typing left in a cell is a step of its own, before this one.
+    if (EditOffen || editVorher_)
+        PostEdit();
     const QString vorher = plan_->kopf(feld);
     plan_->setKopf(feld, text);
     // The room is not stored with the plan, so it is no change to save or undo.
-    if (feld == KfRaum)
+    if (feld == KfRaum || text == vorher)
         return;
     verlauf_->push(new KopfBefehl(*plan_, feld, vorher, text, kopfBearbeitung_));
     plan_->setGeaendert(!verlauf_->isClean());
@@ -323,8 +326,12 @@ void PlanFenster::EditierenAbbrechen()
 
 void PlanFenster::PostEdit()
 {
-    if (EditOffen)
+    if (EditOffen) {
+        // The changed mark comes from the history when the step is filed.
+        zeichnetAuf_ = true;
         plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
+        zeichnetAuf_ = false;
+    }
     EditOffen = false;
     bearbeitungAblegen();
 }
@@ -421,22 +428,35 @@ void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)
     plan_->setGeaendert(!verlauf_->isClean());
 }
 
-// The changed mark and the history's clean state say the same: a save or a
-// fresh read makes the present state the clean one; a plan marked changed
-// without a step (a recovered copy) has no clean state in its history.
+// A save or a fresh read clears the changed mark: the present state is the
+// one the history returns to without a question.
 void PlanFenster::geaendertVerfolgen(bool geaendert)
 {
     if (!geaendert)
         verlauf_->setClean();
-    else if (!zeichnetAuf_ && verlauf_->isClean())
+}
+
+void PlanFenster::inhaltErsetzt(bool geaendert)
+{
+    verlauf_->clear();
+    editVorher_.reset();
+    if (geaendert)
         verlauf_->resetClean();
+    plan_->setGeaendert(geaendert);
+}
+
+// An editor the view has closed may wait for its deletion; it is not open.
+QPlainTextEdit *PlanFenster::offenerZelleneditor() const
+{
+    auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor());
+    return editor && EditOffen && editor->isVisible() ? editor : nullptr;
 }
 
 void PlanFenster::rueckgaengig()
 {
     if (Ziehen)
         return;
-    if (auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor())) {
+    if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isUndoAvailable()) {
             editor->undo();
             return;
@@ -451,7 +471,7 @@ void PlanFenster::wiederholen()
 {
     if (Ziehen)
         return;
-    if (auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor())) {
+    if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isRedoAvailable()) {
             editor->redo();
             return;
@@ -571,18 +591,16 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
         if (ziel < 1 || ziel > plan_->zeilenZahl() - 1)
             ziel = 1;
         AktZeile = ziel;
-        if (modifier & Qt::ControlModifier) {
-            aufzeichnen(u"Zeile kopieren"_s, [&] {
-                plan_->FeldKopieren(ZiehZeile, ziel);
+        const bool kopieren = modifier & Qt::ControlModifier;
+        const bool verschieben = modifier & Qt::ShiftModifier;
+        if (kopieren || verschieben)
+            aufzeichnen(verschieben ? u"Zeile verschieben"_s : u"Zeile kopieren"_s, [&] {
+                if (kopieren)
+                    plan_->FeldKopieren(ZiehZeile, ziel);
+                if (verschieben)
+                    plan_->FeldVerschieben(ZiehZeile, ziel);
                 plan_->setGeaendert(true);
             });
-        }
-        if (modifier & Qt::ShiftModifier) {
-            aufzeichnen(u"Zeile verschieben"_s, [&] {
-                plan_->FeldVerschieben(ZiehZeile, ziel);
-                plan_->setGeaendert(true);
-            });
-        }
         ZiehZeile = ziel;
         const QModelIndex aktuell = grid_->currentIndex();
         const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);

@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QMdiSubWindow;
+class QPlainTextEdit;
 class QUndoStack;
 
 namespace kob {
@@ -87,6 +88,10 @@ public:
     void wiederholen();
     // Runs a change of the plan as one step named name.
     void aufzeichnen(const QString &name, const std::function<void()> &aenderung);
+    // The plan's content was replaced outside the history (a recovered copy):
+    // the history starts afresh, and a changed plan has no state to return to
+    // without the question.
+    void inhaltErsetzt(bool geaendert);
 
     // Mouse on the grid: start, follow and end a row drag.
     void MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier, bool doppelklick);
@@ -129,6 +134,7 @@ private:
     void schrittAblegen(const QString &name, const PlanStand &vorher);
     void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
+    QPlainTextEdit *offenerZelleneditor() const;
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;

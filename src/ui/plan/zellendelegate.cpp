@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace kob {
 
@@ -115,9 +116,23 @@ void ZellenDelegate::tastaturZurueckgeben(bool zurueck) const
         fenster_.grid().setFocus();
 }
 
+// Undo and redo keys belong to the editor while it has typing to take back
+// or bring again; then they go on to the plan's history, as in any editor.
+bool ZellenDelegate::gibtVerlaufstasteWeiter(const QPlainTextEdit &editor, const QKeyEvent &taste)
+{
+    const bool rueck = taste.matches(QKeySequence::Undo);
+    const bool vor = taste.matches(QKeySequence::Redo)
+        || (taste.key() == Qt::Key_Y && taste.modifiers() == Qt::ControlModifier);
+    const QTextDocument *text = editor.document();
+    return (rueck && !text->isUndoAvailable()) || (vor && !text->isRedoAvailable());
+}
+
 bool ZellenDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     auto *editor = qobject_cast<QPlainTextEdit *>(objekt);
+    if (editor && ereignis->type() == QEvent::ShortcutOverride
+        && gibtVerlaufstasteWeiter(*editor, static_cast<QKeyEvent &>(*ereignis)))
+        return true;
     if (editor && ereignis->type() == QEvent::KeyPress) {
         auto *taste = static_cast<QKeyEvent *>(ereignis);
         if (istEnter(taste) && taste->modifiers() == Qt::ControlModifier) {

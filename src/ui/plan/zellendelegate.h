@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QKeyEvent;
+class QPlainTextEdit;
+
 namespace kob {
 
 class PlanFenster;
@@ -33,6 +36,7 @@ protected:
 
 private:
     void tastaturZurueckgeben(bool zurueck) const;
+    static bool gibtVerlaufstasteWeiter(const QPlainTextEdit &editor, const QKeyEvent &taste);
 
     PlanFenster &fenster_;
     mutable QPointer<QWidget> editor_;
