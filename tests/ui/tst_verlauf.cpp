@@ -76,7 +76,7 @@ void dateiSchreiben(const QString &pfad, const QByteArray &inhalt)
 }
 
 // The main window with the start plan opened from its file, active, and a
-// one-week calendar to link.
+// calendar of two weeks to link.
 class Testfenster {
 public:
     Testfenster()
@@ -406,6 +406,7 @@ class TestVerlauf : public QObject {
 private slots:
     void eachKindOfStepUndoesAndRedoesExactly_data();
     void eachKindOfStepUndoesAndRedoesExactly();
+    void undoWithNothingToUndoChangesNothing();
     void theEditorUndoesItsOwnTypingFirst_data();
     void theEditorUndoesItsOwnTypingFirst();
     void anEditThatChangedNothingLeavesNoStepAndNoMark_data();
@@ -520,6 +521,7 @@ void TestVerlauf::eachKindOfStepUndoesAndRedoesExactly()
     QCOMPARE(s.verlauf().count(), 1);
     QCOMPARE(s.verlauf().undoText(), schritt);
     QCOMPARE(s.rueckgaengigText(), u"Rückgängig: "_s + schritt);
+    QCOMPARE(s.form.befehle().rueckgaengig->toolTip(), u"letzte Änderung zurücknehmen"_s);
     QVERIFY(s.form.befehle().rueckgaengig->isEnabled());
     QVERIFY(s.plan().Geaendert());
     QCOMPARE(s.rasterFehler(), QString());
@@ -545,6 +547,21 @@ void TestVerlauf::eachKindOfStepUndoesAndRedoesExactly()
     QCOMPARE(planUnterschied(s.plan(), nachher), QString());
     QCOMPARE(s.rasterFehler(), QString());
     QCOMPARE(s.verlauf().index(), 1);
+}
+
+// A plan just opened has nothing to take back or bring again; the keys
+// change nothing and leave the plan unchanged.
+void TestVerlauf::undoWithNothingToUndoChangesNothing()
+{
+    Testfenster s;
+    s.klick(2, SpLehrstoff);
+    s.strgZ();
+    s.strgY();
+    s.form.befehle().rueckgaengig->trigger();
+    QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
+    QCOMPARE(s.verlauf().count(), 0);
+    QVERIFY(!s.plan().Geaendert());
+    QVERIFY(!s.form.befehle().wiederholen->isEnabled());
 }
 
 void TestVerlauf::theEditorUndoesItsOwnTypingFirst_data()
@@ -879,8 +896,8 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd_data()
     QTest::addColumn<unsigned>("saat");
     QTest::addColumn<int>("bedienungen");
     QTest::addColumn<bool>("speichern");
-    QTest::newRow("seed 1") << 1u << 150 << false;
-    QTest::newRow("seed 2") << 2u << 150 << false;
+    QTest::newRow("seed 1") << 1u << 250 << false;
+    QTest::newRow("seed 2") << 2u << 250 << false;
     QTest::newRow("seed 3, saved between") << 3u << 150 << true;
     QTest::newRow("seed 4, beyond the history's depth") << 4u << 300 << true;
 }
