@@ -331,7 +331,10 @@ public:
         case 9: {
             s.grid().scrollTo(s.index(zeile, SpLehrstoff));
             const std::vector<int> sichtbar = sichtbareZeilen(s);
-            const int ziel = sichtbar[size_t(wuerfel(0, int(sichtbar.size()) - 1))];
+            // A row taller than the grid shows no row whole: drop it onto itself.
+            const int ziel = sichtbar.empty()
+                ? zeile
+                : sichtbar[size_t(wuerfel(0, int(sichtbar.size()) - 1))];
             const bool kopieren = wuerfel(0, 1);
             s.ziehen(zeile, ziel, kopieren ? Qt::ControlModifier : Qt::ShiftModifier);
             return kopieren ? u"Zeile kopieren"_s : u"Zeile verschieben"_s;
