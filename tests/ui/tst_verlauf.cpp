@@ -924,8 +924,8 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     // Set by a posted edit at the saved state until the next save: the known
     // fault SauberVerloren leaves the history without its clean state then.
     bool sauberVerloren = false;
-    const auto pruefen = [&](int bedienung) {
-        const QString wo = u"after operation %1: "_s.arg(bedienung);
+    const auto pruefen = [&](const QString &nach) {
+        const QString wo = u"after %1: "_s.arg(nach);
         const QString unterschied = planUnterschied(s.plan(), staende[size_t(stelle)]);
         QVERIFY2(unterschied.isEmpty(), qPrintable(wo + unterschied));
         QCOMPARE(s.verlauf().index(), stelle);
@@ -977,7 +977,7 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
                 }
             }
         }
-        pruefen(i);
+        pruefen(u"operation %1"_s.arg(i));
         if (QTest::currentTestFailed())
             return;
     }
@@ -986,7 +986,7 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     while (stelle > 0) {
         s.kind->rueckgaengig();
         --stelle;
-        pruefen(-1);
+        pruefen(u"undoing to step %1"_s.arg(stelle));
         if (QTest::currentTestFailed())
             return;
     }
@@ -1000,7 +1000,7 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     while (stelle + 1 < int(staende.size())) {
         s.kind->wiederholen();
         ++stelle;
-        pruefen(-1);
+        pruefen(u"redoing to step %1"_s.arg(stelle));
         if (QTest::currentTestFailed())
             return;
     }
