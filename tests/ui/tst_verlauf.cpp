@@ -252,14 +252,6 @@ public:
 
 using Bedienung = std::function<void(Testfenster &)>;
 
-// Known faults of the window, each shown by the case that names it; the
-// lead removes a marker with the fault.
-const char *const SauberVerloren
-    = "a posted edit marks the plan changed outside the history while it is at its clean "
-      "state, which drops the clean state: undo no longer clears the mark";
-const char *const EditorSchluckt
-    = "an open cell editor keeps Ctrl+Z for itself even with nothing of its own to undo";
-
 QString kopfSchritt(KopfFeld feld)
 {
     static const QStringList namen{u"Schuljahr"_s,  u"Lehrgang"_s, u"Klasse"_s, u"Gegenstand"_s,
@@ -533,9 +525,6 @@ void TestVerlauf::eachKindOfStepUndoesAndRedoesExactly()
     s.strgZ();
     QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
     QCOMPARE(s.rasterFehler(), QString());
-    for (const char *eingabe :
-         {"edit wrapped", "edit with Ctrl+Enter lines", "edit of a date by the window"})
-        QEXPECT_FAIL(eingabe, SauberVerloren, Continue);
     QVERIFY(!s.plan().Geaendert() && s.verlauf().isClean());
     QCOMPARE(s.wiederholenText(), u"Zurück nehmen: "_s + schritt);
     QVERIFY(!s.form.befehle().rueckgaengig->isEnabled());
@@ -597,7 +586,6 @@ void TestVerlauf::theEditorUndoesItsOwnTypingFirst()
     QCOMPARE(s.plan().zeilenZahl(), 10);
 
     rueckgaengig();
-    QEXPECT_FAIL("Ctrl+Z", EditorSchluckt, Abort);
     QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
     QCOMPARE(s.rasterFehler(), QString());
     QCOMPARE(s.verlauf().index(), 0);
@@ -629,7 +617,6 @@ void TestVerlauf::anEditThatChangedNothingLeavesNoStepAndNoMark()
     QTest::keyClick(s.editor(), Qt::Key_Return);
     QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
     QCOMPARE(s.verlauf().count(), 0);
-    QEXPECT_FAIL("", SauberVerloren, Abort);
     QVERIFY(!s.plan().Geaendert());
 
     s.zeilenTaste(4, Qt::Key_Insert);
@@ -689,9 +676,6 @@ void TestVerlauf::retypingAHeaderFieldsOwnTextIsNoStep()
     Testfenster s;
     s.kopfTippen(KfLehrgang, u"2"_s);
     QCOMPARE(s.plan().kopf(KfLehrgang), u"2"_s);
-    QEXPECT_FAIL("", "the header field records a step whose old and new text are the same, and "
-                     "the plan is marked changed",
-                 Abort);
     QCOMPARE(s.verlauf().count(), 0);
     QVERIFY(!s.plan().Geaendert());
 }
@@ -705,9 +689,6 @@ void TestVerlauf::ctrlZRightAfterEnterUndoesThePostedEdit()
     s.eingeben(2, SpLehrstoff, {u"neu"_s});
     QCOMPARE(s.verlauf().count(), 2);
     QTest::keyClick(&s.grid(), Qt::Key_Z, Qt::ControlModifier);
-    QEXPECT_FAIL("", "undo takes the closed editor that awaits its deletion for an open one and "
-                     "undoes its typing into the plan, outside the history",
-                 Abort);
     QCOMPARE(s.verlauf().index(), 1);
     QCOMPARE(s.plan().zelle(2, SpLehrstoff), u"Stoff 2"_s);
 }
@@ -728,9 +709,6 @@ void TestVerlauf::aCellEditLeftForAHeaderFieldIsAStepOfItsOwn()
     s.strgZ();
     const bool zelleZurueck = s.plan().zelle(2, SpLehrstoff) == u"Stoff 2"_s;
     const bool kopfZurueck = s.plan().kopf(KfKlasse) == u"2AEL"_s;
-    QEXPECT_FAIL("", "the cell's step starts where the editor opened, so it holds the header "
-                     "edit made while the cell was being typed too",
-                 Abort);
     QVERIFY2(zelleZurueck != kopfZurueck, "one undo takes back exactly one of the two changes");
     s.strgZ();
     QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
@@ -746,7 +724,6 @@ void TestVerlauf::anEnterOnKsIsUndoneByTheNextCtrlZ()
     QTest::keyClick(&s.grid(), Qt::Key_Return);
     QCOMPARE(s.plan().zelle(2, SpKS), u"1"_s);
     s.strgZ();
-    QEXPECT_FAIL("", EditorSchluckt, Abort);
     QCOMPARE(s.plan().zelle(2, SpKS), u"0"_s);
     QVERIFY(!s.plan().Geaendert());
 }
@@ -784,7 +761,6 @@ void TestVerlauf::aDragWithCtrlAndShiftIsOneStep()
     Testfenster s;
     s.ziehen(2, 4, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!planUnterschied(s.plan(), s.geoeffnet).isEmpty());
-    QEXPECT_FAIL("", "the copy and the move are recorded as two steps", Abort);
     QCOMPARE(s.verlauf().count(), 1);
     s.strgZ();
     QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
@@ -921,9 +897,6 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     int stelle = 0;
     int gespeichert = 0; // the state the plan was saved in, -1 when none is left
     bool abgeschnitten = false;
-    // Set by a posted edit at the saved state until the next save: the known
-    // fault SauberVerloren leaves the history without its clean state then.
-    bool sauberVerloren = false;
     const auto pruefen = [&](const QString &nach) {
         const QString wo = u"after %1: "_s.arg(nach);
         const QString unterschied = planUnterschied(s.plan(), staende[size_t(stelle)]);
@@ -931,8 +904,7 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
         QCOMPARE(s.verlauf().index(), stelle);
         QCOMPARE(s.verlauf().count(), int(staende.size()) - 1);
         QVERIFY2(s.plan().Geaendert() != s.verlauf().isClean(), qPrintable(wo + u"mark"_s));
-        if (!sauberVerloren)
-            QVERIFY2(s.plan().Geaendert() == (stelle != gespeichert), qPrintable(wo + u"mark"_s));
+        QVERIFY2(s.plan().Geaendert() == (stelle != gespeichert), qPrintable(wo + u"mark"_s));
         QVERIFY2(s.rasterFehler().isEmpty(), qPrintable(wo + s.rasterFehler()));
     };
     for (int i = 0; i < bedienungen; ++i) {
@@ -955,12 +927,8 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
         } else if (wurf == 3 && speichern) {
             QVERIFY(s.kind->DateiSpeichern(s.planPfad()));
             gespeichert = stelle;
-            sauberVerloren = false;
         } else {
-            const bool amGespeichertenStand = stelle == gespeichert;
             const QString schritt = zufall.naechste(s);
-            if (amGespeichertenStand && schritt == u"Eingabe"_s)
-                sauberVerloren = true;
             const PlanInhalt jetzt = PlanInhalt::von(s.plan());
             if (!planUnterschied(jetzt, staende[size_t(stelle)]).isEmpty()) {
                 if (gespeichert > stelle)
@@ -992,11 +960,8 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     }
     if (!abgeschnitten)
         QCOMPARE(planUnterschied(s.plan(), s.geoeffnet), QString());
-    if (gespeichert == 0) {
-        if (sauberVerloren)
-            QEXPECT_FAIL("", SauberVerloren, Continue);
+    if (gespeichert == 0)
         QVERIFY(s.verlauf().isClean() && !s.plan().Geaendert());
-    }
     while (stelle + 1 < int(staende.size())) {
         s.kind->wiederholen();
         ++stelle;
