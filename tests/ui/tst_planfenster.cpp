@@ -146,7 +146,8 @@ private slots:
         f.tippen(getippt);
         QTest::keyClick(f.editor(), Qt::Key_Return);
         QCOMPARE(f.plan().zelle(2, SpKS), ergebnis);
-        QVERIFY(f.plan().Geaendert());
+        // The changed mark follows the undo history: "x" leaves the tick as it was.
+        QCOMPARE(f.plan().Geaendert(), ergebnis != QStringLiteral("0"));
     }
 
     void enterOnClosedKsTogglesAndMarksChanged()
