@@ -388,14 +388,14 @@ void PlanFenster::aktuelleZeileAbgleichen()
 
 // ---- field operations, pop-up, clipboard, undo ----
 
-void PlanFenster::FeldEinfuegen(int zeile, bool aufzeichnen)
+void PlanFenster::FeldEinfuegen(int zeile, bool merken)
 {
-    this->aufzeichnen(u"Zeile einfügen"_s, [&] { plan_->FeldEinfuegen(zeile, aufzeichnen); });
+    aufzeichnen(u"Zeile einfügen"_s, [&] { plan_->FeldEinfuegen(zeile, merken); });
 }
 
-void PlanFenster::FeldLoeschen(int zeile, bool aufzeichnen)
+void PlanFenster::FeldLoeschen(int zeile, bool merken)
 {
-    this->aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile, aufzeichnen); });
+    aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile, merken); });
 }
 
 void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)

@@ -74,8 +74,10 @@ public:
     bool MouseWheel() const { return Ziehen; }
 
     // Field operations on the current row, the pop-up and the clipboard.
-    void FeldEinfuegen(int zeile, bool aufzeichnen);
-    void FeldLoeschen(int zeile, bool aufzeichnen);
+    // Each a step of the history; merken also keeps the document's own record
+    // of its last field operation.
+    void FeldEinfuegen(int zeile, bool merken);
+    void FeldLoeschen(int zeile, bool merken);
     void LinkeMausTasteFenster();
     void TransClipboard(int wahl);
 
