@@ -105,12 +105,6 @@ const TextElement textElemente[] = {
     {SpKompetenzen, QLatin1String("<LKO>"), QLatin1String("</LKO>")},
 };
 
-Ergebnis ergebnis(Ergebnis::Status status, const QString &meldung)
-{
-    return Ergebnis::fehler(meldung, status);
-}
-
-Ergebnis fehler(const QString &meldung) { return Ergebnis::fehler(meldung); }
 
 // ---- Writing ---------------------------------------------------------------
 
@@ -662,7 +656,7 @@ QString abgebrochenHinweis(int gelesen)
 
 Ergebnis unvollstaendig(const QString &meldung)
 {
-    return ergebnis(Ergebnis::Status::Unvollstaendig, meldung);
+    return Ergebnis::fehler(meldung, Ergebnis::Status::Unvollstaendig);
 }
 
 // A buffer of megabytes costs the kernel a page fault for each 4 KiB the
@@ -717,7 +711,7 @@ Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
     ZeilenbruecheEntfernen(daten);
     const QByteArrayView bytes(daten);
     if (!bytes.contains("<KOBPLANUNG>"))
-        return ergebnis(Ergebnis::Status::KeineKobDatei, KeineKobDateiMeldung());
+        return Ergebnis::fehler(KeineKobDateiMeldung(), Ergebnis::Status::KeineKobDatei);
     const ImportKodierung kodierung(bytes);
     plan.GitterEinrichten();
     plan.zeilenReservieren(int(bytes.count("<ZEILE>")) + 1);
@@ -733,7 +727,7 @@ Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
                 ersteLuecke = ersteLuecke > 0 ? ersteLuecke : r;
         }
     } catch (const Fehler &f) {
-        return fehler(f.meldung() + u"\n\n"_s + abgebrochenHinweis(r - 1));
+        return Ergebnis::fehler(f.meldung() + u"\n\n"_s + abgebrochenHinweis(r - 1));
     }
     plan.setGeaendert(false);
     plan.UndoZuruecksetzen();
@@ -787,7 +781,7 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
     QByteArray daten;
     if (!aufEinmalLesen(name, daten)) {
         if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
-            return fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
+            return Ergebnis::fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
     }
     const Ergebnis e = planLesen(plan, std::move(daten));
     if (e.ok())
@@ -806,7 +800,7 @@ Ergebnis BegleitdateienSchreiben(const QString &planName)
         meldung = DateiSchreiben(ordner.filePath(u"KOB.DTD"_s), QByteArray(DTDText) + "\r\n");
     if (meldung.isEmpty())
         return {};
-    return ergebnis(Ergebnis::Status::BegleitdateiFehler, meldung);
+    return Ergebnis::fehler(meldung, Ergebnis::Status::BegleitdateiFehler);
 }
 
 Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
@@ -815,18 +809,18 @@ Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
     plan.setDateiName(name);
     // An unsaved plan is called "Temp" plus a number; it needs a real name first.
     if (name.startsWith("Temp"_L1))
-        return ergebnis(Ergebnis::Status::TempName, SpeichernUnterMeldung());
+        return Ergebnis::fehler(SpeichernUnterMeldung(), Ergebnis::Status::TempName);
     QByteArray daten;
     int ersetzt = 0;
     try {
         daten = PlanText(plan, {einstellungen.Schule, einstellungen.Strasse, einstellungen.Ort},
                          aktuellesJahr, ersetzt);
     } catch (const Fehler &f) {
-        return fehler(f.meldung());
+        return Ergebnis::fehler(f.meldung());
     }
     const QString meldung = DateiSchreiben(name, daten);
     if (!meldung.isEmpty())
-        return fehler(meldung);
+        return Ergebnis::fehler(meldung);
     plan.setGeaendert(false);
     Ergebnis e = einstellungen.XSL ? BegleitdateienSchreiben(name) : Ergebnis{};
     e.ersetzt = ersetzt;

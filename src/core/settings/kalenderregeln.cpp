@@ -26,8 +26,6 @@ QDate datumLesen(const QString &text)
     return QDate();
 }
 
-ErgebnisMit<QList<FreierZeitraum>> fehler(const QString &meldung) { return Ergebnis::fehler(meldung); }
-
 QString datumText(const QDate &d, bool iso)
 {
     return d.toString(iso ? u"yyyy-MM-dd"_s : u"dd.MM.yyyy"_s);
@@ -80,10 +78,10 @@ ErgebnisMit<QList<FreierZeitraum>> FreienZeitraumLesen(const QString &eintrag)
     const QDate von = datumLesen(anfang);
     const QDate bis = datumLesen(ende);
     if (!von.isValid() || !bis.isValid())
-        return fehler(u"Ungültiger freier Tag „%1“: erwartet wird JJJJ-MM-TT oder TT.MM.JJJJ, "
-                      "ein Zeitraum als DATUM..DATUM."_s.arg(text));
+        return Ergebnis::fehler(u"Ungültiger freier Tag „%1“: erwartet wird JJJJ-MM-TT oder "
+                                "TT.MM.JJJJ, ein Zeitraum als DATUM..DATUM."_s.arg(text));
     if (bis < von)
-        return fehler(u"Der freie Zeitraum „%1“ endet vor seinem Anfang."_s.arg(text));
+        return Ergebnis::fehler(u"Der freie Zeitraum „%1“ endet vor seinem Anfang."_s.arg(text));
     return QList<FreierZeitraum>{{von, bis}};
 }
 

@@ -437,7 +437,6 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
     kind->setCaption(name);
     connect(kind, &PlanFenster::schliesst, this, [this] { BefehleSperren(); });
     connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { ShowUnDo(); });
-    connect(&kind->verlauf(), &QUndoStack::cleanChanged, this, [this] { ShowUnDo(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
