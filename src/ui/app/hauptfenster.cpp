@@ -12,6 +12,7 @@
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planfenster.h"
+#include "plan/sperrdatei.h"
 #include "print/druckablauf.h"
 #include "settings/appsettings.h"
 #include "settings/einstellungsdialog.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,11 +50,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString mitEndung(const QString &name, const QString &endung)
+bool istNeuerPlan(const QString &name) { return name.startsWith(u"Temp"_s); }
+
+// The same file under any name: a relative one, through a link.
+QString dateiSchluessel(const QString &name)
 {
     const QFileInfo info(name);
-    const QString basis = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
-    return basis + endung;
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
+
+QString gesperrtText(const QString &name, const SperrAngaben &sperre)
+{
+    const QDateTime seit = sperre.seit.toLocalTime();
+    return u"„%1“ ist seit %2 um %3 Uhr von %4 auf dem Rechner „%5“ geöffnet.\n\n"
+           u"Schreibgeschützt geöffnet lässt sich der Plan lesen, drucken, exportieren und "
+           u"unter einem anderen Namen speichern."_s
+        .arg(QFileInfo(name).fileName(), seit.toString(u"dd.MM.yyyy"_s),
+             seit.toString(u"HH:mm"_s), sperre.benutzer, sperre.rechner);
+}
+
+QString keineSperreText(const QString &name)
+{
+    return u"Neben „%1“ kann keine Sperrdatei angelegt werden: andere Programme sehen nicht, "
+           u"dass der Plan geöffnet ist."_s
+        .arg(QFileInfo(name).fileName());
 }
 
 } // namespace
@@ -428,14 +450,61 @@ PlanFenster *Hauptfenster::aktivesFenster() const
     return w ? qobject_cast<PlanFenster *>(w->widget()) : nullptr;
 }
 
+PlanFenster *Hauptfenster::fensterMitDatei(const QString &name) const
+{
+    const QString schluessel = dateiSchluessel(name);
+    for (PlanFenster *kind : planFenster())
+        if (!istNeuerPlan(kind->caption()) && dateiSchluessel(kind->caption()) == schluessel)
+            return kind;
+    return nullptr;
+}
+
+void Hauptfenster::nachVorne(PlanFenster &kind)
+{
+    auto *rahmen = qobject_cast<QMdiSubWindow *>(kind.parentWidget());
+    if (!rahmen)
+        return;
+    if (rahmen->isMinimized())
+        rahmen->showNormal();
+    mdi_->setActiveSubWindow(rahmen);
+}
+
+// A plan another program holds open: read-only, anyway, or not at all.
+std::optional<bool> Hauptfenster::schreibgeschuetztOeffnen(const QString &name)
+{
+    const std::optional<SperrAngaben> sperre = FremdeSperre(name);
+    if (!sperre)
+        return false;
+    const int wahl = prompts_.auswahl(
+        this, u"Plan geöffnet"_s, gesperrtText(name, *sperre),
+        {u"Schreibgeschützt öffnen"_s, u"Trotzdem öffnen"_s, u"Abbrechen"_s}, 0);
+    if (wahl == 0)
+        return true;
+    if (wahl == 1)
+        return false;
+    return std::nullopt;
+}
+
 PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
 {
+    const bool neu = istNeuerPlan(name);
+    if (PlanFenster *offen = neu ? nullptr : fensterMitDatei(name)) {
+        nachVorne(*offen);
+        return offen;
+    }
+    const std::optional<bool> schreibgeschuetzt = neu ? false : schreibgeschuetztOeffnen(name);
+    if (!schreibgeschuetzt)
+        return nullptr;
     auto *kind = new PlanFenster(prompts_, einstellungen_);
     QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     rahmen->setWindowIcon(ProgrammSymbol());
     kind->setCaption(name);
     connect(kind, &PlanFenster::schliesst, this, [this] { BefehleSperren(); });
+    connect(kind, &PlanFenster::gespeichert, this, [this](const QString &datei) {
+        planOrdnerMerken(datei);
+        zuletzt_->merken(datei);
+    });
     connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { ShowUnDo(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
@@ -447,8 +516,11 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
             rahmen->show();
     }
     maximiertVerfolgen(rahmen);
-    const bool neu = name.startsWith(u"Temp"_s);
     kind->DateiEinlesen(name, neu);
+    if (*schreibgeschuetzt)
+        kind->setSchreibgeschuetzt(true);
+    else if (!neu && !kind->sperreNehmen())
+        statusBar()->showMessage(keineSperreText(name));
     autosicherung_->beobachten(*kind);
     if (!neu)
         planOrdnerMerken(name);
@@ -569,13 +641,18 @@ void Hauptfenster::alsKalenderExportieren()
         return;
     DateiDialog dialog{u"Als Kalender exportieren (iCal)"_s, u"iCalendar-Datei(*.ics *.ICS)"_s,
                        u"ics"_s};
-    dialog.ordner = letzterPlanOrdner_;
+    // Beside the plan, under the plan's name.
+    const QFileInfo plan(kind->caption());
+    dialog.ordner = istNeuerPlan(kind->caption()) ? letzterPlanOrdner_ : plan.absolutePath();
+    dialog.vorschlag = dialog.ordner.isEmpty()
+        ? plan.completeBaseName() + u".ics"_s
+        : QDir(dialog.ordner).filePath(plan.completeBaseName() + u".ics"_s);
     const QString gewaehlt = prompts_.speichern(this, dialog);
     if (gewaehlt.isEmpty())
         return;
     kind->offeneBearbeitungAbschliessen();
     const ErgebnisMit<ICalKalender> ergebnis =
-        ICalExportieren(kind->plan(), kind->caption(), mitEndung(gewaehlt, u".ics"_s),
+        ICalExportieren(kind->plan(), kind->caption(), MitEndung(gewaehlt, u".ics"_s),
                         QDateTime::currentDateTimeUtc(), QDate::currentDate().year());
     if (ergebnis.ok())
         prompts_.meldung(this, u"Meldung"_s, ICalHinweis(ergebnis.wert));
@@ -591,30 +668,18 @@ void Hauptfenster::planOeffnen()
         FensterOeffnen(datei);
 }
 
+// A saved plan goes to the recent list and names the folder of the next dialog
+// (the window tells when it has written its file).
 void Hauptfenster::planSpeichern()
 {
     if (PlanFenster *kind = aktivesFenster())
-        if (kind->DateiSpeichern(kind->caption()))
-            zuletzt_->merken(kind->caption());
+        kind->DateiSpeichern(kind->caption());
 }
 
 void Hauptfenster::planSpeichernUnter()
 {
-    DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
-    const QString gewaehlt = prompts_.speichern(this, dialog);
-    PlanFenster *kind = aktivesFenster();
-    if (gewaehlt.isEmpty() || !kind)
-        return;
-    const QString name = mitEndung(gewaehlt, u".xml"_s);
-    // The dialog asked about the name chosen; ask again when the extension
-    // changed it into a file that exists.
-    if (name != gewaehlt && QFileInfo::exists(name) &&
-        prompts_.frage(this, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(name)) != Antwort::Ja)
-        return;
-    kind->setCaption(name);
-    planOrdnerMerken(name);
-    if (kind->DateiSpeichernals(name))
-        zuletzt_->merken(name);
+    if (PlanFenster *kind = aktivesFenster())
+        kind->speichernUnterFragen();
 }
 
 // Quitting hears every changed plan's answer before anything happens: the
@@ -767,7 +832,7 @@ void Hauptfenster::exportieren(DateiDialog dialog, void (PlanFenster::*export_)(
     dialog.ordner = letzterPlanOrdner_;
     const QString name = prompts_.speichern(this, dialog);
     if (PlanFenster *kind = aktivesFenster(); kind && !name.isEmpty())
-        (kind->*export_)(mitEndung(name, u"."_s + dialog.endung));
+        (kind->*export_)(MitEndung(name, u"."_s + dialog.endung));
 }
 
 void Hauptfenster::ImportKOB() { importieren(textDialog(u"Import aus Textdatei"_s), &PlanFenster::TextImportieren); }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -77,6 +78,9 @@ public:
     ~Hauptfenster() override;
 
     // Opens a plan window for a file, or a new plan for a name beginning with "Temp".
+    // A plan open already comes to the front instead. A plan another program
+    // holds open is opened read-only or anyway, as the teacher chooses; null
+    // when the teacher cancels.
     PlanFenster *FensterOeffnen(const QString &name);
     void BefehleSperren();
     void Beenden();
@@ -145,6 +149,10 @@ private:
     QSize anfangsGroesse() const;
     void maximiertVerfolgen(QMdiSubWindow *rahmen);
     void planOrdnerMerken(const QString &name);
+    PlanFenster *fensterMitDatei(const QString &name) const;
+    void nachVorne(PlanFenster &kind);
+    // true: read-only, false: as usual; no value: not at all.
+    std::optional<bool> schreibgeschuetztOeffnen(const QString &name);
     QString neuerTempName() const;
     void importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &));
     void exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &));

@@ -37,6 +37,23 @@ Antwort QtPrompts::frage(QWidget *eltern, const QString &text)
     return Antwort::Abbrechen;
 }
 
+int QtPrompts::auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                       const QStringList &knoepfe, int standard)
+{
+    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern);
+    QList<QPushButton *> liste;
+    for (const QString &knopf : knoepfe)
+        liste << box.addButton(knopf, QMessageBox::ActionRole);
+    if (liste.isEmpty())
+        return -1;
+    if (standard >= 0 && standard < liste.size())
+        box.setDefaultButton(liste[standard]);
+    box.setEscapeButton(liste.constLast());
+    box.exec();
+    const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return gewaehlt >= 0 ? int(gewaehlt) : int(liste.size() - 1);
+}
+
 static void einrichten(QFileDialog &dialog, const DateiDialog &d)
 {
     dialog.setNameFilter(d.filter);
@@ -45,6 +62,8 @@ static void einrichten(QFileDialog &dialog, const DateiDialog &d)
         dialog.setWindowTitle(d.titel);
     if (!d.ordner.isEmpty())
         dialog.setDirectory(d.ordner);
+    if (!d.vorschlag.isEmpty())
+        dialog.selectFile(d.vorschlag);
 }
 
 QStringList QtPrompts::oeffnen(QWidget *eltern, const DateiDialog &d)

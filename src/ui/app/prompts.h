@@ -27,6 +27,7 @@ struct DateiDialog {
     bool mehrere = false; // open: several files
     bool ueberschreibenFragen = true; // save: ask before replacing a file
     QString ordner{};     // where the dialog starts; empty: where it started last
+    QString vorschlag{};  // save: the file proposed, with its folder; empty: none
 };
 
 class Prompts {
@@ -38,6 +39,11 @@ public:
                          bool istFehler = false) = 0;
     // The confirmation box "Bestätigung" with "&Ja", "&Nein", "Abbrechen".
     virtual Antwort frage(QWidget *eltern, const QString &text) = 0;
+    // A question with buttons of its own, in order: the index of the button
+    // chosen. standard is the default button; Escape and closing the box
+    // choose the last one.
+    virtual int auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                        const QStringList &knoepfe, int standard) = 0;
     // Empty list / empty name when cancelled.
     virtual QStringList oeffnen(QWidget *eltern, const DateiDialog &d) = 0;
     virtual QString speichern(QWidget *eltern, const DateiDialog &d) = 0;
@@ -58,6 +64,8 @@ public:
     void meldung(QWidget *eltern, const QString &titel, const QString &text,
                  bool istFehler) override;
     Antwort frage(QWidget *eltern, const QString &text) override;
+    int auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                const QStringList &knoepfe, int standard) override;
     QStringList oeffnen(QWidget *eltern, const DateiDialog &d) override;
     QString speichern(QWidget *eltern, const DateiDialog &d) override;
     std::optional<QColor> farbe(QWidget *eltern, const QColor &start) override;

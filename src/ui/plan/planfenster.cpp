@@ -4,11 +4,13 @@
 #include "planbefehle.h"
 #include "zeilenmenue.h"
 #include "kobgrid.h"
+#include "neuladenleiste.h"
 #include "planmodell.h"
 #include "zellendelegate.h"
 #include "plan/austausch.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
+#include "plan/sperrdatei.h"
 #include "plan/zeichensatz.h"
 #include "calendar/kalenderverbindendialog.h"
 #include "print/plandruck.h"
@@ -21,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +67,9 @@ bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
 PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent)
     : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
-      delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this))
+      delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
+      beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new NeuLadenLeiste(this)),
+      sperre_(std::make_unique<Sperrdatei>())
 {
     // Deep enough for a day's work; a step holds only what it changed.
     verlauf_->setUndoLimit(200);
@@ -79,7 +84,15 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
     auto *kopf = new QWidget(this);
     kopf->setFixedHeight(64);
     layout->addWidget(kopf);
+    layout->addWidget(neuLadenLeiste_);
     layout->addWidget(grid_);
+    connect(neuLadenLeiste_, &NeuLadenLeiste::neuLaden, this, &PlanFenster::neuLaden);
+    // Saving replaces the file by a rename, which ends the watch on it; the
+    // folder's changes tell when a file by that name is back.
+    connect(beobachter_, &QFileSystemWatcher::fileChanged, this,
+            &PlanFenster::aussenAenderungPruefen);
+    connect(beobachter_, &QFileSystemWatcher::directoryChanged, this,
+            &PlanFenster::aussenAenderungPruefen);
     kopfAufbauen();
     for (QLineEdit *e : kopfFelder_)
         e->setParent(kopf);
@@ -148,7 +161,22 @@ void PlanFenster::kopfZeigen(int feld)
         edit->setText(plan_->kopf(KopfFeld(feld)));
 }
 
-void PlanFenster::setCaption(const QString &name) { setWindowTitle(name); }
+void PlanFenster::setCaption(const QString &name)
+{
+    caption_ = name;
+    titelSetzen();
+}
+
+void PlanFenster::titelSetzen()
+{
+    setWindowTitle(schreibgeschuetzt_ ? caption_ + u" (schreibgeschützt)"_s : caption_);
+}
+
+void PlanFenster::setSchreibgeschuetzt(bool schreibgeschuetzt)
+{
+    schreibgeschuetzt_ = schreibgeschuetzt;
+    titelSetzen();
+}
 
 void PlanFenster::zeigeFehler(const QString &text)
 {
@@ -161,7 +189,13 @@ namespace {
 
 bool dieselbeDatei(const QString &a, const QString &b)
 {
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return !a.isEmpty() && !b.isEmpty()
+        && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+QString geaendertText(const QString &name)
+{
+    return u"„%1“ wurde seit dem Öffnen von außen geändert."_s.arg(QFileInfo(name).fileName());
 }
 
 QString unvollstaendigSpeichernFrage(const QString &name)
@@ -187,6 +221,8 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
         zeigeFehler(ergebnis.meldung + u"\n\nBeim Speichern wird gefragt, bevor die Datei "
                                        u"ersetzt wird; mit „Speichern unter“ bleibt sie "
                                        u"erhalten."_s);
+    if (!neu)
+        dateiFolgen(name);
     grid_->zeilenHoehenSetzen(1, plan_->zeilenZahl() - 1);
     const QModelIndex start = modell_->index(0, SpKS);
     if (start.isValid())
@@ -198,6 +234,10 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 bool PlanFenster::DateiSpeichern(const QString &name)
 {
     offeneBearbeitungAbschliessen();
+    if (schreibgeschuetzt_ && dieselbeDatei(name, datei_))
+        return speichernUnterFragen();
+    if (vonAussenGeaendert(name) && !ueberschreibenErlaubt(name))
+        return false;
     // A plan read only in part would replace the whole file: only on request.
     if (unvollstaendigGelesen() && dieselbeDatei(name, unvollstaendigeDatei_)
         && QFileInfo::exists(name)
@@ -207,8 +247,10 @@ bool PlanFenster::DateiSpeichern(const QString &name)
         kob::DateiSpeichern(*plan_, name, einstellungen_.werte, QDate::currentDate().year());
     const bool planGeschrieben = ergebnis.ok()
         || ergebnis.status == Ergebnis::Status::BegleitdateiFehler;
-    if (planGeschrieben)
+    if (planGeschrieben) {
         unvollstaendigeDatei_.clear();
+        nachDemSpeichern(name);
+    }
     if (ergebnis.status == Ergebnis::Status::TempName)
         prompts_.meldung(this, u"KOB-PLANUNG"_s, SpeichernUnterMeldung());
     else if (!ergebnis.ok())
@@ -219,6 +261,107 @@ bool PlanFenster::DateiSpeichern(const QString &name)
 }
 
 bool PlanFenster::DateiSpeichernals(const QString &name) { return DateiSpeichern(name); }
+
+bool PlanFenster::speichernUnterFragen()
+{
+    const DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    const QString gewaehlt = prompts_.speichern(this, dialog);
+    if (gewaehlt.isEmpty())
+        return false;
+    const QString name = MitEndung(gewaehlt, u".xml"_s);
+    // The dialog asked about the name chosen; ask again when the extension
+    // changed it into a file that exists.
+    if (name != gewaehlt && QFileInfo::exists(name)
+        && prompts_.frage(this, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(name))
+            != Antwort::Ja)
+        return false;
+    setCaption(name);
+    return DateiSpeichernals(name);
+}
+
+// ---- the file on disk and other programs ----
+
+bool PlanFenster::vonAussenGeaendert(const QString &name) const
+{
+    return dieselbeDatei(name, datei_) && abdruck_.geaendertSeit(name);
+}
+
+// Somebody else wrote the file since this window read or saved it.
+bool PlanFenster::ueberschreibenErlaubt(const QString &name)
+{
+    const int wahl = prompts_.auswahl(
+        this, u"Datei geändert"_s, geaendertText(name),
+        {u"Überschreiben"_s, u"Als Kopie speichern…"_s, u"Abbrechen"_s}, 2);
+    if (wahl == 0)
+        return true;
+    if (wahl == 1)
+        speichernUnterFragen();
+    return false;
+}
+
+// The window follows the file written; saved under another name, it holds
+// that file's lock instead and is no longer read-only.
+void PlanFenster::nachDemSpeichern(const QString &name)
+{
+    const bool andereDatei = !dieselbeDatei(name, datei_);
+    dateiFolgen(name);
+    if (andereDatei || schreibgeschuetzt_) {
+        setSchreibgeschuetzt(false);
+        sperreNehmen();
+    }
+    emit gespeichert(name);
+}
+
+void PlanFenster::dateiFolgen(const QString &name)
+{
+    datei_ = QFileInfo(name).absoluteFilePath();
+    abdruck_ = DateiAbdruck::von(datei_);
+    neuLadenLeiste_->hide();
+    if (!beobachter_->files().isEmpty() || !beobachter_->directories().isEmpty())
+        beobachter_->removePaths(beobachter_->files() + beobachter_->directories());
+    beobachter_->addPath(QFileInfo(datei_).absolutePath());
+    if (QFileInfo::exists(datei_))
+        beobachter_->addPath(datei_);
+}
+
+void PlanFenster::aussenAenderungPruefen()
+{
+    if (datei_.isEmpty())
+        return;
+    if (!beobachter_->files().contains(datei_) && QFileInfo::exists(datei_))
+        beobachter_->addPath(datei_);
+    if (abdruck_.geaendertSeit(datei_) && neuLadenLeiste_->isHidden())
+        neuLadenLeiste_->zeigen(geaendertText(datei_));
+}
+
+void PlanFenster::neuLaden()
+{
+    if (datei_.isEmpty())
+        return;
+    offeneBearbeitungAbschliessen();
+    if (plan_->Geaendert()
+        && prompts_.frage(this, u"Der Plan hat Änderungen, die nicht gespeichert sind. Neu laden "
+                                u"verwirft sie und liest „%1“ so, wie die Datei jetzt ist.\n\n"
+                                u"Neu laden?"_s.arg(QFileInfo(datei_).fileName()))
+            != Antwort::Ja)
+        return;
+    unvollstaendigeDatei_.clear();
+    DateiEinlesen(caption_, false);
+}
+
+bool PlanFenster::sperreNehmen()
+{
+    return !datei_.isEmpty() && sperre_->nehmen(datei_, QDateTime::currentDateTime());
+}
+
+bool PlanFenster::sperreGehalten() const { return sperre_->gehalten(); }
+
+QString MitEndung(const QString &name, const QString &endung)
+{
+    const QFileInfo info(name);
+    const QString basis = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
+    return basis + endung;
+}
 
 void PlanFenster::TextExportieren(const QString &name)
 {

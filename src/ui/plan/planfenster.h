@@ -4,14 +4,17 @@
 // mouse, the clipboard and the close question, and forwards the plan
 // operations to the document and the file formats.
 
+#include "plan/dateiabdruck.h"
 #include "plan/plandokument.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileSystemWatcher;
 class QLineEdit;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -20,12 +23,14 @@ class QUndoStack;
 namespace kob {
 
 class KOBGrid;
+class NeuLadenLeiste;
 class PlanDokument;
 class PlanModell;
 class Prompts;
 struct Programmeinstellungen;
 class ZellenDelegate;
 class Canvas;
+class Sperrdatei;
 struct Ergebnis;
 enum class Antwort;
 
@@ -40,7 +45,8 @@ public:
     const PlanDokument &plan() const { return *plan_; }
     KOBGrid &grid() { return *grid_; }
     QLineEdit &kopfFeld(int feld) { return *kopfFelder_[size_t(feld)]; }
-    QString caption() const { return windowTitle(); }
+    // The plan's file name (or "Temp" name); the title adds the read-only mark.
+    QString caption() const { return caption_; }
     void setCaption(const QString &name);
 
     int AktSpalte = 0;
@@ -56,8 +62,24 @@ public:
     // without asking.
     void DateiEinlesen(const QString &name, bool neu);
     bool unvollstaendigGelesen() const { return !unvollstaendigeDatei_.isEmpty(); }
+    // Saving over the file read asks first when somebody else changed it
+    // since; a read-only window saves only under another name.
     bool DateiSpeichern(const QString &name);
     bool DateiSpeichernals(const QString &name);
+    // Save As: the file dialog, then the save under the name chosen.
+    bool speichernUnterFragen();
+
+    // Other programs and the file on disk. The window follows the file it read
+    // or last wrote; when somebody else changes it, the bar above the grid
+    // offers to read it again.
+    bool schreibgeschuetzt() const { return schreibgeschuetzt_; }
+    void setSchreibgeschuetzt(bool schreibgeschuetzt);
+    // Writes the lock beside the plan file; false when the folder takes none.
+    bool sperreNehmen();
+    bool sperreGehalten() const;
+    NeuLadenLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    // Reads the file again; unsaved changes are dropped only on request.
+    void neuLaden();
     void TextExportieren(const QString &name);
     void TextImportieren(const QString &name);
     void CSVExportieren(const QString &name);
@@ -120,6 +142,8 @@ public:
 
 signals:
     void schliesst(PlanFenster *fenster);
+    // The plan was written to the file.
+    void gespeichert(const QString &name);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -137,6 +161,12 @@ private:
     void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;
+    void titelSetzen();
+    void dateiFolgen(const QString &name);
+    void aussenAenderungPruefen();
+    bool vonAussenGeaendert(const QString &name) const;
+    bool ueberschreibenErlaubt(const QString &name);
+    void nachDemSpeichern(const QString &name);
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;
@@ -155,6 +185,16 @@ private:
     std::optional<PlanStand> editVorher_; // the plan as the open cell editor found it
     int kopfBearbeitung_ = 0;             // counts the edits of the header fields
     QString unvollstaendigeDatei_; // the file this plan was read from in part only
+    QString caption_;
+    bool schreibgeschuetzt_ = false;
+    QString datei_;        // the file read or last written; empty before either
+    DateiAbdruck abdruck_; // that file as this window left it
+    QFileSystemWatcher *beobachter_;
+    NeuLadenLeiste *neuLadenLeiste_;
+    std::unique_ptr<Sperrdatei> sperre_;
 };
+
+// The name with its extension replaced by endung (".xml"), or endung added.
+QString MitEndung(const QString &name, const QString &endung);
 
 } // namespace kob

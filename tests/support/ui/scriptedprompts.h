@@ -18,9 +18,17 @@ public:
         bool istFehler;
     };
 
+    struct Auswahl {
+        QString titel;
+        QString text;
+        QStringList knoepfe;
+        int standard;
+    };
+
     // What was asked, in order.
     std::vector<Meldung> meldungen;
     QStringList fragen;
+    std::vector<Auswahl> auswahlFragen;
     std::vector<DateiDialog> dateiDialoge;
     int druckDialoge = 0;
     // The printer's output file and document name as each print dialog opened.
@@ -29,6 +37,9 @@ public:
 
     // The answers; each is taken once, in order. Missing answers cancel.
     std::deque<Antwort> antworten;
+    // The buttons chosen in the questions with buttons of their own; missing:
+    // the last button, as Escape.
+    std::deque<int> auswahlAntworten;
     std::deque<QStringList> oeffnenAntworten;
     std::deque<QString> speichernAntworten;
     std::deque<std::optional<QColor>> farbAntworten;
@@ -51,6 +62,12 @@ public:
     {
         fragen << text;
         return nimm(antworten, Antwort::Abbrechen);
+    }
+    int auswahl(QWidget *, const QString &titel, const QString &text, const QStringList &knoepfe,
+                int standard) override
+    {
+        auswahlFragen.push_back({titel, text, knoepfe, standard});
+        return nimm(auswahlAntworten, int(knoepfe.size()) - 1);
     }
     QStringList oeffnen(QWidget *, const DateiDialog &d) override
     {
