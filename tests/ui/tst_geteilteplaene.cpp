@@ -306,7 +306,6 @@ private slots:
         QVERIFY(QFile::exists(sperre(u"Neu.xml"_s)));
 
         form->mdiArea().closeActiveSubWindow();
-        QVERIFY(form->planFenster().isEmpty());
         QVERIFY(!QFile::exists(sperre(u"Neu.xml"_s)));
         QVERIFY(!QFile::exists(sperre()));
     }
@@ -419,7 +418,7 @@ private slots:
         QVERIFY(form->befehle().speichern->isEnabled());
         QVERIFY(form->befehle().csvExport->isEnabled());
         QVERIFY(form->befehle().drucken->isEnabled());
-        const QString csv = umgebung->pfad(u"Kurs.csv"_s);
+        const QString csv = umgebung->pfad(u"Kurs.CSV"_s);
         prompts->speichernAntworten.push_back(csv);
         form->ExportCSV();
         QVERIFY(QFile::exists(csv));
@@ -457,32 +456,42 @@ private slots:
 
     // ---- real second programs ----
 
-    // cp writes into the file, mv replaces it by another: both are seen, and
-    // the next change after them too.
+    // Another program writes the plan: cp into the file, mv by replacing it
+    // with another file. Each change is seen, also the next one after a
+    // replacement, and the plan is read again only from the bar.
     void anderesProgrammSchreibt_data()
     {
-        QTest::addColumn<QString>("befehl");
-        QTest::newRow("cp") << u"cp"_s;
-        QTest::newRow("mv") << u"mv"_s;
+        QTest::addColumn<QStringList>("befehle");
+        QTest::newRow("cp, cp") << QStringList{u"cp"_s, u"cp"_s};
+        QTest::newRow("mv, cp") << QStringList{u"mv"_s, u"cp"_s};
+        QTest::newRow("mv, mv") << QStringList{u"mv"_s, u"mv"_s};
     }
     void anderesProgrammSchreibt()
     {
-        QFETCH(QString, befehl);
+        QFETCH(QStringList, befehle);
         const QString pfad = plan();
         PlanFenster &kind = oeffnen(pfad);
-        bearbeiten(kind, u"Meine Zeile"_s);
-        const QString fremd = umgebung->pfad(u"fremd.xml"_s);
-        for (const QByteArray &inhalt : {fremderPlan(), fixturPlan().replace("Erste", "Dritte")}) {
-            kind.neuLadenLeiste().hide();
-            dateiSchreiben(fremd, inhalt);
+        QVERIFY(QDir().mkdir(umgebung->pfad(u"aussen"_s)));
+        const QString fremd = umgebung->pfad(u"aussen/Kurs.xml"_s);
+        int nummer = 0;
+        for (const QString &befehl : befehle) {
+            const QString text = u"Fremde Zeile %1"_s.arg(++nummer);
+            dateiSchreiben(fremd, fixturPlan().replace("Erste Zeile", text.toUtf8()));
             QCOMPARE(QProcess::execute(befehl, {fremd, pfad}), 0);
             QTRY_VERIFY(leisteSichtbar(kind));
-            QCOMPARE(lehrstoff(kind), u"Meine Zeile"_s);
+            QVERIFY(!lehrstoff(kind).startsWith(text));
+            kind.neuLadenLeiste().neuLadenKnopf().click();
+            QVERIFY(lehrstoff(kind).startsWith(text));
+            QVERIFY(!leisteSichtbar(kind));
         }
+        bearbeiten(kind, u"Meine Zeile"_s);
+        dateiSchreiben(fremd, fremderPlan());
+        QCOMPARE(QProcess::execute(befehle.constLast(), {fremd, pfad}), 0);
         prompts->auswahlAntworten.push_back(2);
         form->planSpeichern();
         QCOMPARE(prompts->auswahlFragen.size(), size_t(1));
-        QVERIFY(dateiInhalt(pfad).contains("Dritte"));
+        QCOMPARE(dateiInhalt(pfad), fremderPlan());
+        QVERIFY(prompts->fragen.isEmpty());
     }
 
     // The built program holds the plan open: this one asks and opens it

@@ -797,6 +797,8 @@ void PlanFenster::closeEvent(QCloseEvent *ereignis)
         return;
     }
     emit schliesst(this);
+    // Other programs may open the plan from now on, not only once the window is gone.
+    sperre_->freigeben();
     ereignis->accept();
 }
 
