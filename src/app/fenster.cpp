@@ -4,6 +4,7 @@
 #include "app/kommandozeile.h"
 #include "app/prompts.h"
 #include "app/startbild.h"
+#include "app/einzelinstanz.h"
 #include "app/hauptfenster.h"
 #include "kobversion.h"
 #include "print/druckkommandozeile.h"
@@ -79,12 +80,27 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
     QApplication::setApplicationVersion(QStringLiteral(KOB_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOB_DESKTOP_ID));
+    // A program already running on this display takes the plans instead.
+    const QString sitzung = kob::Einzelinstanz::sitzungsName();
+    if (kob::Einzelinstanz::uebergeben(sitzung, plaene))
+        return 0;
+    kob::Einzelinstanz einzelinstanz(sitzung);
+    // Where the socket cannot be had, this program simply runs on its own.
+    einzelinstanz.lauschen();
     deutscheDialoge(app);
     splashZeigen();
 
     kob::QtPrompts prompts;
     kob::Hauptfenster hauptfenster(prompts);
     hauptfenster.show();
+    QObject::connect(&einzelinstanz, &kob::Einzelinstanz::plaeneErhalten, &hauptfenster,
+                     [&hauptfenster](const QStringList &uebergeben) {
+                         hauptfenster.setWindowState(hauptfenster.windowState() & ~Qt::WindowMinimized);
+                         hauptfenster.raise();
+                         hauptfenster.activateWindow();
+                         for (const QString &plan : uebergeben)
+                             hauptfenster.FensterOeffnen(plan);
+                     });
     QTimer::singleShot(0, &hauptfenster, [&] { hauptfenster.start(plaene); });
     return app.exec();
 }
