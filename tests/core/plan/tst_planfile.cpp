@@ -1,6 +1,7 @@
 // The plan file: exact bytes, round trips of awkward cells, files written by
 // older versions, broken files, the companion files and the browser view.
 
+#include "plan/dateizugriff.h"
 #include "plan/planfile.h"
 #include "plan/plandokument.h"
 #include "settings/appsettings.h"
@@ -16,6 +17,15 @@
 #include "werkzeug.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -246,6 +256,71 @@ private slots:
         QCOMPARE(plan.zelle(1, SpLehrstoff), QStringLiteral("bleibt"));
         QCOMPARE(plan.dateiName(), QString());
     }
+
+    // Only regular files up to the limit are read: a device or a folder is
+    // refused at once, and so is a file larger than the limit (a sparse file
+    // here, so the test writes nothing).
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inMeldung");
+        QTest::newRow("Gerät") << QStringLiteral("/dev/zero") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("leeres Gerät") << QStringLiteral("/dev/null") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("Ordner") << QStringLiteral("/tmp") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("zu groß") << QString() << QStringLiteral("bis 256 MB");
+    }
+
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inMeldung);
+        QTemporaryDir dir;
+        if (name.isEmpty()) {
+            name = dir.filePath(QStringLiteral("riesig.xml"));
+            QFile datei(name);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QVERIFY(datei.write("<KOBPLANUNG>") > 0);
+            QVERIFY(datei.resize(LeseGrenze + 1));
+        }
+        PlanDokument plan;
+        const auto e = DateiEinlesen(plan, name, false);
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY2(e.meldung.contains(inMeldung), qPrintable(e.meldung));
+        QVERIFY2(e.meldung.contains(name), qPrintable(e.meldung));
+    }
+
+#ifdef Q_OS_UNIX
+    // A pipe never makes the reader wait for a writer. Should it wait, the
+    // test says so after five seconds and then lets the reader go by opening
+    // and closing the pipe's other end.
+    void pipeWirdSofortAbgelehnt()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("pipe.xml")));
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        Ergebnis e;
+        std::atomic<bool> fertig{false};
+        std::thread leser([&] {
+            PlanDokument plan;
+            e = DateiEinlesen(plan, QFile::decodeName(name), false);
+            fertig = true;
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!fertig && uhr.elapsed() < 5000)
+            QThread::msleep(10);
+        const bool rechtzeitig = fertig;
+        if (!rechtzeitig) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        leser.join();
+        QVERIFY2(rechtzeitig, "the reader waited for a writer of the pipe");
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY2(e.meldung.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(e.meldung));
+    }
+#endif
 
     void unlesbareDatei()
     {
