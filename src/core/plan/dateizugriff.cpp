@@ -45,6 +45,10 @@ QString oeffnen(const QString &name, QFile &datei)
     if (fd < 0)
         return geoeffnetNicht.arg(name, SystemGrund(errno));
     struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return geoeffnetNicht.arg(name, SystemGrund(EISDIR));
+    }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return keineDateiMeldung(name);
@@ -61,6 +65,8 @@ QString oeffnen(const QString &name, QFile &datei)
     }
 #else
     const QFileInfo info(name);
+    if (info.isDir())
+        return geoeffnetNicht.arg(name, u"das ist ein Ordner, keine Datei"_s);
     if (info.exists() && !info.isFile())
         return keineDateiMeldung(name);
     if (info.size() > LeseGrenze)

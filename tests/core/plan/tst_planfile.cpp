@@ -266,7 +266,7 @@ private slots:
         QTest::addColumn<QString>("inMeldung");
         QTest::newRow("Gerät") << QStringLiteral("/dev/zero") << QStringLiteral("keine gewöhnliche Datei");
         QTest::newRow("leeres Gerät") << QStringLiteral("/dev/null") << QStringLiteral("keine gewöhnliche Datei");
-        QTest::newRow("Ordner") << QStringLiteral("/tmp") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("Ordner") << QStringLiteral("/tmp") << QStringLiteral("das ist ein Ordner");
         QTest::newRow("zu groß") << QString() << QStringLiteral("bis 256 MB");
     }
 
