@@ -9,7 +9,14 @@
 
 namespace kob {
 
+// The largest file read as a plan or an exchange file: a plan of a million
+// rows takes about 200 MB.
+constexpr qint64 LeseGrenze = 256LL * 1024 * 1024;
+
 // Reads the whole file into daten; returns the error message, empty on success.
+// Only a regular file of at most LeseGrenze bytes is read: a folder, a pipe or
+// a device is refused at once, without waiting for a writer or reading on and
+// on, and so is a larger file.
 QString DateiLesen(const QString &name, QByteArray &daten);
 
 // Replaces the file by daten through a temporary file and a rename, so a

@@ -6,6 +6,7 @@
 #include "util/kobtools.h"
 #include "zeichensatz.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +15,6 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace kob {
 
@@ -358,6 +355,173 @@ void kopfLesen(PlanDokument &plan, const ImportKodierung &k, QByteArrayView kopf
     plan.setKopf(KfRaum, QString());
 }
 
+// One piece of markup at a "<": an element's tag (with white space before
+// its ">", or as an empty element "<LS/>"), a comment, a CDATA section, a
+// processing instruction or another declaration; Text when the "<" starts
+// none of them, as a raw "<" in a cell of an old file does. Looks no further
+// than the next "<", so scanning a row stays linear in its length.
+struct MarkeLesen {
+    enum class Art { Text, Element, Kommentar, Cdata, Anweisung, Deklaration };
+    Art art = Art::Text;
+    QByteArrayView name;
+    bool schliesst = false;
+    bool leer = false;
+    bool attribute = false; // anything but white space between the name and ">"
+    qsizetype laenge = 1;   // bytes up to and including ">" (1 for Text)
+};
+
+bool istNamenZeichen(char z, bool erstes)
+{
+    const bool buchstabe = (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || z == '_' || z == ':';
+    return buchstabe || (!erstes && ((z >= '0' && z <= '9') || z == '-' || z == '.'));
+}
+
+bool istLeerraum(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; }
+
+MarkeLesen markeLesen(QByteArrayView text, qsizetype pos)
+{
+    MarkeLesen m;
+    const QByteArrayView rest = text.sliced(pos);
+    if (rest.startsWith("<!--")) {
+        m.art = MarkeLesen::Art::Kommentar;
+        return m;
+    }
+    if (rest.startsWith("<![CDATA[")) {
+        m.art = MarkeLesen::Art::Cdata;
+        return m;
+    }
+    if (rest.startsWith("<?")) {
+        m.art = MarkeLesen::Art::Anweisung;
+        return m;
+    }
+    if (rest.size() > 2 && rest.startsWith("<!") && istNamenZeichen(rest[2], true)) {
+        m.art = MarkeLesen::Art::Deklaration;
+        return m;
+    }
+    qsizetype i = 1;
+    if (i < rest.size() && rest[i] == '/') {
+        m.schliesst = true;
+        ++i;
+    }
+    const qsizetype nameAnfang = i;
+    if (i >= rest.size() || !istNamenZeichen(rest[i], true))
+        return {};
+    while (i < rest.size() && istNamenZeichen(rest[i], false))
+        ++i;
+    m.name = rest.sliced(nameAnfang, i - nameAnfang);
+    while (i < rest.size() && istLeerraum(rest[i]))
+        ++i;
+    if (!m.schliesst && i + 1 < rest.size() && rest[i] == '/' && rest[i + 1] == '>') {
+        m.leer = true;
+        ++i;
+    } else if (i < rest.size() && rest[i] != '>') {
+        // Something between the name and ">": attributes, when a ">" follows
+        // before the next "<"; else no tag at all.
+        if (i == nameAnfang + m.name.size())
+            return {};
+        qsizetype ende = i;
+        while (ende < rest.size() && rest[ende] != '>' && rest[ende] != '<')
+            ++ende;
+        if (ende >= rest.size() || rest[ende] != '>')
+            return {};
+        m.attribute = true;
+        i = ende;
+    }
+    if (i >= rest.size())
+        return {};
+    m.art = MarkeLesen::Art::Element;
+    m.laenge = i + 1;
+    return m;
+}
+
+// The elements of a row: 0..4 DATE, STD, WOCHE, KS, TEXT; 5..8 the lines
+// LS, LZ, LZV, LKO inside TEXT; -1 for any other name.
+int elementNummer(QByteArrayView name)
+{
+    static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
+                                                "LS",   "LZ",  "LZV",   "LKO"};
+    for (int i = 0; i < int(std::size(namen)); ++i)
+        if (name == namen[i])
+            return i;
+    return -1;
+}
+
+// What a row holds that the format does not have, for the message that the
+// row was not read in full: an unknown element, an end tag that closes
+// another element, elements inside each other where the format has none,
+// attributes, comments, CDATA, processing instructions, text outside the
+// elements. Empty when the row is as the format has it; an element left open
+// at the end is a cut file, which the reader reports on its own.
+QString zeilenBefund(QByteArrayView zeile)
+{
+    constexpr int text = 4;
+    const auto zeichen = [](QByteArrayView name) { return QString::fromLatin1(name); };
+    std::array<bool, 5> gesehen{};
+    QByteArrayView offen[2];
+    int tiefe = 0;
+    bool zeilenelementeInText = false;
+    bool textInText = false;
+    qsizetype pos = 0;
+    while (pos < zeile.size()) {
+        const qsizetype lt = zeile.indexOf('<', pos);
+        const QByteArrayView zwischen = zeile.sliced(pos, (lt < 0 ? zeile.size() : lt) - pos);
+        if (!zwischen.trimmed().isEmpty()) {
+            if (tiefe == 0)
+                return u"Text außerhalb der Elemente"_s;
+            if (tiefe == 1 && offen[0] == "TEXT")
+                textInText = true;
+        }
+        if (lt < 0)
+            break;
+        const MarkeLesen m = markeLesen(zeile, lt);
+        pos = lt + m.laenge;
+        switch (m.art) {
+        case MarkeLesen::Art::Text:
+            continue;
+        case MarkeLesen::Art::Kommentar:
+            return u"Kommentar „<!--“"_s;
+        case MarkeLesen::Art::Cdata:
+            return u"CDATA-Abschnitt „<![CDATA[“"_s;
+        case MarkeLesen::Art::Anweisung:
+            return u"Verarbeitungsanweisung „<?“"_s;
+        case MarkeLesen::Art::Deklaration:
+            return u"Deklaration „<!“"_s;
+        case MarkeLesen::Art::Element:
+            break;
+        }
+        const int nummer = elementNummer(m.name);
+        if (nummer < 0)
+            return u"unbekanntes Element „%1“"_s.arg(zeichen(m.name));
+        if (m.attribute)
+            return u"Attribut im Element „%1“"_s.arg(zeichen(m.name));
+        if (m.schliesst) {
+            if (tiefe == 0)
+                return u"Endtag „</%1>“ ohne Anfang"_s.arg(zeichen(m.name));
+            if (offen[tiefe - 1] != m.name)
+                return u"Endtag „</%1>“ schließt nicht „<%2>“"_s.arg(zeichen(m.name),
+                                                                     zeichen(offen[tiefe - 1]));
+            --tiefe;
+            continue;
+        }
+        const bool zeilenelement = nummer > text;
+        if (zeilenelement ? !(tiefe == 1 && offen[0] == "TEXT") : tiefe != 0)
+            return tiefe > 0 ? u"Element „%1“ in „%2“"_s.arg(zeichen(m.name), zeichen(offen[tiefe - 1]))
+                             : u"Element „%1“ außerhalb von „TEXT“"_s.arg(zeichen(m.name));
+        if (!zeilenelement) {
+            if (gesehen[size_t(nummer)])
+                return u"Element „%1“ doppelt"_s.arg(zeichen(m.name));
+            gesehen[size_t(nummer)] = true;
+        } else {
+            zeilenelementeInText = true;
+        }
+        if (!m.leer)
+            offen[tiefe++] = m.name;
+    }
+    if (zeilenelementeInText && textInText)
+        return u"Text neben den Zeilenelementen in „TEXT“"_s;
+    return {};
+}
+
 // The parts of one row, found in a single pass over its tags. For each element
 // the first opening tag and the first closing tag after it delimit the
 // content, exactly as searching for the two texts from the row's start did;
@@ -442,36 +606,21 @@ private:
     struct Tag {
         int element = -1;
         bool schliesst = false;
+        bool leer = false; // an empty element such as "<LS/>"
         qsizetype laenge = 0;
     };
 
     static Tag erkennen(QByteArrayView zeile, qsizetype pos)
     {
-        static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
-                                                    "LS",   "LZ",  "LZV",   "LKO"};
+        const MarkeLesen m = markeLesen(zeile, pos);
         Tag t;
-        qsizetype anfang = pos + 1;
-        if (anfang < zeile.size() && zeile[anfang] == '/') {
-            t.schliesst = true;
-            ++anfang;
-        }
-        // No known name is longer than five letters: the ">" is looked for
-        // no further.
-        constexpr qsizetype laengsterName = 5;
-        const qsizetype grenze = std::min(zeile.size(), anfang + laengsterName + 1);
-        qsizetype ende = anfang;
-        while (ende < grenze && zeile[ende] != '>')
-            ++ende;
-        if (ende == grenze)
-            return {};
-        const QByteArrayView name = zeile.sliced(anfang, ende - anfang);
-        for (int i = 0; i < int(std::size(namen)); ++i)
-            if (name == namen[i]) {
-                t.element = i;
-                t.laenge = ende + 1 - pos;
-                return t;
-            }
-        return {};
+        if (m.art != MarkeLesen::Art::Element || m.attribute)
+            return t;
+        t.element = elementNummer(m.name);
+        t.schliesst = m.schliesst;
+        t.leer = m.leer;
+        t.laenge = m.laenge;
+        return t;
     }
 
     void tag(QByteArrayView zeile, qsizetype pos)
@@ -482,9 +631,13 @@ private:
         if (t.element < Anzahl) {
             if (fertig_[t.element])
                 return;
-            if (!t.schliesst && anfang_[t.element] < 0)
+            if (t.leer && anfang_[t.element] < 0) {
                 anfang_[t.element] = pos + t.laenge;
-            else if (t.schliesst && anfang_[t.element] >= 0) {
+                inhalt_[t.element] = zeile.sliced(pos + t.laenge, 0);
+                fertig_[t.element] = true;
+            } else if (!t.schliesst && anfang_[t.element] < 0) {
+                anfang_[t.element] = pos + t.laenge;
+            } else if (t.schliesst && anfang_[t.element] >= 0) {
                 inhalt_[t.element] = zeile.sliced(anfang_[t.element], pos - anfang_[t.element]);
                 fertig_[t.element] = true;
             }
@@ -494,7 +647,11 @@ private:
         if (anfang_[Text] < 0 || fertig_[Text])
             return;
         const int i = t.element - Anzahl;
-        if (!t.schliesst) {
+        if (t.leer) {
+            gegliedert_ = true;
+            if (zeilenAnfang_[i] < 0)
+                zeilen_[i].append(zeile.sliced(pos + t.laenge, 0));
+        } else if (!t.schliesst) {
             gegliedert_ = true;
             if (zeilenAnfang_[i] < 0)
                 zeilenAnfang_[i] = pos + t.laenge;
@@ -544,14 +701,14 @@ struct KurzeWerte {
 // element in it lacks its closing tag, so that its text may be missing.
 // Throws Fehler when the date is no date; the row then stays with what it had.
 bool zeileLesen(PlanDokument &plan, const ImportKodierung &k, KurzeWerte &vorher, int r,
-                QByteArrayView zeile)
+                QByteArrayView zeile, int aktuellesJahr)
 {
     plan.setZeilenZahl(r + 1);
     const ZeilenTeile teile(zeile);
     const auto text = [&](QByteArrayView roh) { return wert(k.text(roh)); };
     plan.setZelle(r, SpDatum, vorher.datum.wert(teile.inhalt(ZeilenTeile::Datum), [&](auto roh) {
         const QString datum = text(roh);
-        return datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum));
+        return datum.isEmpty() ? QString() : GridDatum(XMLDatumLesen(datum), aktuellesJahr);
     }));
     plan.setZelle(r, SpStd, vorher.std.wert(teile.inhalt(ZeilenTeile::Std), text));
     plan.setZelle(r, SpWo, vorher.woche.wert(teile.inhalt(ZeilenTeile::Woche), text));
@@ -581,6 +738,8 @@ public:
         // row or the end of the plan. Otherwise the file was cut off, or a cell
         // holds one of the plan's own tags, and some of its text was skipped.
         bool sauberBeendet = false;
+        // What stands between this row and the next instead of white space.
+        QString lueckenBefund;
     };
 
     // Where the current row opens; negative when no row is left.
@@ -595,11 +754,34 @@ public:
         const qsizetype grenze = naechsteAuf >= 0 ? naechsteAuf : text_.size();
         const bool geschlossen = zu >= 0 && zu < grenze;
         const qsizetype ende = geschlossen ? zu : grenze;
-        Zeile z{text_.sliced(anfang, ende - anfang), false};
+        Zeile z{text_.sliced(anfang, ende - anfang), false, {}};
         nachLetzter_ = geschlossen ? zu + schliessen.size() : grenze;
         z.sauberBeendet = geschlossen && nurLeerraumBis(naechsteAuf);
+        if (geschlossen && !z.sauberBeendet)
+            z.lueckenBefund = lueckenBefund(naechsteAuf);
         auf_ = naechsteAuf;
         return z;
+    }
+
+    // The first thing in the gap after the row just read: an element that is
+    // no row ("<rEILE>", a damaged "<ZEILE>"), other markup, or text.
+    QString lueckenBefund(qsizetype naechsteAuf) const
+    {
+        qsizetype bis = naechsteAuf >= 0 ? naechsteAuf : text_.indexOf(planEnde, nachLetzter_);
+        if (bis < 0)
+            bis = text_.size();
+        const QByteArrayView luecke = text_.sliced(nachLetzter_, bis - nachLetzter_);
+        for (qsizetype lt = luecke.indexOf('<'); lt >= 0; lt = luecke.indexOf('<', lt + 1)) {
+            const MarkeLesen m = markeLesen(luecke, lt);
+            if (m.art != MarkeLesen::Art::Element)
+                continue;
+            if (m.name == "KOBPLANUNG" || m.name == "ZEILE")
+                return u"Endtag „</%1>“ ohne Anfang"_s.arg(QString::fromLatin1(m.name));
+            if (elementNummer(m.name) < 0)
+                return u"unbekanntes Element „%1“"_s.arg(QString::fromLatin1(m.name));
+            return u"Element „%1“ außerhalb einer Zeile"_s.arg(QString::fromLatin1(m.name));
+        }
+        return u"Text zwischen den Zeilen"_s;
     }
 
     // Whether "</KOBPLANUNG>" follows the rows read: else the file was cut off.
@@ -654,65 +836,77 @@ QString abgebrochenHinweis(int gelesen)
            u"Zeilen."_s.arg(gelesen);
 }
 
+// Whether the file holds exactly these bytes; a file of another size is
+// never read.
+bool gleicherInhalt(const QString &pfad, const QByteArray &soll)
+{
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || datei.size() != soll.size()
+        || !datei.open(QIODevice::ReadOnly))
+        return false;
+    return datei.readAll() == soll;
+}
+
 Ergebnis unvollstaendig(const QString &meldung)
 {
     return Ergebnis::fehler(meldung, Ergebnis::Status::Unvollstaendig);
 }
 
-// A buffer of megabytes costs the kernel a page fault for each 4 KiB the
-// reading fills; asked for at once, in huge pages where the system offers
-// them, its pages cost a single call. Only a hint: where it is refused, the
-// pages come one by one as before.
-void seitenAnfordern(QByteArray &puffer)
+// Takes the bytes by value: the line breaks are dropped in place, without a
+// copy when the caller hands its own bytes over.
+// The first row found damaged, and what was found there.
+struct Befund {
+    int zeile = 0;
+    QString was;
+
+    void merken(int r, const QString &text)
+    {
+        if (zeile == 0 && !text.isEmpty()) {
+            zeile = r;
+            was = text;
+        }
+    }
+};
+
+QString beschaedigtMeldung(int ersteLuecke, const Befund &befund)
 {
-#ifdef Q_OS_LINUX
-    constexpr uintptr_t grosseSeite = 2 * 1024 * 1024;
-    const uintptr_t seite = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t anfang = (uintptr_t(puffer.data()) + seite - 1) & ~(seite - 1);
-    const uintptr_t ende = (uintptr_t(puffer.data()) + uintptr_t(puffer.size())) & ~(seite - 1);
-    if (ende < anfang + grosseSeite)
-        return;
-    void *const bereich = reinterpret_cast<void *>(anfang);
-    madvise(bereich, ende - anfang, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    madvise(bereich, ende - anfang, MADV_POPULATE_WRITE);
-#endif
-#else
-    Q_UNUSED(puffer);
-#endif
+    const QString allgemein =
+        u"Die Datei ist ab Zeile %1 beschädigt: sie ist abgeschnitten, ein Element ist nicht "
+        u"abgeschlossen, oder eine Zelle enthält eine Markierung des Plans wie „</ZEILE>“. "
+        u"Der Plan wurde nicht vollständig gelesen; Text ab dieser Zeile kann fehlen."_s;
+    if (befund.zeile == 0 || (ersteLuecke > 0 && ersteLuecke < befund.zeile))
+        return allgemein.arg(ersteLuecke);
+    return u"Zeile %1: %2\n\nDie Datei ist ab Zeile %1 beschädigt. Der Plan wurde nicht "
+           u"vollständig gelesen; Text ab dieser Zeile kann fehlen oder anders gelesen sein."_s
+        .arg(befund.zeile)
+        .arg(befund.was);
 }
 
-// The whole of a regular file in one read into a buffer of its size; false
-// on anything unusual (no size, an error, a file that grows while it is read),
-// which the ordinary reading then handles with its messages.
-bool aufEinmalLesen(const QString &name, QByteArray &daten)
+// What the encoding could not read, said after the rest.
+QString kodierungHinweis(const ImportKodierung &k)
 {
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly) || datei.isSequential() || datei.size() <= 0)
-        return false;
-    QByteArray puffer(datei.size(), Qt::Uninitialized);
-    seitenAnfordern(puffer);
-    const qint64 gelesen = datei.read(puffer.data(), puffer.size());
-    char mehr;
-    if (gelesen < 0 || datei.read(&mehr, 1) != 0)
-        return false;
-    puffer.truncate(gelesen);
-    daten = std::move(puffer);
-    return true;
+    if (!k.unbekannt().isEmpty())
+        return u"Die Zeichenkodierung „%1“ der Datei wird nicht unterstützt; sie wurde als "
+               u"Windows-1252 gelesen."_s.arg(k.unbekannt());
+    if (k.ersetzt() == 1)
+        return u"1 Byte der Datei ist kein gültiges UTF-8 und wurde durch „\uFFFD“ ersetzt."_s;
+    if (k.ersetzt() > 1)
+        return u"%1 Bytefolgen der Datei sind kein gültiges UTF-8 und wurden durch „\uFFFD“ "
+               u"ersetzt."_s.arg(k.ersetzt());
+    return {};
 }
 
 // Takes the bytes by value: the line breaks are dropped in place, without a
 // copy when the caller hands its own bytes over.
-Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
+Ergebnis planLesen(PlanDokument &plan, QByteArray daten, int aktuellesJahr)
 {
     // The reader ignores line breaks: the writer never puts one inside an
-    // element. Plans come as the Windows program wrote them (Windows-1252) or,
-    // saved from an editor, as UTF-8.
+    // element. The file's declaration says its encoding.
     ZeilenbruecheEntfernen(daten);
     const QByteArrayView bytes(daten);
     if (!bytes.contains("<KOBPLANUNG>"))
         return Ergebnis::fehler(KeineKobDateiMeldung(), Ergebnis::Status::KeineKobDatei);
-    const ImportKodierung kodierung(bytes);
+    const ImportKodierung kodierung = ImportKodierung::ausErklaerung(bytes);
     plan.GitterEinrichten();
     plan.zeilenReservieren(int(bytes.count("<ZEILE>")) + 1);
     ZeilenLeser zeilen(bytes, kodierung);
@@ -720,26 +914,35 @@ Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
     KurzeWerte vorher;
     int r = 1;
     int ersteLuecke = 0; // the first row whose text may be missing in part
+    Befund befund;
     try {
         for (; zeilen.offen() >= 0; ++r) {
             const ZeilenLeser::Zeile zeile = zeilen.naechste();
-            if (!zeileLesen(plan, kodierung, vorher, r, zeile.inhalt) || !zeile.sauberBeendet)
+            befund.merken(r, zeilenBefund(zeile.inhalt));
+            befund.merken(r + 1, zeile.lueckenBefund);
+            // Something between two rows is named by its finding.
+            const bool lueckeBenannt = !zeile.lueckenBefund.isEmpty();
+            if (!zeileLesen(plan, kodierung, vorher, r, zeile.inhalt, aktuellesJahr)
+                || (!zeile.sauberBeendet && !lueckeBenannt))
                 ersteLuecke = ersteLuecke > 0 ? ersteLuecke : r;
         }
     } catch (const Fehler &f) {
         return Ergebnis::fehler(f.meldung() + u"\n\n"_s + abgebrochenHinweis(r - 1));
     }
+    // A plan without rows stays without rows.
+    if (r == 1)
+        plan.setZeilenZahl(1);
     plan.setGeaendert(false);
     plan.UndoZuruecksetzen();
-    if (ersteLuecke > 0)
-        return unvollstaendig(
-            u"Die Datei ist ab Zeile %1 beschädigt: sie ist abgeschnitten, ein Element ist nicht "
-            u"abgeschlossen, oder eine Zelle enthält eine Markierung des Plans wie „</ZEILE>“. "
-            u"Der Plan wurde nicht vollständig gelesen; Text ab dieser Zeile kann fehlen."_s.arg(
-                ersteLuecke));
+    const QString kodierungsText = kodierungHinweis(kodierung);
+    const QString nachsatz = kodierungsText.isEmpty() ? QString() : u"\n\n"_s + kodierungsText;
+    if (ersteLuecke > 0 || befund.zeile > 0)
+        return unvollstaendig(beschaedigtMeldung(ersteLuecke, befund) + nachsatz);
     if (!zeilen.planEndeFolgt())
         return unvollstaendig(u"Die Datei ist abgeschnitten: das Ende des Plans "
-                              u"(„</KOBPLANUNG>“) fehlt. "_s + abgebrochenHinweis(r - 1));
+                              u"(„</KOBPLANUNG>“) fehlt. "_s + abgebrochenHinweis(r - 1) + nachsatz);
+    if (!kodierungsText.isEmpty())
+        return unvollstaendig(kodierungsText);
     return {};
 }
 
@@ -747,7 +950,12 @@ Ergebnis planLesen(PlanDokument &plan, QByteArray daten)
 
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten)
 {
-    return planLesen(plan, daten);
+    return PlanLesen(plan, daten, QDate::currentDate().year());
+}
+
+Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten, int aktuellesJahr)
+{
+    return planLesen(plan, daten, aktuellesJahr);
 }
 
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr)
@@ -773,17 +981,20 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
 
 Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
 {
+    return DateiEinlesen(plan, name, neu, QDate::currentDate().year());
+}
+
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int aktuellesJahr)
+{
     if (neu) {
         plan.NeuerPlan();
         plan.setDateiName(name);
         return {};
     }
     QByteArray daten;
-    if (!aufEinmalLesen(name, daten)) {
-        if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
-            return Ergebnis::fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
-    }
-    const Ergebnis e = planLesen(plan, std::move(daten));
+    if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
+        return Ergebnis::fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
+    const Ergebnis e = planLesen(plan, std::move(daten), aktuellesJahr);
     if (e.ok())
         plan.setDateiName(name);
     return e;
@@ -792,15 +1003,15 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
 Ergebnis BegleitdateienSchreiben(const QString &planName)
 {
     const QDir ordner = QFileInfo(planName).dir();
-    const QString xsl = ordner.filePath(u"KOB.XSL"_s);
-    if (DateiGroesse(xsl) >= XSLMindestGroesse)
-        return {};
-    QString meldung = DateiSchreiben(xsl, QByteArray(XSLText) + "\r\n");
-    if (meldung.isEmpty())
-        meldung = DateiSchreiben(ordner.filePath(u"KOB.DTD"_s), QByteArray(DTDText) + "\r\n");
-    if (meldung.isEmpty())
-        return {};
-    return Ergebnis::fehler(meldung, Ergebnis::Status::BegleitdateiFehler);
+    for (const auto &[name, text] : {std::pair{"KOB.XSL", XSLText}, std::pair{"KOB.DTD", DTDText}}) {
+        const QString pfad = ordner.filePath(QLatin1StringView(name));
+        const QByteArray soll = QByteArray(text) + "\r\n";
+        if (gleicherInhalt(pfad, soll))
+            continue;
+        if (const QString meldung = DateiSchreiben(pfad, soll); !meldung.isEmpty())
+            return Ergebnis::fehler(meldung, Ergebnis::Status::BegleitdateiFehler);
+    }
+    return {};
 }
 
 Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,

@@ -29,18 +29,26 @@ struct SchulAdresse {
 // The companion files, each one line without line break (the file gets CR LF).
 extern const char XSLText[];
 extern const char DTDText[];
-// A style sheet at least this large is taken as complete and never rewritten.
-constexpr qint64 XSLMindestGroesse = 2300;
 
-// Fills the plan from the bytes of a plan file (Windows-1252, or UTF-8 when
-// the bytes are valid UTF-8): grid captions, header, rows and their line
+// Fills the plan from the bytes of a plan file: grid captions, header, rows and their line
 // counts; on success the plan is unchanged-marked and has nothing to undo.
 // Without "<KOBPLANUNG>" the plan is left as it was (KeineKobDatei). A date
 // that cannot be read ends the reading with Fehler; the rows read until then
 // stay. Every input ends: a file cut off, a row lacking a closing tag, or a
 // cell holding one of the plan's own tags (text skipped) gives Unvollstaendig
 // with the plan read as far as it goes, otherwise marked as after a full read.
+//
+// The declared encoding holds (see ImportKodierung::ausErklaerung); bytes it
+// cannot read are replaced and counted, and the read is then incomplete too.
+// So is a row that holds what the format does not have (an unknown element, a
+// mismatched end tag, nested elements, attributes, comments, CDATA, processing
+// instructions), named with its row: „Zeile 3: unbekanntes Element „TEXP““.
+// Empty elements ("<LS/>") and white space before a tag's ">" read as what
+// they mean. A plan without rows stays without rows. Dates show a two-digit
+// year only where saving reads it back in the same century (see
+// GridDatum); aktuellesJahr is the year of reading, by default this year.
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
+Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten, int aktuellesJahr);
 
 // The complete file. Throws Fehler when a Datum cell is no date; a two-digit
 // year lies in the 100 years that begin 50 years before aktuellesJahr. The
@@ -54,7 +62,9 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
 // "Temp"), which gets the empty grid without any file access. The plan's
 // dateiName becomes the name after a complete read. Every status but Ok means that the
 // plan does not hold all of the file: saving it over the file loses text.
+// Only a regular file up to LeseGrenze bytes is read (see DateiLesen).
 Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int aktuellesJahr);
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.
@@ -69,8 +79,9 @@ Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
 Ergebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
                                     const AppSettingsRecord &einstellungen, int aktuellesJahr);
 
-// Writes KOB.XSL and KOB.DTD into the folder of the plan unless a style sheet
-// of XSLMindestGroesse bytes or more is already there.
+// Writes KOB.XSL and KOB.DTD into the folder of the plan, each one that is
+// missing or differs from the program's own; files that are as they should
+// be are left alone.
 Ergebnis BegleitdateienSchreiben(const QString &planName);
 
 // The texts the window shows for the refusals.

@@ -238,6 +238,84 @@ ImportKodierung::ImportKodierung(QByteArrayView daten)
 {
 }
 
+namespace {
+
+// The value of encoding="..." in an XML declaration at the start, empty when
+// there is none.
+QByteArray erklaerteKodierung(QByteArrayView daten)
+{
+    if (!daten.startsWith("<?xml"))
+        return {};
+    const qsizetype ende = daten.indexOf("?>");
+    const QByteArrayView erklaerung = daten.first(ende < 0 ? std::min<qsizetype>(daten.size(), 200) : ende);
+    const qsizetype k = erklaerung.indexOf("encoding");
+    if (k < 0)
+        return {};
+    qsizetype i = k + 8;
+    while (i < erklaerung.size() && (erklaerung[i] == ' ' || erklaerung[i] == '\t'))
+        ++i;
+    if (i >= erklaerung.size() || erklaerung[i] != '=')
+        return {};
+    ++i;
+    while (i < erklaerung.size() && (erklaerung[i] == ' ' || erklaerung[i] == '\t'))
+        ++i;
+    if (i >= erklaerung.size() || (erklaerung[i] != '"' && erklaerung[i] != '\''))
+        return {};
+    const qsizetype zu = erklaerung.indexOf(erklaerung[i], i + 1);
+    if (zu < 0)
+        return {};
+    return erklaerung.sliced(i + 1, zu - i - 1).toByteArray().toLower();
+}
+
+// Whether the non-ASCII bytes mostly form UTF-8 characters: a UTF-8 file with
+// a stray byte stays UTF-8, a Windows-1252 file rarely holds even one.
+bool meistUtf8(QByteArrayView daten)
+{
+    qsizetype gueltig = 0;
+    qsizetype ungueltig = 0;
+    for (qsizetype i = 0; i < daten.size();) {
+        const uchar b = uchar(daten[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const int laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        if (laenge > 0 && i + laenge <= daten.size()
+            && daten.sliced(i, laenge).isValidUtf8()) {
+            ++gueltig;
+            i += laenge;
+        } else {
+            ++ungueltig;
+            ++i;
+        }
+    }
+    return gueltig > 0 && gueltig > ungueltig;
+}
+
+} // namespace
+
+ImportKodierung ImportKodierung::ausErklaerung(QByteArrayView daten)
+{
+    static const QByteArrayView westlich[] = {"iso-8859-1", "iso8859-1", "iso_8859-1",
+                                              "latin1",     "latin-1",   "l1",
+                                              "windows-1252", "cp1252",  "us-ascii",
+                                              "ascii"};
+    ImportKodierung k;
+    if (nurAscii(daten))
+        return k;
+    const bool bom = daten.startsWith("\xef\xbb\xbf");
+    const QByteArray erklaert = erklaerteKodierung(bom ? daten.sliced(3) : daten);
+    if (bom || erklaert == "utf-8" || erklaert == "utf8")
+        k.utf8_ = true;
+    else if (erklaert.isEmpty())
+        k.utf8_ = meistUtf8(daten);
+    else if (std::find(std::begin(westlich), std::end(westlich), erklaert) == std::end(westlich))
+        k.unbekannt_ = QString::fromLatin1(erklaert);
+    k.windows1252_ = !k.utf8_ && hatC1Bytes(daten);
+    k.ungueltig_ = k.utf8_ && !daten.isValidUtf8();
+    return k;
+}
+
 QString ImportKodierung::text(QByteArrayView bytes) const
 {
     QString ergebnis;
@@ -260,6 +338,12 @@ void ImportKodierung::anhaengen(QString &ziel, QByteArrayView bytes) const
     QStringDecoder dekodierer = utf8Dekodierer();
     const QChar *ende = dekodierer.appendToBuffer(ziel.data() + alt, bytes);
     ziel.truncate(ende - ziel.constData());
+    if (ungueltig_ && !bytes.isValidUtf8()) {
+        // Each invalid sequence became one U+FFFD; those the file spelt out
+        // itself are not counted.
+        const qsizetype ersatz = QStringView(ziel).sliced(alt).count(QChar(0xFFFD));
+        ersetzt_ += int(ersatz - bytes.count("\xef\xbf\xbd"));
+    }
 }
 
 bool IstUtf8(const QByteArray &daten)

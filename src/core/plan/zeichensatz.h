@@ -39,12 +39,33 @@ void ZeilenbruecheEntfernen(QByteArray &daten);
 class ImportKodierung {
 public:
     explicit ImportKodierung(QByteArrayView daten);
+
+    // The encoding a plan file declares: a byte-order mark makes it UTF-8,
+    // otherwise the XML declaration's encoding holds (ISO-8859-1 and its
+    // relatives read as Windows-1252, even when the bytes would also be valid
+    // UTF-8). A file without a declaration is UTF-8 when its bytes mostly form
+    // UTF-8 characters, else Windows-1252. Invalid UTF-8 bytes are replaced by
+    // U+FFFD and counted (ersetzt), never a reason to read the whole file in
+    // another encoding. An encoding the program does not know is read as
+    // Windows-1252 and named in unbekannt.
+    static ImportKodierung ausErklaerung(QByteArrayView daten);
+
     QString text(QByteArrayView bytes) const;
     void anhaengen(QString &ziel, QByteArrayView bytes) const;
 
+    // Invalid bytes replaced so far by text and anhaengen.
+    int ersetzt() const { return ersetzt_; }
+    // The declared encoding when it is none the program knows, else empty.
+    const QString &unbekannt() const { return unbekannt_; }
+
 private:
+    ImportKodierung() = default;
+
     bool utf8_ = false;
     bool windows1252_ = false; // a byte in 0x80-0x9F occurs
+    bool ungueltig_ = false;   // UTF-8 with bytes that are none
+    mutable int ersetzt_ = 0;
+    QString unbekannt_;
 };
 
 // Whether ImportDekodieren reads the bytes as UTF-8.

@@ -187,38 +187,37 @@ void PlanDruck::zeile(Form form)
 
 void PlanDruck::lehrstoff()
 {
-    ExText t;
-    TextTeilen(crlf(), plan_.zelle(zeile_, SpLehrstoff), t);
-    if (!t.Vorhanden) {
+    const QString text = plan_.zelle(zeile_, SpLehrstoff);
+    TextZeilen zeilen(text, u"\r\n");
+    QStringView z;
+    if (!zeilen.naechste(z)) {
         // An empty cell still takes a line, so date and lessons stand alone.
         c_.text(m_.px(m_.a + 570), zeilenOben(SeitenZeile), u" "_s);
         ++SeitenZeile;
         umbruchPruefen();
         return;
     }
-    while (t.Vorhanden) {
-        textZeile(570, t.Anfang);
+    do {
+        textZeile(570, z.toString());
         ++SeitenZeile;
         umbruchPruefen();
-        TextTeilen(crlf(), t.Rest, t);
-    }
+    } while (zeilen.naechste(z));
 }
 
 void PlanDruck::zielZeilen(int spalte, int x, Stil stil)
 {
-    ExText t;
-    TextTeilen(crlf(), plan_.zelle(zeile_, spalte), t);
-    while (t.Vorhanden) {
+    const QString text = plan_.zelle(zeile_, spalte);
+    TextZeilen zeilen(text, u"\r\n");
+    for (QStringView z; zeilen.naechste(z);) {
         // Set again before every line: a page break in between resets the font.
         c_.setSchriftHoehe(m_.py(40));
         if (stil != Stil::Unveraendert) {
             c_.setFett(stil == Stil::Fett);
             c_.setKursiv(stil == Stil::Kursiv);
         }
-        textZeile(x, t.Anfang);
+        textZeile(x, z.toString());
         ++SeitenZeile;
         umbruchPruefen();
-        TextTeilen(crlf(), t.Rest, t);
     }
 }
 

@@ -18,4 +18,19 @@ void TextTeilen(const QString &trenner, const QString &eingabe, ExText &rec)
     }
 }
 
+bool TextZeilen::naechste(QStringView &zeile)
+{
+    if (rest_.isEmpty())
+        return false;
+    const qsizetype p = trenner_.isEmpty() ? -1 : rest_.indexOf(trenner_);
+    if (p < 0) {
+        zeile = rest_;
+        rest_ = {};
+    } else {
+        zeile = rest_.first(p);
+        rest_ = rest_.sliced(p + trenner_.size());
+    }
+    return true;
+}
+
 } // namespace kob

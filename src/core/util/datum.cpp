@@ -104,6 +104,17 @@ QString GridDatum(double datum)
            + zweistellig(d.year() % 100);
 }
 
+QString GridDatum(double datum, int aktuellesJahr)
+{
+    const QDate d = DatumAusWert(datum);
+    const int jahr = d.year();
+    if (jahr >= aktuellesJahr - 40 && jahr <= aktuellesJahr + 39)
+        return GridDatum(datum);
+    if (!hatVierstelligesJahr(d))
+        return {};
+    return zweistellig(d.day()) + u'.' + zweistellig(d.month()) + u'.' + QString::number(jahr);
+}
+
 double GridDatumLesen(const QString &text, int aktuellesJahr)
 {
     const QStringList teile = text.trimmed().split(u'.');

@@ -26,6 +26,12 @@ double XMLDatumLesen(const QString &text);
 // "05.10.09"); a two-digit year lies in the 100 years beginning 50 years
 // before aktuellesJahr. Throws Fehler when the text is no date.
 QString GridDatum(double datum);
+// The same, but with all four digits of the year when GridDatumLesen would
+// not read the two-digit form back to the same year: a date kept in the grid
+// keeps its century however often the plan is saved and read. Two digits for
+// the years from 40 years before aktuellesJahr to 39 years after it, so
+// saving in the next ten years still reads them right.
+QString GridDatum(double datum, int aktuellesJahr);
 double GridDatumLesen(const QString &text, int aktuellesJahr);
 
 int SchuljahrVon(double datum);

@@ -1,6 +1,7 @@
 // The plan file: exact bytes, round trips of awkward cells, files written by
 // older versions, broken files, the companion files and the browser view.
 
+#include "plan/dateizugriff.h"
 #include "plan/planfile.h"
 #include "plan/plandokument.h"
 #include "settings/appsettings.h"
@@ -16,6 +17,15 @@
 #include "werkzeug.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -247,6 +257,71 @@ private slots:
         QCOMPARE(plan.dateiName(), QString());
     }
 
+    // Only regular files up to the limit are read: a device or a folder is
+    // refused at once, and so is a file larger than the limit (a sparse file
+    // here, so the test writes nothing).
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inMeldung");
+        QTest::newRow("Gerät") << QStringLiteral("/dev/zero") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("leeres Gerät") << QStringLiteral("/dev/null") << QStringLiteral("keine gewöhnliche Datei");
+        QTest::newRow("Ordner") << QStringLiteral("/tmp") << QStringLiteral("das ist ein Ordner");
+        QTest::newRow("zu groß") << QString() << QStringLiteral("bis 256 MB");
+    }
+
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inMeldung);
+        QTemporaryDir dir;
+        if (name.isEmpty()) {
+            name = dir.filePath(QStringLiteral("riesig.xml"));
+            QFile datei(name);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QVERIFY(datei.write("<KOBPLANUNG>") > 0);
+            QVERIFY(datei.resize(LeseGrenze + 1));
+        }
+        PlanDokument plan;
+        const auto e = DateiEinlesen(plan, name, false);
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY2(e.meldung.contains(inMeldung), qPrintable(e.meldung));
+        QVERIFY2(e.meldung.contains(name), qPrintable(e.meldung));
+    }
+
+#ifdef Q_OS_UNIX
+    // A pipe never makes the reader wait for a writer. Should it wait, the
+    // test says so after five seconds and then lets the reader go by opening
+    // and closing the pipe's other end.
+    void pipeWirdSofortAbgelehnt()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("pipe.xml")));
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        Ergebnis e;
+        std::atomic<bool> fertig{false};
+        std::thread leser([&] {
+            PlanDokument plan;
+            e = DateiEinlesen(plan, QFile::decodeName(name), false);
+            fertig = true;
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!fertig && uhr.elapsed() < 5000)
+            QThread::msleep(10);
+        const bool rechtzeitig = fertig;
+        if (!rechtzeitig) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        leser.join();
+        QVERIFY2(rechtzeitig, "the reader waited for a writer of the pipe");
+        QCOMPARE(e.status, Status::Fehler);
+        QVERIFY2(e.meldung.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(e.meldung));
+    }
+#endif
+
     void unlesbareDatei()
     {
         PlanDokument plan;
@@ -274,7 +349,7 @@ private slots:
                 QCOMPARE(e.status, Status::KeineKobDatei);
                 continue;
             }
-            QVERIFY(gelesen.zeilenZahl() >= 2);
+            QVERIFY(gelesen.zeilenZahl() >= 1);
             QVERIFY(gelesen.zeilenZahl() <= 4);
             if (n >= planEnde) {
                 QVERIFY2(e.ok(), qPrintable(e.meldung));
@@ -383,9 +458,9 @@ private slots:
             << "<ZEILE><STD>1<TEXT><LS>a</LS></TEXT></ZEILE>" + ende << int(Status::Unvollstaendig)
             << 2 << "ab Zeile 1 ";
         QTest::newRow("ohne Zeilen abgeschnitten")
-            << QByteArray("<SCHULJAHR>2009") << int(Status::Unvollstaendig) << 2
+            << QByteArray("<SCHULJAHR>2009") << int(Status::Unvollstaendig) << 1
             << "Der Plan wurde nicht gelesen";
-        QTest::newRow("ohne Zeilen vollständig") << ende << int(Status::Ok) << 2 << QString();
+        QTest::newRow("ohne Zeilen vollständig") << ende << int(Status::Ok) << 1 << QString();
         QTest::newRow("Leerraum zwischen Zeilen")
             << "  " + eins + " \t " + zwei + "\t" + ende << int(Status::Ok) << 3 << QString();
         QTest::newRow("Bytes nach dem Planende")
@@ -470,32 +545,53 @@ private slots:
     }
 
     // Plans written by the Windows program: bytes 0x80 to 0x9F are the
-    // typographic characters of Windows-1252, not control characters. A plan
-    // saved as UTF-8 by an editor reads as UTF-8.
+    // typographic characters of Windows-1252, not control characters. The
+    // declared encoding holds, even where the bytes would also be valid UTF-8;
+    // a byte-order mark makes a file UTF-8.
     void windowsZeichen_data()
     {
+        QTest::addColumn<QByteArray>("kodierung");
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Euro und Anführungszeichen")
+        QTest::newRow("Euro und Anführungszeichen") << QByteArray("ISO-8859-1")
             << QByteArray("5 \x80 \x84so\x93 \x96 usw\x85") << QStringLiteral("5 € „so“ – usw…");
-        QTest::newRow("Apostroph, Gedankenstrich, Œ, Ÿ")
+        QTest::newRow("Apostroph, Gedankenstrich, Œ, Ÿ") << QByteArray("ISO-8859-1")
             << QByteArray("\x92\x97\x8c\x9f\x8a\x9e") << QStringLiteral("’—ŒŸŠž");
-        QTest::newRow("freie Bytes bleiben") << QByteArray("\x81\x8d\x8f\x90\x9d")
+        QTest::newRow("freie Bytes bleiben") << QByteArray("ISO-8859-1")
+                                             << QByteArray("\x81\x8d\x8f\x90\x9d")
                                              << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
-        QTest::newRow("Latin-1") << QByteArray("Gr\xf6\xdf" "e \xe4") << QStringLiteral("Größe ä");
-        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac")
+        QTest::newRow("Latin-1") << QByteArray("ISO-8859-1") << QByteArray("Gr\xf6\xdf" "e \xe4")
+                                 << QStringLiteral("Größe ä");
+        QTest::newRow("Latin-1, als UTF-8 gültig") << QByteArray("ISO-8859-1")
+                                                   << QByteArray("\xc3\xa4 Gr\xc3\xb6\xc3\x9f" "e")
+                                                   << QStringLiteral("Ã¤ GrÃ¶ÃŸe");
+        QTest::newRow("windows-1252 klein geschrieben") << QByteArray("windows-1252")
+                                                        << QByteArray("\xc3\xa4 \x80")
+                                                        << QStringLiteral("Ã¤ €");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac")
                                << QStringLiteral("Größe €");
-        QTest::newRow("UTF-8 mit BOM") << QByteArray("\xef\xbb\xbf") + "Ma\xc3\x9f"
+        QTest::newRow("UTF-8 ohne Erklärung") << QByteArray()
+                                              << QByteArray("Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac")
+                                              << QStringLiteral("Größe €");
+        QTest::newRow("Windows-1252 ohne Erklärung") << QByteArray()
+                                                     << QByteArray("Gr\xf6\xdf" "e \x80")
+                                                     << QStringLiteral("Größe €");
+        QTest::newRow("UTF-8 mit BOM") << QByteArray("ISO-8859-1")
+                                       << QByteArray("\xef\xbb\xbf") + "Ma\xc3\x9f"
                                        << QStringLiteral("Maß");
     }
 
     void windowsZeichen()
     {
+        QFETCH(QByteArray, kodierung);
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, erwartet);
         const bool bom = inhalt.startsWith("\xef\xbb\xbf");
+        const QByteArray erklaerung = kodierung.isEmpty()
+            ? QByteArray()
+            : "<?xml version=\"1.0\" encoding=\"" + kodierung + "\"?>";
         const QByteArray datei = (bom ? QByteArray("\xef\xbb\xbf") : QByteArray())
-            + "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><KOBPLANUNG><KOPF><KLASSE>"
+            + erklaerung + "<KOBPLANUNG><KOPF><KLASSE>"
             + inhalt.sliced(bom ? 3 : 0) + "</KLASSE></KOPF><ZEILE><TEXT><LS>"
             + inhalt.sliced(bom ? 3 : 0) + "</LS></TEXT></ZEILE></KOBPLANUNG>\r\n";
         PlanDokument plan;
@@ -510,6 +606,44 @@ private slots:
         QVERIFY(PlanLesen(wieder, gespeichert).ok());
         QCOMPARE(wieder.zelle(1, SpLehrstoff), erwartet);
         QCOMPARE(wieder.kopf(KfKlasse), erwartet);
+    }
+
+    // Bytes the encoding cannot read are replaced and counted, and the plan
+    // counts as not read in full; the rest of the file keeps its encoding.
+    void ungueltigeBytes_data()
+    {
+        QTest::addColumn<QByteArray>("erklaerung");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<QString>("inMeldung");
+        const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        QTest::newRow("ein fremdes Byte in UTF-8")
+            << utf8 << QByteArray("Gr\xc3\xb6\xdf" "e \xe2\x82\xac")
+            << QStringLiteral("Grö\uFFFDe €") << QStringLiteral("1 Byte der Datei");
+        QTest::newRow("ohne Erklärung, meist UTF-8")
+            << QByteArray() << QByteArray("\xc3\xa4\xc3\xb6\xc3\xbc \x80")
+            << QStringLiteral("äöü \uFFFD") << QStringLiteral("1 Byte der Datei");
+        QTest::newRow("zwei fremde Bytes")
+            << utf8 << QByteArray("\xff \xc3\xa4 \xfe")
+            << QStringLiteral("\uFFFD ä \uFFFD") << QStringLiteral("2 Bytefolgen");
+        QTest::newRow("unbekannte Kodierung")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"KOI8-R\"?>") << QByteArray("\xe4")
+            << QStringLiteral("ä") << QStringLiteral("„koi8-r“");
+    }
+
+    void ungueltigeBytes()
+    {
+        QFETCH(QByteArray, erklaerung);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, erwartet);
+        QFETCH(QString, inMeldung);
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, erklaerung + "<KOBPLANUNG><KOPF></KOPF><ZEILE><TEXT><LS>"
+                                           + inhalt + "</LS></TEXT></ZEILE></KOBPLANUNG>\r\n");
+        QCOMPARE(e.status, Status::Unvollstaendig);
+        QVERIFY2(e.meldung.contains(inMeldung), qPrintable(e.meldung));
+        QCOMPARE(plan.zelle(1, SpLehrstoff), erwartet);
+        QCOMPARE(plan.zeilenZahl(), 2);
     }
 
     void geschriebeneSteuerzeichenDerZweitenHaelfte()
@@ -583,7 +717,8 @@ private slots:
         QFETCH(QByteArray, zweiteZeile);
         QFETCH(QString, erwarteterKopf);
         QFETCH(QString, erwarteteZelle);
-        const QByteArray datei = "\xef\xbb\xbf<KOBPLANUNG><KOPF><KLASSE>" + kopf
+        const bool utf8 = kopf.startsWith("\xef\xbb\xbf");
+        const QByteArray datei = (utf8 ? "\xef\xbb\xbf" : "") + QByteArray("<KOBPLANUNG><KOPF><KLASSE>") + kopf
             + "</KLASSE></KOPF><ZEILE><TEXT><LZ>" + ersteZeile + "</LZ><LZ>" + zweiteZeile
             + "</LZ></TEXT></ZEILE></KOBPLANUNG>\r\n";
         PlanDokument plan;
@@ -692,9 +827,19 @@ private slots:
         QTest::newRow("getippt") << QStringLiteral("5.10.2009") << 2010 << QByteArray("20091005")
                                  << QStringLiteral("05.10.09");
         QTest::newRow("zweistellig vor 50 Jahren") << QStringLiteral("01.03.60") << 2010
-                                                   << QByteArray("19600301") << QStringLiteral("01.03.60");
+                                                   << QByteArray("19600301") << QStringLiteral("01.03.1960");
         QTest::newRow("zweistellig in 49 Jahren") << QStringLiteral("01.03.59") << 2010
-                                                  << QByteArray("20590301") << QStringLiteral("01.03.59");
+                                                  << QByteArray("20590301") << QStringLiteral("01.03.2059");
+        QTest::newRow("1950 vierstellig") << QStringLiteral("1.1.1950") << 2025
+                                          << QByteArray("19500101") << QStringLiteral("01.01.1950");
+        QTest::newRow("vor 40 Jahren zweistellig") << QStringLiteral("31.12.85") << 2025
+                                                   << QByteArray("19851231") << QStringLiteral("31.12.85");
+        QTest::newRow("vor 41 Jahren vierstellig") << QStringLiteral("31.12.84") << 2025
+                                                   << QByteArray("19841231") << QStringLiteral("31.12.1984");
+        QTest::newRow("in 39 Jahren zweistellig") << QStringLiteral("1.1.2064") << 2025
+                                                  << QByteArray("20640101") << QStringLiteral("01.01.64");
+        QTest::newRow("in 40 Jahren vierstellig") << QStringLiteral("1.1.2065") << 2025
+                                                  << QByteArray("20650101") << QStringLiteral("01.01.2065");
     }
 
     void datumsformen()
@@ -709,8 +854,119 @@ private slots:
         const QByteArray datei = PlanText(plan, {}, jahr);
         QVERIFY(datei.contains("<DATE>" + ziffern + "</DATE>"));
         PlanDokument neu;
-        QVERIFY(PlanLesen(neu, datei).ok());
+        QVERIFY(PlanLesen(neu, datei, jahr).ok());
         QCOMPARE(neu.zelle(1, SpDatum), gelesen);
+        // Saved again, even ten years later, the date keeps its century.
+        for (int spaeter : {jahr, jahr + 10})
+            QVERIFY(PlanText(neu, {}, spaeter).contains("<DATE>" + ziffern + "</DATE>"));
+    }
+
+    // A plan without rows is written and read without rows.
+    void ohneZeilen()
+    {
+        PlanDokument plan;
+        QVERIFY(PlanLesen(plan, "<KOBPLANUNG><KOPF><KLASSE>2a</KLASSE></KOPF></KOBPLANUNG>").ok());
+        QCOMPARE(plan.zeilenZahl(), 1);
+        QCOMPARE(plan.zelle(0, SpDatum), QStringLiteral("Datum"));
+        const QByteArray datei = PlanText(plan, {}, Jahr);
+        QVERIFY(!datei.contains("<ZEILE>"));
+        PlanDokument wieder;
+        QVERIFY(PlanLesen(wieder, datei).ok());
+        QCOMPARE(wieder.zeilenZahl(), 1);
+        QCOMPARE(wieder.kopf(KfKlasse), QStringLiteral("2a"));
+    }
+
+    // What the format does not have makes the read incomplete, named with the
+    // row; the rows before it are read.
+    void befunde_data()
+    {
+        QTest::addColumn<QByteArray>("dritteZeile");
+        QTest::addColumn<QString>("befund");
+        QTest::newRow("unbekanntes Element")
+            << QByteArray("<ZEILE><STD>1</STD><TEXP><LS>a</LS></TEXP></ZEILE>")
+            << QStringLiteral("Zeile 3: unbekanntes Element „TEXP“");
+        QTest::newRow("beschädigter Zeilenanfang")
+            << QByteArray("<rEILE><STD>1</STD><TEXT><LS>a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: unbekanntes Element „rEILE“");
+        QTest::newRow("falsches Endtag")
+            << QByteArray("<ZEILE><TEXT><LS>a</LZ></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Endtag „</LZ>“ schließt nicht „<LS>“");
+        QTest::newRow("verschachtelte Zeilenelemente")
+            << QByteArray("<ZEILE><TEXT><LS>a<LZ>b</LZ></LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „LZ“ in „LS“");
+        QTest::newRow("Zeilenelement außerhalb von TEXT")
+            << QByteArray("<ZEILE><LS>a</LS><TEXT></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „LS“ außerhalb von „TEXT“");
+        QTest::newRow("Attribut")
+            << QByteArray("<ZEILE><TEXT><LS farbe=\"rot\">a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Attribut im Element „LS“");
+        QTest::newRow("Kommentar")
+            << QByteArray("<ZEILE><TEXT><LS>a<!-- b --></LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Kommentar");
+        QTest::newRow("CDATA")
+            << QByteArray("<ZEILE><TEXT><LS><![CDATA[a<b]]></LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: CDATA-Abschnitt");
+        QTest::newRow("Verarbeitungsanweisung")
+            << QByteArray("<ZEILE><?php echo 1; ?><TEXT><LS>a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Verarbeitungsanweisung");
+        QTest::newRow("Element doppelt")
+            << QByteArray("<ZEILE><STD>1</STD><STD>2</STD><TEXT></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „STD“ doppelt");
+        QTest::newRow("Text neben den Elementen")
+            << QByteArray("<ZEILE>verloren<TEXT><LS>a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Text außerhalb der Elemente");
+        QTest::newRow("Text neben Zeilenelementen")
+            << QByteArray("<ZEILE><TEXT>verloren<LS>a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Text neben den Zeilenelementen");
+    }
+
+    void befunde()
+    {
+        QFETCH(QByteArray, dritteZeile);
+        QFETCH(QString, befund);
+        const QByteArray zeile = "<ZEILE><STD>1</STD><TEXT><LS>gut</LS></TEXT></ZEILE>\r\n";
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, "<KOBPLANUNG><KOPF></KOPF>" + zeile + zeile + dritteZeile
+                                           + "\r\n" + zeile + "</KOBPLANUNG>\r\n");
+        QCOMPARE(e.status, Status::Unvollstaendig);
+        QVERIFY2(e.meldung.startsWith(befund), qPrintable(e.meldung));
+        QCOMPARE(plan.zelle(1, SpLehrstoff), QStringLiteral("gut"));
+        QCOMPARE(plan.zelle(2, SpLehrstoff), QStringLiteral("gut"));
+        QVERIFY(!plan.Geaendert());
+    }
+
+    // Valid XML that the program does not write reads as what it means.
+    void gueltigeFormen_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("std");
+        QTest::addColumn<QString>("lehrstoff");
+        QTest::newRow("leeres Zeilenelement")
+            << QByteArray("<ZEILE><STD>1</STD><TEXT><LS>a</LS><LS/><LS>b</LS></TEXT></ZEILE>")
+            << QStringLiteral("1") << QStringLiteral("a\r\n\r\nb");
+        QTest::newRow("leeres Element mit Leerraum")
+            << QByteArray("<ZEILE><STD /><TEXT><LS>a</LS><LS\t/></TEXT></ZEILE>")
+            << QString() << QStringLiteral("a\r\n");
+        QTest::newRow("Leerraum vor >")
+            << QByteArray("<ZEILE><STD >2</STD ><TEXT ><LS  >a</LS\t></TEXT ></ZEILE>")
+            << QStringLiteral("2") << QStringLiteral("a");
+        QTest::newRow("Zeichenreferenzen")
+            << QByteArray("<ZEILE><STD>&#51;</STD><TEXT><LS>&#xE4;&#228;&lt;&amp;&quot;</LS></TEXT></ZEILE>")
+            << QStringLiteral("3") << QStringLiteral("ää<&\"");
+        QTest::newRow("leeres TEXT")
+            << QByteArray("<ZEILE><STD>4</STD><TEXT/></ZEILE>") << QStringLiteral("4") << QString();
+    }
+
+    void gueltigeFormen()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, std);
+        QFETCH(QString, lehrstoff);
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, "<KOBPLANUNG><KOPF></KOPF>" + zeile + "</KOBPLANUNG>\r\n");
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(plan.zelle(1, SpStd), std);
+        QCOMPARE(plan.zelle(1, SpLehrstoff), lehrstoff);
     }
 
     void falschesDatumSchreibtNichts()
@@ -794,56 +1050,50 @@ private slots:
         }
     }
 
+    // The companion files are written whenever one of them is missing or is
+    // not the program's own, and left alone when both are.
     void begleitdateien_data()
     {
         QTest::addColumn<bool>("xsl");
-        QTest::addColumn<int>("vorhandeneXslGroesse"); // -1: none there
-        QTest::addColumn<bool>("geschrieben");
-        QTest::newRow("keine da") << true << -1 << true;
-        QTest::newRow("kleine da") << true << 100 << true;
-        QTest::newRow("knapp zu klein") << true << 2299 << true;
-        QTest::newRow("groß genug") << true << 2300 << false;
-        QTest::newRow("Einstellung aus") << false << -1 << false;
+        QTest::addColumn<QByteArray>("xslVorher"); // "-": none there; "=": the program's own
+        QTest::addColumn<QByteArray>("dtdVorher");
+        QTest::newRow("keine da") << true << QByteArray("-") << QByteArray("-");
+        QTest::newRow("beide richtig") << true << QByteArray("=") << QByteArray("=");
+        QTest::newRow("kleine fremde XSL") << true << QByteArray(100, 'x') << QByteArray("alt");
+        QTest::newRow("große fremde XSL") << true << QByteArray(2400, 'x') << QByteArray("=");
+        QTest::newRow("DTD fehlt neben XSL") << true << QByteArray("=") << QByteArray("-");
+        QTest::newRow("DTD fremd neben XSL") << true << QByteArray("=") << QByteArray("eigene");
+        QTest::newRow("XSL fehlt neben DTD") << true << QByteArray("-") << QByteArray("=");
+        QTest::newRow("Einstellung aus") << false << QByteArray("-") << QByteArray("alt");
     }
 
     void begleitdateien()
     {
         QFETCH(bool, xsl);
-        QFETCH(int, vorhandeneXslGroesse);
-        QFETCH(bool, geschrieben);
+        QFETCH(QByteArray, xslVorher);
+        QFETCH(QByteArray, dtdVorher);
         QTemporaryDir dir;
         const QString xslName = dir.filePath(QStringLiteral("KOB.XSL"));
         const QString dtdName = dir.filePath(QStringLiteral("KOB.DTD"));
-        if (vorhandeneXslGroesse >= 0) {
-            schreiben(xslName, QByteArray(vorhandeneXslGroesse, 'x'));
-            schreiben(dtdName, "alt");
-        }
+        const QByteArray xslSoll = lesen(fixture(QStringLiteral("KOB.XSL")));
+        const QByteArray dtdSoll = lesen(fixture(QStringLiteral("KOB.DTD")));
+        const auto vorbereiten = [](const QString &name, const QByteArray &vorher,
+                                    const QByteArray &soll) {
+            if (vorher != "-")
+                schreiben(name, vorher == "=" ? soll : vorher);
+        };
+        vorbereiten(xslName, xslVorher, xslSoll);
+        vorbereiten(dtdName, dtdVorher, dtdSoll);
         PlanDokument plan;
         plan.NeuerPlan();
         QVERIFY(DateiSpeichern(plan, dir.filePath(QStringLiteral("p.xml")), einstellungen(xsl), Jahr).ok());
-        if (geschrieben) {
-            QCOMPARE(lesen(xslName), lesen(fixture(QStringLiteral("KOB.XSL"))));
-            QCOMPARE(lesen(dtdName), lesen(fixture(QStringLiteral("KOB.DTD"))));
-        } else if (vorhandeneXslGroesse >= 0) {
-            QCOMPARE(lesen(xslName), QByteArray(vorhandeneXslGroesse, 'x'));
-            QCOMPARE(lesen(dtdName), QByteArray("alt"));
+        if (xsl) {
+            QCOMPARE(lesen(xslName), xslSoll);
+            QCOMPARE(lesen(dtdName), dtdSoll);
         } else {
             QVERIFY(!QFile::exists(xslName));
-            QVERIFY(!QFile::exists(dtdName));
+            QCOMPARE(lesen(dtdName), dtdVorher);
         }
-    }
-
-    void eigenesStylesheetWirdNichtNeuGeschrieben()
-    {
-        QVERIFY(qstrlen(XSLText) + 2 >= XSLMindestGroesse);
-        QTemporaryDir dir;
-        PlanDokument plan;
-        plan.NeuerPlan();
-        const QString name = dir.filePath(QStringLiteral("p.xml"));
-        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
-        schreiben(dir.filePath(QStringLiteral("KOB.DTD")), "eigene");
-        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
-        QCOMPARE(lesen(dir.filePath(QStringLiteral("KOB.DTD"))), QByteArray("eigene"));
     }
 
     void browserAnsicht()

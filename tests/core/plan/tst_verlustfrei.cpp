@@ -265,6 +265,19 @@ QString sichtbar(const QString &t)
 }
 
 // The first difference in header and cells, Raum aside; empty when none.
+// A date may come back with all four digits of its year where two would
+// read as another century: the same day, written safer.
+bool gleichesDatum(int spalte, const QString &a, const QString &b)
+{
+    if (spalte != SpDatum || a.isEmpty() || b.size() != a.size() + 2)
+        return false;
+    try {
+        return GridDatumLesen(a, Jahr) == GridDatumLesen(b, Jahr);
+    } catch (const Fehler &) {
+        return false;
+    }
+}
+
 QString unterschied(const PlanDokument &a, const PlanDokument &b)
 {
     if (a.zeilenZahl() != b.zeilenZahl())
@@ -275,7 +288,7 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b)
                 .arg(f).arg(sichtbar(a.kopf(KopfFeld(f))), sichtbar(b.kopf(KopfFeld(f))));
     for (int r = 1; r < a.zeilenZahl(); ++r)
         for (int s = 0; s < SpaltenZahl; ++s)
-            if (a.zelle(r, s) != b.zelle(r, s))
+            if (a.zelle(r, s) != b.zelle(r, s) && !gleichesDatum(s, a.zelle(r, s), b.zelle(r, s)))
                 return QStringLiteral("row %1 column %2: %3, read back %4")
                     .arg(r).arg(s).arg(sichtbar(a.zelle(r, s)), sichtbar(b.zelle(r, s)));
     return QString();
@@ -412,7 +425,8 @@ private slots:
             QCOMPARE(gespeichertErgebnis.ersetzt, wieGespeichert(p));
             const QByteArray gespeichert = lesen(name);
             PlanDokument wieder;
-            const Ergebnis e = DateiEinlesen(wieder, name, false);
+            // Read in the year it was saved in: two-digit years mean the same.
+            const Ergebnis e = DateiEinlesen(wieder, name, false, Jahr);
             QVERIFY2(e.ok(), qPrintable(e.meldung));
             const QString u = unterschied(p, wieder);
             QVERIFY2(u.isEmpty(), qPrintable(QStringLiteral("plan %1: %2").arg(n).arg(u)));

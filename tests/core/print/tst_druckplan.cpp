@@ -150,6 +150,8 @@ private slots:
     void unterschrift_data();
     void unterschrift();
     void zeileLaeuftAufNaechsteSeite();
+    void langeZelleInLinearerZeit_data();
+    void langeZelleInLinearerZeit();
     void leereTextzelle();
     void integerFehler();
     void unlesbareWocheDerZeileSelbst();
@@ -617,6 +619,48 @@ void TestDruckPlan::zeileLaeuftAufNaechsteSeite()
     QCOMPARE(text(c, u"Zwei"_s)->y, 480);
     QCOMPARE(text(c, u"Drei"_s)->y, 580);
     QCOMPARE(text(c, u"Datum"_s, 1)->seite, 1);
+}
+
+// A cell of 100,000 lines prints in well under a second when its lines are
+// taken one after another; splitting off the rest of the text line by line
+// copies it again for every line and takes minutes. The bound is generous,
+// so a loaded machine does not fail it.
+void TestDruckPlan::langeZelleInLinearerZeit_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<bool>("alles");
+    QTest::newRow("Lehrstoff, einfacher Druck") << int(SpLehrstoff) << false;
+    QTest::newRow("Lehrstoff, voller Druck") << int(SpLehrstoff) << true;
+    QTest::newRow("Lernziele/Kernstoff") << int(SpKernstoff) << true;
+    QTest::newRow("Lernziele vertieft/erweitert") << int(SpErweitert) << true;
+    QTest::newRow("Kompetenzen") << int(SpKompetenzen) << true;
+}
+
+void TestDruckPlan::langeZelleInLinearerZeit()
+{
+    QFETCH(int, spalte);
+    QFETCH(bool, alles);
+    constexpr int zeilen = 100000;
+    QStringList teile;
+    teile.reserve(zeilen);
+    for (int i = 1; i <= zeilen; ++i)
+        teile.append(u"Zeile %1 einer sehr langen Zelle, die ..."_s.arg(i, 6, 10, QChar(u'0')));
+    PlanDokument plan;
+    fuelle(plan, {Zeile()});
+    plan.setZelle(1, spalte, teile.join(u"\r\n"));
+    auto c = seite300();
+    PlanDruck d(plan, c, einstellungen());
+    QElapsedTimer uhr;
+    uhr.start();
+    alles ? d.Druckenalles(1) : d.Drucken(1);
+    const qint64 ms = uhr.elapsed();
+    QVERIFY2(ms < 10000, qPrintable(u"%1 ms for %2 lines"_s.arg(ms).arg(zeilen)));
+    int gedruckt = 0;
+    for (const Aufruf &t : c.texte())
+        gedruckt += t.text.startsWith(u"Zeile "_s) ? 1 : 0;
+    QCOMPARE(gedruckt, zeilen);
+    QVERIFY(text(c, teile.first()));
+    QVERIFY(text(c, teile.last()));
 }
 
 void TestDruckPlan::leereTextzelle()
