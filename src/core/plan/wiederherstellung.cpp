@@ -65,6 +65,8 @@ constexpr qint64 SchreibfristMs = 10 * 1000;
 bool prozessLebt(qint64 pid)
 {
 #if defined(Q_OS_UNIX)
+    if (pid != qint64(pid_t(pid)))
+        return false; // no process has such a number
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 #elif defined(Q_OS_WIN)
     HANDLE prozess = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));

@@ -403,6 +403,8 @@ private slots:
         QTest::newRow("Binaeres") << QByteArray("\0\xff\xfe\n\0", 5) << 120 << true;
         QTest::newRow("Prozess 0") << QByteArray("0\nkob\n\n") << 3600 << true;
         QTest::newRow("negativer Prozess") << QByteArray("-1\nkob\n\n") << 3600 << true;
+        // Would be process 1 if cut to 32 bits.
+        QTest::newRow("Prozess jenseits 32 Bit") << QByteArray("4294967297\nkob\n\n") << 3600 << true;
         // Still being written by a program that has just started.
         QTest::newRow("leer und frisch") << QByteArray() << 0 << false;
     }
