@@ -19,10 +19,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 using namespace kob;
@@ -301,6 +303,72 @@ private slots:
         QVERIFY(prompts->meldungen[0].text.contains(beiseite[0]));
         QCOMPARE(dateiInhalt(WiederherstellungsOrdner() + u"/Beschädigt/"_s + beiseite[0]),
                  inhalt.left(inhalt.size() - 40));
+    }
+
+    // A sound copy beside a damaged record: offered and opened under a new
+    // name, the message names the plan, and the plan's file stays untouched.
+    void beschaedigteAngaben()
+    {
+        schliessenOhneFragen(form);
+        verlasseneKopie(planDatei(), u"Gerettet"_s);
+        const QString kopie = kopien().constFirst();
+        QString angaben = kopie;
+        angaben.replace(u".xml"_s, u".json"_s);
+        const QByteArray json = dateiInhalt(angaben);
+        dateiSchreiben(angaben, json.left(json.indexOf("\"zeit\"")));
+        const QByteArray dateiVorher = dateiInhalt(planDatei());
+
+        prompts->wiederherstellenAntworten.push_back(WiederherstellenWahl::Wiederherstellen);
+        form = neuesHauptfenster();
+        form->start({});
+        QCOMPARE(prompts->wiederherstellenFragen.size(), 1);
+        QVERIFY(prompts->wiederherstellenFragen[0].contains(QDir::toNativeSeparators(planDatei())));
+        QCOMPARE(form->planFenster().size(), 1);
+        PlanFenster &fenster = *form->planFenster().constFirst();
+        QCOMPARE(fenster.caption(), u"Temp1"_s);
+        QVERIFY(fenster.plan().Geaendert());
+        QCOMPARE(fenster.plan().zelle(1, SpLehrstoff), u"Gerettet"_s);
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        QVERIFY(prompts->meldungen[0].text.contains(QDir::toNativeSeparators(planDatei())));
+        QVERIFY(prompts->meldungen[0].text.contains(u"„Temp1“"_s));
+        QCOMPARE(dateiInhalt(planDatei()), dateiVorher);
+        // This session's copy has a sound record of its own.
+        const QStringList jetzt = kopien();
+        QCOMPARE(jetzt.size(), 1);
+        QString neueAngaben = jetzt.constFirst();
+        neueAngaben.replace(u".xml"_s, u".json"_s);
+        const std::optional<KopieAngaben> gelesen = KopieAngaben::ausJson(dateiInhalt(neueAngaben));
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->planName, u"Temp1"_s);
+    }
+
+    // An ended session whose lock cannot be replaced (its folder as good as
+    // read-only): the copy is recovered, and the old one stays where it is.
+    void sperreNichtErsetzbar()
+    {
+        schliessenOhneFragen(form);
+        verlasseneKopie(planDatei(), u"Gerettet"_s);
+        const QString alteKopie = kopien().constFirst();
+        const QString ordner = QFileInfo(alteKopie).absolutePath();
+        QProcess kurz;
+        kurz.start(u"true"_s, {});
+        QVERIFY(kurz.waitForStarted());
+        const qint64 pid = kurz.processId();
+        QVERIFY(kurz.waitForFinished());
+        dateiSchreiben(ordner + u"/sperre"_s, QByteArray::number(pid) + "\nkob\n"
+                                                  + QSysInfo::machineHostName().toUtf8() + "\n");
+        QLockFile entfernen(ordner + u"/sperre.rmlock"_s);
+        QVERIFY(entfernen.tryLock(0));
+
+        prompts->wiederherstellenAntworten.push_back(WiederherstellenWahl::Wiederherstellen);
+        form = neuesHauptfenster();
+        form->start({});
+        QCOMPARE(prompts->wiederherstellenFragen.size(), 1);
+        QCOMPARE(form->planFenster().size(), 1);
+        QCOMPARE(form->planFenster().constFirst()->caption(), planDatei());
+        QCOMPARE(form->planFenster().constFirst()->plan().zelle(1, SpLehrstoff), u"Gerettet"_s);
+        QVERIFY(QFile::exists(alteKopie));
+        QCOMPARE(kopien().size(), 2); // the old one and this session's own
     }
 
     // A folder that cannot be written gives one message; the program goes on

@@ -10,10 +10,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <signal.h>
+#elif defined(Q_OS_WIN)
+#include <qt_windows.h>
+#endif
 
 namespace kob {
 
@@ -47,6 +57,41 @@ void sitzungsOrdnerEntfernen(const QString &ordner, QLockFile &sperre)
             dir.remove(name);
     sperre.unlock();
     dir.removeRecursively();
+}
+
+// How long a program may take to write its lock file after creating it.
+constexpr qint64 SchreibfristMs = 10 * 1000;
+
+bool prozessLebt(qint64 pid)
+{
+#if defined(Q_OS_UNIX)
+    if (pid != qint64(pid_t(pid)))
+        return false; // no process has such a number
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#elif defined(Q_OS_WIN)
+    HANDLE prozess = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!prozess)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool lebt = WaitForSingleObject(prozess, 0) == WAIT_TIMEOUT;
+    CloseHandle(prozess);
+    return lebt;
+#else
+    Q_UNUSED(pid);
+    return true; // no way to tell: never touch it
+#endif
+}
+
+// A description of the plan for a copy whose record says nothing.
+QString planBeschreibung(const PlanDokument &plan)
+{
+    QStringList teile;
+    if (const QString klasse = plan.kopf(KfKlasse); !klasse.isEmpty())
+        teile << u"Klasse „%1“"_s.arg(klasse);
+    if (const QString gegenstand = plan.kopf(KfGegenstand); !gegenstand.isEmpty())
+        teile << u"Gegenstand „%1“"_s.arg(gegenstand);
+    if (teile.isEmpty())
+        return u"ein Plan ohne Namen"_s;
+    return u"ein Plan (%1)"_s.arg(teile.join(u", "_s));
 }
 
 QStringList kopieNamen(const QDir &dir)
@@ -114,6 +159,46 @@ std::optional<KopieAngaben> KopieAngaben::ausJson(const QByteArray &json)
     if (a.planName.isEmpty() || !a.zeit.isValid())
         return std::nullopt;
     return a;
+}
+
+QString KopieAngaben::planNameAus(const QByteArray &json)
+{
+    if (const auto angaben = ausJson(json))
+        return angaben->planName;
+    static const QRegularExpression paar(uR"re("plan"\s*:\s*("(?:[^"\\]|\\.)*"))re"_s);
+    const QRegularExpressionMatch treffer = paar.match(QString::fromUtf8(json));
+    if (!treffer.hasMatch())
+        return {};
+    // The quoted text as the JSON reader takes it, escapes and all.
+    const QJsonDocument wert = QJsonDocument::fromJson('[' + treffer.captured(1).toUtf8() + ']');
+    return wert.array().at(0).toString();
+}
+
+SitzungsZugriff SitzungSperren(QLockFile &sperre)
+{
+    if (sperre.tryLock(0))
+        return SitzungsZugriff::Voll;
+    const QString datei = sperre.fileName();
+    if (!QFileInfo::exists(datei)) // no lock and none can be made: the folder is not writable
+        return SitzungsZugriff::Lesend;
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (sperre.getLockInfo(&pid, &rechner, &programm) && pid > 0) {
+        const bool hier = rechner.isEmpty() || rechner == QSysInfo::machineHostName();
+        if (!hier || prozessLebt(pid))
+            return SitzungsZugriff::Keiner;
+        // Ended, and still the lock could not be replaced.
+        return SitzungsZugriff::Lesend;
+    }
+    // Empty or unreadable: a program that is writing it right now, or one
+    // that died (or a disk that filled up) before it was written.
+    const QDateTime geschrieben = QFileInfo(datei).lastModified();
+    if (qAbs(geschrieben.msecsTo(QDateTime::currentDateTime())) < SchreibfristMs)
+        return SitzungsZugriff::Keiner;
+    if (sperre.removeStaleLockFile() && sperre.tryLock(0))
+        return SitzungsZugriff::Voll;
+    return SitzungsZugriff::Lesend;
 }
 
 Ergebnis KopieLesen(PlanDokument &plan, const QString &planDatei)
@@ -196,8 +281,10 @@ Ergebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QString &p
     angaben.planName = planName;
     angaben.zeit = QDateTime::currentDateTimeUtc();
     angaben.raum = plan.kopf(KfRaum);
-    if (!planName.startsWith(u"Temp"_s))
-        angaben.datei = DateiStand::von(planName);
+    if (!planName.startsWith(u"Temp"_s)) {
+        angaben.planName = QDir::cleanPath(QFileInfo(planName).absoluteFilePath());
+        angaben.datei = DateiStand::von(angaben.planName);
+    }
     QByteArray text;
     try {
         // The school address is not read back; the copy needs none.
@@ -212,7 +299,7 @@ Ergebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QString &p
 
 bool Sitzung::uebernehmen(int nummer, const WiederherstellbareKopie &kopie)
 {
-    if (!oeffnen().ok())
+    if (kopie.nurLesen || kopie.angabenBeschaedigt || !oeffnen().ok())
         return false;
     entfernen(nummer);
     return QFile::rename(kopie.angabenDatei, angabenDatei(nummer))
@@ -244,6 +331,7 @@ struct Wiederherstellung::FremdeSitzung {
     QString ordner;
     std::unique_ptr<QLockFile> sperre;
     bool behalten = false; // holds a damaged copy that could not be moved aside
+    bool nurLesen = false; // its folder cannot be written: nothing there is touched
 };
 
 Wiederherstellung::Wiederherstellung(const QString &wiederherstellungsOrdner, const QString &ausser)
@@ -257,8 +345,10 @@ Wiederherstellung::Wiederherstellung(const QString &wiederherstellungsOrdner, co
         auto sitzung = std::make_unique<FremdeSitzung>();
         sitzung->ordner = basis.filePath(name);
         sitzung->sperre = neueSperre(sitzung->ordner);
-        if (!sitzung->sperre->tryLock(0))
-            continue; // a running program's session, or one we may not touch
+        const SitzungsZugriff zugriff = SitzungSperren(*sitzung->sperre);
+        if (zugriff == SitzungsZugriff::Keiner)
+            continue; // a running program's session
+        sitzung->nurLesen = sitzung->behalten = zugriff == SitzungsZugriff::Lesend;
         sitzungLesen(*sitzung);
         sitzungen_.push_back(std::move(sitzung));
     }
@@ -274,28 +364,53 @@ QString Wiederherstellung::beschaedigtOrdner() const
 void Wiederherstellung::sitzungLesen(FremdeSitzung &sitzung)
 {
     const QDir dir(sitzung.ordner);
-    const QString sitzungsName = dir.dirName();
     for (const QString &name : kopieNamen(dir)) {
         WiederherstellbareKopie kopie;
         kopie.planDatei = dir.filePath(name + u".xml"_s);
         kopie.angabenDatei = dir.filePath(name + u".json"_s);
+        kopie.nurLesen = sitzung.nurLesen;
+        PlanDokument probe;
         QString grund;
-        QByteArray json;
-        std::optional<KopieAngaben> angaben;
         if (!QFile::exists(kopie.planDatei))
             grund = u"Die Kopie des Plans fehlt."_s;
-        else if (!DateiLesen(kopie.angabenDatei, json).isEmpty()
-                 || !(angaben = KopieAngaben::ausJson(json)))
-            grund = u"Die Angaben zur Kopie fehlen oder sind unlesbar."_s;
-        else if (PlanDokument probe; !KopieLesen(probe, kopie.planDatei).ok())
+        else if (!KopieLesen(probe, kopie.planDatei).ok())
             grund = u"Die Kopie ist beschädigt oder unvollständig."_s;
         if (!grund.isEmpty()) {
-            sitzung.behalten |= !beiseiteLegenAus(kopie, sitzungsName, grund);
+            legeBeiseite(sitzung, kopie, grund);
             continue;
         }
-        kopie.angaben = *angaben;
+        angabenLesen(kopie, probe);
         kopien_.push_back(kopie);
     }
+}
+
+// The record of a sound copy; when it is missing or damaged, the plan's name
+// as far as it can be read, and the copy's own time.
+void Wiederherstellung::angabenLesen(WiederherstellbareKopie &kopie, const PlanDokument &probe)
+{
+    QByteArray json;
+    const bool gelesen = DateiLesen(kopie.angabenDatei, json).isEmpty();
+    if (std::optional<KopieAngaben> angaben; gelesen && (angaben = KopieAngaben::ausJson(json))) {
+        kopie.angaben = *angaben;
+        kopie.anzeigeName = angaben->planName;
+        return;
+    }
+    kopie.angabenBeschaedigt = true;
+    kopie.angaben.planName = gelesen ? KopieAngaben::planNameAus(json) : QString();
+    kopie.angaben.zeit = QFileInfo(kopie.planDatei).lastModified().toUTC();
+    kopie.anzeigeName = kopie.angaben.planName.isEmpty() ? planBeschreibung(probe)
+                                                         : kopie.angaben.planName;
+}
+
+void Wiederherstellung::legeBeiseite(FremdeSitzung &sitzung, const WiederherstellbareKopie &kopie,
+                                     const QString &grund)
+{
+    if (sitzung.nurLesen) {
+        const QString datei = QFile::exists(kopie.planDatei) ? kopie.planDatei : kopie.angabenDatei;
+        beschaedigt_.push_back({datei, grund});
+        return;
+    }
+    sitzung.behalten |= !beiseiteLegenAus(kopie, QDir(sitzung.ordner).dirName(), grund);
 }
 
 // Moves what there is of a copy into the folder for damaged copies and
@@ -323,10 +438,9 @@ bool Wiederherstellung::beiseiteLegenAus(const WiederherstellbareKopie &kopie,
 void Wiederherstellung::beiseiteLegen(const WiederherstellbareKopie &kopie, const QString &grund)
 {
     const QDir herkunft = QFileInfo(kopie.planDatei).dir();
-    const bool bewegt = beiseiteLegenAus(kopie, herkunft.dirName(), grund);
     for (const auto &sitzung : sitzungen_)
         if (QDir(sitzung->ordner) == herkunft)
-            sitzung->behalten |= !bewegt;
+            legeBeiseite(*sitzung, kopie, grund);
 }
 
 void Wiederherstellung::sitzungenEntfernen()
@@ -340,6 +454,8 @@ void Wiederherstellung::sitzungenEntfernen()
 void Wiederherstellung::verwerfen()
 {
     for (const WiederherstellbareKopie &kopie : kopien_) {
+        if (kopie.nurLesen)
+            continue;
         QFile::remove(kopie.planDatei);
         QFile::remove(kopie.angabenDatei);
     }

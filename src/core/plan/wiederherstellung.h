@@ -55,18 +55,41 @@ struct KopieAngaben {
 
     QByteArray alsJson() const;
     static std::optional<KopieAngaben> ausJson(const QByteArray &json);
+    // The plan's name from a record that may be damaged or cut off: the
+    // first complete "plan" text in it; empty when there is none.
+    static QString planNameAus(const QByteArray &json);
 };
 
 struct WiederherstellbareKopie {
     KopieAngaben angaben;
     QString planDatei;    // the copy in the plan file format
     QString angabenDatei; // its record
+    // The record is missing or damaged beside a sound copy: the plan's name
+    // is what could be saved from it (maybe empty), the time is the copy's,
+    // and the plan opens as a new one that is saved under a name of choice.
+    bool angabenBeschaedigt = false;
+    // The session's folder cannot be written (read-only, full): the copy is
+    // offered, but nothing there is moved or deleted.
+    bool nurLesen = false;
+    // How messages name the plan: its file, or what its header says.
+    QString anzeigeName;
 };
 
 struct BeschaedigteKopie {
     QString datei;  // where it lies now (in the folder for damaged copies)
     QString grund;  // why it cannot be read, in German
 };
+
+// How sure a start can be that the session behind a lock file has ended.
+enum class SitzungsZugriff {
+    Keiner, // a running program's session (or one being set up right now)
+    Lesend, // ended, but its folder cannot be written: read its copies only
+    Voll,   // ended, and its lock is now held by the caller
+};
+// Takes the lock of an ended session. Besides a dead process's lock (which
+// the lock file class replaces itself), an empty or unreadable lock older
+// than a few seconds counts as ended too.
+SitzungsZugriff SitzungSperren(QLockFile &sperre);
 
 // Reads a copy into the plan; the plan's status as after opening a file.
 Ergebnis KopieLesen(PlanDokument &plan, const QString &planDatei);
@@ -95,11 +118,15 @@ public:
     // Writes copy number `nummer` (its record first, then the plan, each
     // replaced atomically); the German message when that fails.
     QString schreiben(int nummer, const QByteArray &plan, const KopieAngaben &angaben);
-    // Copies the plan as it is now, under the name its window shows. A copy
-    // that cannot be written fails with OrdnerFehler.
+    // Copies the plan as it is now, under the name its window shows (a file
+    // name is recorded as an absolute path, so that the copy finds its way
+    // home whatever the current folder of the next start). A copy that
+    // cannot be written fails with OrdnerFehler.
     Ergebnis sichern(int nummer, const PlanDokument &plan, const QString &planName,
                      int aktuellesJahr);
-    // Makes a copy of an ended session copy number `nummer` of this one.
+    // Makes a copy of an ended session copy number `nummer` of this one;
+    // false for a copy that must stay where it is (read only, or with a
+    // damaged record): then write a copy of its own.
     bool uebernehmen(int nummer, const WiederherstellbareKopie &kopie);
     void entfernen(int nummer);
     // The normal end: without copies left, the folder and the lock go;
@@ -117,8 +144,9 @@ private:
 // meanwhile does not offer them too.
 class Wiederherstellung {
 public:
-    // Looks at every session folder but `ausser` whose lock can be taken.
-    // Damaged copies are moved into the folder for damaged copies at once.
+    // Looks at every session folder but `ausser` whose program has ended
+    // (SitzungSperren). Damaged copies are moved into the folder for damaged
+    // copies at once, unless their folder cannot be written.
     Wiederherstellung(const QString &wiederherstellungsOrdner, const QString &ausser = {});
     ~Wiederherstellung();
     Wiederherstellung(const Wiederherstellung &) = delete;
@@ -140,6 +168,9 @@ public:
 private:
     struct FremdeSitzung;
     void sitzungLesen(FremdeSitzung &sitzung);
+    void angabenLesen(WiederherstellbareKopie &kopie, const PlanDokument &probe);
+    void legeBeiseite(FremdeSitzung &sitzung, const WiederherstellbareKopie &kopie,
+                      const QString &grund);
     bool beiseiteLegenAus(const WiederherstellbareKopie &kopie, const QString &sitzung,
                           const QString &grund);
     void sitzungenEntfernen();

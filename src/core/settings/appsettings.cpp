@@ -1,8 +1,15 @@
-// Reading and writing the settings record: exactly 23 values at the top level
-// of the store, flags and numbers as integers, texts as strings.
+// Reading and writing the settings record: the 23 values at the top level of
+// the store, flags and numbers as integers, texts as strings. Each value is
+// read on its own; one that is missing, of the wrong type or impossible takes
+// its default and is named, and nothing else in the store is lost.
 #include "appsettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QVariant>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,47 +29,102 @@ const QStringList &EinstellungsNamen()
 
 namespace {
 
-// Thrown inside the reading when a value is missing or of the wrong type; it
-// ends the reading, and what was read before stays.
-struct FalscherTyp {
-    QString meldung;
-};
+// No window system places a window beyond these coordinates or makes it
+// larger; a stored value outside them comes from no screen at all.
+constexpr qint64 GroessteKoordinate = 32767;
 
+// A value as the message shows it: short, on one line.
+QString kurz(const QVariant &wert)
+{
+    QString text = wert.toString().simplified();
+    if (text.size() > 40)
+        text = text.left(40) + u'…';
+    return text;
+}
+
+// Reads single values; a value that cannot be used leaves the default in
+// place and adds a line saying which value and why.
 class Leser {
 public:
-    explicit Leser(QSettings &speicher) : speicher_(speicher) {}
+    explicit Leser(const QSettings &speicher) : speicher_(speicher) {}
 
-    qint64 ganzzahl(const QString &name, qint64 kleinste, qint64 groesste)
+    std::optional<qint64> ganzzahl(const QString &name, qint64 kleinste, qint64 groesste,
+                                   const QString &erlaubt, const QString &stattdessen)
     {
         const QVariant wert = speicher_.value(name);
+        if (!wert.isValid()) {
+            melde(name, u"fehlt"_s, stattdessen);
+            return std::nullopt;
+        }
         bool ok = false;
-        const qint64 zahl = wert.isValid() ? wert.toLongLong(&ok) : 0;
-        if (!ok || zahl < kleinste || zahl > groesste)
-            throw FalscherTyp{u"Ungültiger Datentyp für „%1“"_s.arg(name)};
+        const qint64 zahl = wert.toLongLong(&ok);
+        if (!ok) {
+            melde(name, u"„%1“ ist keine ganze Zahl"_s.arg(kurz(wert)), stattdessen);
+            return std::nullopt;
+        }
+        if (zahl < kleinste || zahl > groesste) {
+            melde(name, u"%1 ist nicht möglich (%2)"_s.arg(zahl).arg(erlaubt), stattdessen);
+            return std::nullopt;
+        }
         return zahl;
     }
 
-    int zahl(const QString &name) { return int(ganzzahl(name, INT32_MIN, INT32_MAX)); }
+    void zahl(const QString &name, int &feld, int kleinste, int groesste)
+    {
+        const QString erlaubt = u"erlaubt: %1 bis %2"_s.arg(kleinste).arg(groesste);
+        if (auto z = ganzzahl(name, kleinste, groesste, erlaubt, jetzt(QString::number(feld))))
+            feld = int(*z);
+    }
 
-    bool flag(const QString &name) { return zahl(name) != 0; }
+    void flag(const QString &name, bool &feld)
+    {
+        const QString erlaubt = u"erlaubt: 0 oder 1"_s;
+        if (auto z = ganzzahl(name, INT32_MIN, INT32_MAX, erlaubt, jetzt(feld ? u"1"_s : u"0"_s)))
+            feld = *z != 0;
+    }
 
     // A 32-bit value that may have been stored signed or unsigned.
-    quint32 farbe(const QString &name)
+    void farbe(const QString &name, quint32 &feld)
     {
-        return quint32(ganzzahl(name, INT32_MIN, UINT32_MAX));
+        const QString erlaubt = u"kein 32-Bit-Farbwert"_s;
+        if (auto z = ganzzahl(name, INT32_MIN, UINT32_MAX, erlaubt, jetzt(QString::number(feld))))
+            feld = quint32(*z);
     }
 
-    QString text(const QString &name)
+    void text(const QString &name, QString &feld)
     {
         const QVariant wert = speicher_.value(name);
-        const QMetaType::Type typ = QMetaType::Type(wert.metaType().id());
-        if (typ != QMetaType::QString && typ != QMetaType::QByteArray)
-            throw FalscherTyp{u"Ungültiger Datentyp für „%1“"_s.arg(name)};
-        return wert.toString();
+        const QString stattdessen = jetzt(feld.isEmpty() ? u"leer"_s : u"„%1“"_s.arg(feld));
+        if (!wert.isValid()) {
+            melde(name, u"fehlt"_s, stattdessen);
+        } else if (istText(wert)) {
+            feld = wert.toString();
+        } else if (const QStringList teile = wert.toStringList();
+                   wert.metaType().id() == QMetaType::QStringList && teile.size() > 1) {
+            // A comma typed by hand into the file: the text the teacher meant.
+            feld = teile.join(u", "_s);
+        } else {
+            melde(name, u"ist kein Text"_s, stattdessen);
+        }
     }
 
+    void melde(const QString &name, const QString &grund, const QString &stattdessen)
+    {
+        zeilen_ << u"    %1: %2 – %3"_s.arg(name, grund, stattdessen);
+    }
+
+    const QStringList &zeilen() const { return zeilen_; }
+
 private:
-    QSettings &speicher_;
+    static bool istText(const QVariant &wert)
+    {
+        const int typ = wert.metaType().id();
+        return typ == QMetaType::QString || typ == QMetaType::QByteArray;
+    }
+    static QString jetzt(const QString &standard) { return u"es gilt %1"_s.arg(standard); }
+
+    const QSettings &speicher_;
+    QStringList zeilen_;
 };
 
 void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
@@ -88,37 +150,68 @@ void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
     e.LogoName.clear();
 }
 
-// Reads the values in their fixed order straight into the record, so that a
-// failure leaves everything read before it in place.
-void leseWerte(Leser &l, AppSettingsRecord &e, std::optional<FensterGeometrie> &fenster)
+// The window's place and size; none when its size is not one a screen could
+// show (the window then keeps the place and size the system gives it).
+std::optional<FensterGeometrie> leseFenster(Leser &l, AppSettingsRecord &e)
 {
-    e.FPosition = l.flag(u"FPosition"_s);
-    if (e.FPosition) {
-        FensterGeometrie g;
-        e.Top = g.top = l.zahl(u"Top"_s);
-        e.Left = g.left = l.zahl(u"Left"_s);
-        g.width = l.zahl(u"Width"_s);
-        g.height = l.zahl(u"Height"_s);
-        fenster = g;
-        e.Maximiert = l.flag(u"Maximiert"_s);
+    l.zahl(u"Top"_s, e.Top, -GroessteKoordinate, GroessteKoordinate);
+    l.zahl(u"Left"_s, e.Left, -GroessteKoordinate, GroessteKoordinate);
+    const QString standardGroesse = u"das Fenster öffnet in seiner Standardgröße"_s;
+    const auto groesse = u"keine mögliche Fenstergröße"_s;
+    const auto breite = l.ganzzahl(u"Width"_s, 1, GroessteKoordinate, groesse, standardGroesse);
+    const auto hoehe = l.ganzzahl(u"Height"_s, 1, GroessteKoordinate, groesse, standardGroesse);
+    if (!breite || !hoehe)
+        return std::nullopt;
+    return FensterGeometrie{e.Top, e.Left, int(*breite), int(*hoehe)};
+}
+
+// Reads every value on its own into the record, which holds the defaults.
+// The window's values only when FPosition asks for them, or `alle`.
+std::optional<FensterGeometrie> leseWerte(Leser &l, AppSettingsRecord &e, bool alle)
+{
+    std::optional<FensterGeometrie> fenster;
+    l.flag(u"FPosition"_s, e.FPosition);
+    if (e.FPosition || alle) {
+        fenster = leseFenster(l, e);
+        l.flag(u"Maximiert"_s, e.Maximiert);
     }
-    e.XSL = l.flag(u"XSL"_s);
-    e.Speichern = l.flag(u"Speichern"_s);
-    e.Schule = l.text(u"Schule"_s);
-    e.Strasse = l.text(u"Strasse"_s);
-    e.Ort = l.text(u"Ort"_s);
-    e.Kalender = l.text(u"Kalender"_s);
-    e.Lehrgaenge = l.zahl(u"Lehrgaenge"_s);
-    e.Semester = l.flag(u"Semester"_s);
-    e.Josef = l.flag(u"Josef"_s);
-    e.Samstag = l.flag(u"Samstag"_s);
-    e.Semesterwoche = l.zahl(u"Semesterwoche"_s);
-    e.Farbe = l.flag(u"Farbe"_s);
-    e.Textfarbe = l.farbe(u"Textfarbe"_s);
-    e.Komprimiert = l.flag(u"Komprimiert"_s);
-    e.Linienstaerke = l.zahl(u"Linienstaerke"_s);
-    e.DruckeLogo = l.flag(u"DruckeLogo"_s);
-    e.LogoName = l.text(u"LogoName"_s);
+    l.flag(u"XSL"_s, e.XSL);
+    l.flag(u"Speichern"_s, e.Speichern);
+    l.text(u"Schule"_s, e.Schule);
+    l.text(u"Strasse"_s, e.Strasse);
+    l.text(u"Ort"_s, e.Ort);
+    l.text(u"Kalender"_s, e.Kalender);
+    l.zahl(u"Lehrgaenge"_s, e.Lehrgaenge, 4, 5);
+    l.flag(u"Semester"_s, e.Semester);
+    l.flag(u"Josef"_s, e.Josef);
+    l.flag(u"Samstag"_s, e.Samstag);
+    l.zahl(u"Semesterwoche"_s, e.Semesterwoche, 1, 3);
+    l.flag(u"Farbe"_s, e.Farbe);
+    l.farbe(u"Textfarbe"_s, e.Textfarbe);
+    l.flag(u"Komprimiert"_s, e.Komprimiert);
+    l.zahl(u"Linienstaerke"_s, e.Linienstaerke, 1, 3);
+    l.flag(u"DruckeLogo"_s, e.DruckeLogo);
+    l.text(u"LogoName"_s, e.LogoName);
+    return fenster;
+}
+
+QStringList formFehler(const QSettings &speicher)
+{
+    if (speicher.status() != QSettings::FormatError)
+        return {};
+    return {u"    die Datei ist beschädigt; gelesen wurde, was lesbar war"_s};
+}
+
+// The lines of everything that could not be read, window values included;
+// none for a store without values (a first start).
+QStringList Befund(const QSettings &speicher)
+{
+    if (speicher.childKeys().isEmpty())
+        return {};
+    Leser leser(speicher);
+    AppSettingsRecord probe = StandardEinstellungen(QString());
+    leseWerte(leser, probe, true);
+    return leser.zeilen() + formFehler(speicher);
 }
 
 } // namespace
@@ -135,22 +228,37 @@ AppSettingsRecord StandardEinstellungen(const QString &kalender)
 ErgebnisMit<std::optional<FensterGeometrie>>
 LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender)
 {
-    std::optional<FensterGeometrie> fenster;
-    // Every value starts at its default: anything but the complete set of
-    // values (a first start, a value deleted or one too many) keeps them all,
-    // and a value of the wrong type keeps them for itself and the values after
-    // it. Starting from zeros instead would turn one mistyped value into the
-    // save reminder off, no calendar and 0 courses, written back as valid.
+    // Every value starts at its default, so that one that cannot be read
+    // keeps it; a first start (no values at all) is no fault.
     einstellungen = StandardEinstellungen(standardKalender);
-    if (speicher.childKeys().size() != EinstellungsNamen().size())
-        return fenster;
+    if (speicher.childKeys().isEmpty())
+        return std::optional<FensterGeometrie>();
     Leser leser(speicher);
-    try {
-        leseWerte(leser, einstellungen, fenster);
-    } catch (const FalscherTyp &f) {
-        return {Ergebnis::fehler(f.meldung), fenster};
-    }
-    return fenster;
+    std::optional<FensterGeometrie> fenster = leseWerte(leser, einstellungen, false);
+    const QStringList zeilen = leser.zeilen() + formFehler(speicher);
+    if (zeilen.isEmpty())
+        return fenster;
+    const QString meldung =
+        u"Diese Einstellungen aus „%1“ waren nicht lesbar und gelten mit ihrem Standardwert:\n%2"_s
+            .arg(QDir::toNativeSeparators(speicher.fileName()), zeilen.join(u'\n'));
+    return {Ergebnis::fehler(meldung), fenster};
+}
+
+bool EinstellungenVollstaendigLesbar(const QSettings &speicher)
+{
+    return Befund(speicher).isEmpty();
+}
+
+QString FehlerhafteEinstellungenAufheben(const QSettings &speicher)
+{
+    if (speicher.format() != QSettings::IniFormat)
+        return {};
+    const QString datei = speicher.fileName();
+    const QString kopie = datei + u".fehlerhaft"_s;
+    if (!QFileInfo(datei).isFile() || QFileInfo::exists(kopie)
+        || EinstellungenVollstaendigLesbar(speicher))
+        return {};
+    return QFile::copy(datei, kopie) ? kopie : QString();
 }
 
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
@@ -158,12 +266,9 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
 {
     if (!speicher.isWritable())
         return;
-    // Stray values would break the count of 23 at every later start and so
-    // keep the settings at their defaults for good.
-    for (const QString &name : speicher.childKeys()) {
-        if (!EinstellungsNamen().contains(name))
-            speicher.remove(name);
-    }
+    // Values we do not know stay as they are: a newer version's, or a note
+    // written by hand. A file that did not read in full is kept once.
+    FehlerhafteEinstellungenAufheben(speicher);
     const auto flag = [](bool b) { return QVariant(b ? 1 : 0); };
     speicher.setValue(u"FPosition"_s, flag(e.FPosition));
     speicher.setValue(u"Top"_s, fenster.top);
@@ -190,6 +295,20 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
     speicher.setValue(u"DruckeLogo"_s, flag(e.DruckeLogo));
     speicher.setValue(u"LogoName"_s, e.LogoName);
     speicher.sync();
+}
+
+FensterGeometrie EinpassenIn(const FensterGeometrie &fenster, const QRect &verfuegbar)
+{
+    if (!verfuegbar.isValid())
+        return fenster;
+    FensterGeometrie g;
+    g.width = std::clamp(fenster.width, std::min(MindestFensterBreite, verfuegbar.width()),
+                         verfuegbar.width());
+    g.height = std::clamp(fenster.height, std::min(MindestFensterHoehe, verfuegbar.height()),
+                          verfuegbar.height());
+    g.left = std::clamp(fenster.left, verfuegbar.left(), verfuegbar.left() + verfuegbar.width() - g.width);
+    g.top = std::clamp(fenster.top, verfuegbar.top(), verfuegbar.top() + verfuegbar.height() - g.height);
+    return g;
 }
 
 } // namespace kob

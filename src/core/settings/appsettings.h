@@ -5,6 +5,7 @@
 
 #include "util/ergebnis.h"
 
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -48,21 +49,37 @@ struct FensterGeometrie {
 // The 23 value names in the order in which they are written.
 const QStringList &EinstellungsNamen();
 
-// Fills the record from the store (exactly 23 values, else the defaults).
-// The record first gets the defaults (Top and Left 100). Flags and numbers
-// must convert to an integer, texts must be strings; a value that does not (or
-// is missing) ends the reading: what was read before stays, the rest keeps its
-// default, so that writing the record back stores sound values, and the
-// message says why. The value is the window's place and size when FPosition
-// asked to restore it and its top, left, width and height were all read.
+// Fills the record from the store. The record first gets the defaults (Top
+// and Left 100); then each value is read on its own: one that is missing, not
+// of its type or impossible (Lehrgaenge 4 or 5, Semesterwoche and
+// Linienstaerke 1 to 3, a place or size no screen has) keeps its default,
+// and the message names each of them and why. Values the program does not
+// know are ignored. A store without any value (a first start) is no fault.
+// The value is the window's place and size when FPosition asked to restore
+// it and width and height are possible sizes.
 ErgebnisMit<std::optional<FensterGeometrie>>
 LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender);
-// Writes all 23 values in their fixed order (flags as 0/1, numbers as
-// integers, texts as strings) and removes any other value at the top level,
-// so that the next reading finds the complete set again. Writes nothing when
-// the store cannot be written.
+// Writes the 23 values in their fixed order (flags as 0/1, numbers as
+// integers, texts as strings); every other value and group stays. Writes
+// nothing when the store cannot be written. A settings file that did not
+// read in full is first kept as it was (see FehlerhafteEinstellungenAufheben).
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
                       const FensterGeometrie &fenster);
+
+// True when every one of the 23 values reads as it is (the window's values
+// too, whatever FPosition says), or the store holds no values at all.
+bool EinstellungenVollstaendigLesbar(const QSettings &speicher);
+// Before anything writes into a settings file that did not read in full:
+// copies it once to "<file>.fehlerhaft" beside it, which is never overwritten.
+// Returns the copy's name when one was made now.
+QString FehlerhafteEinstellungenAufheben(const QSettings &speicher);
+
+// The main window's place and size moved and shrunk into the available area
+// of a screen, so that all of it is visible; never smaller than the minimum
+// size unless the area itself is smaller. An invalid area changes nothing.
+constexpr int MindestFensterBreite = 320;
+constexpr int MindestFensterHoehe = 240;
+FensterGeometrie EinpassenIn(const FensterGeometrie &fenster, const QRect &verfuegbar);
 
 // The settings of a first start (no stored values), with the given calendar path.
 AppSettingsRecord StandardEinstellungen(const QString &kalender);

@@ -1,5 +1,7 @@
 #include "zuletztgeoeffnet.h"
 
+#include "appsettings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,6 +45,8 @@ void ZuletztGeoeffnet::lesen(QSettings &speicher)
 
 void ZuletztGeoeffnet::schreiben(QSettings &speicher) const
 {
+    // Writing rewrites the whole file: a damaged one is kept first.
+    FehlerhafteEinstellungenAufheben(speicher);
     speicher.beginGroup(gruppe);
     speicher.setValue(schluessel, dateien_);
     speicher.endGroup();

@@ -40,6 +40,18 @@ bool ungesichert(const PlanFenster &fenster)
     return fenster.plan().Geaendert() || fenster.EditOffen;
 }
 
+// The first "Temp<n>" that no open plan window is called.
+QString freierTempName(const QList<PlanFenster *> &fenster)
+{
+    QStringList namen;
+    for (const PlanFenster *f : fenster)
+        namen << f->caption();
+    int n = 1;
+    while (namen.contains(u"Temp%1"_s.arg(n)))
+        ++n;
+    return u"Temp%1"_s.arg(n);
+}
+
 } // namespace
 
 Autosicherung::Autosicherung(Hauptfenster &hauptfenster, Prompts &prompts)
@@ -207,9 +219,12 @@ void Autosicherung::wiederherstellenAnbieten()
 QString Autosicherung::frageText(const Wiederherstellung &fund) const
 {
     QString liste;
-    for (const WiederherstellbareKopie &kopie : fund.kopien())
-        liste += u"\n    %1 (Sicherung vom %2)"_s.arg(QDir::toNativeSeparators(kopie.angaben.planName),
+    for (const WiederherstellbareKopie &kopie : fund.kopien()) {
+        liste += u"\n    %1 (Sicherung vom %2)"_s.arg(QDir::toNativeSeparators(kopie.anzeigeName),
                                                       zeitText(kopie.angaben.zeit));
+        if (kopie.angabenBeschaedigt)
+            liste += u" – die Angaben zur Sicherung sind beschädigt, der Plan öffnet als neuer Plan"_s;
+    }
     return u"KOB wurde zuletzt nicht ordnungsgemäß beendet. Von diesen Plänen gibt es "
            "ungespeicherte Änderungen:\n%1\n\n\"Wiederherstellen\" öffnet sie als geänderte "
            "Pläne; erst \"Speichern\" ersetzt die Dateien. \"Später\" behält die Sicherungen "
@@ -218,26 +233,26 @@ QString Autosicherung::frageText(const Wiederherstellung &fund) const
 
 void Autosicherung::wiederherstellen(Wiederherstellung &fund)
 {
-    QStringList geaenderteDateien;
+    QStringList hinweise;
     bool alleGesichert = true;
     for (const WiederherstellbareKopie &kopie : fund.kopien())
-        alleGesichert &= kopieOeffnen(fund, kopie, geaenderteDateien);
+        alleGesichert &= kopieOeffnen(fund, kopie, hinweise);
     // Old copies go only when this session holds them now.
     if (alleGesichert)
         fund.abschliessen();
     else
         fund.freigeben();
-    if (!geaenderteDateien.isEmpty())
-        prompts_.meldung(&hauptfenster_, u"Meldung"_s, geaenderteDateien.join(u"\n\n"_s));
+    if (!hinweise.isEmpty())
+        prompts_.meldung(&hauptfenster_, u"Meldung"_s, hinweise.join(u"\n\n"_s));
 }
 
 // The copy opens in a window with the plan's own name, marked changed, so that
-// only Save decides whether it replaces the file. The copy becomes this
-// session's copy of that window; false when it could not (the old one stays).
+// only Save decides whether it replaces the file; a copy whose record is
+// damaged opens as a new plan. The copy becomes this session's copy of that
+// window; false when it could not (the old one stays).
 bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const WiederherstellbareKopie &kopie,
-                                 QStringList &geaenderteDateien)
+                                 QStringList &hinweise)
 {
-    const KopieAngaben &angaben = kopie.angaben;
     PlanFenster *fenster = hauptfenster_.FensterOeffnen(u"Temp"_s);
     PlanDokument &plan = fenster->plan();
     if (!KopieLesen(plan, kopie.planDatei).ok()) {
@@ -247,29 +262,49 @@ bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const Wiederherstellba
         fenster->parentWidget()->close();
         return true;
     }
-    plan.setKopf(KfRaum, angaben.raum);
-    fenster->setCaption(angaben.planName);
+    if (kopie.angabenBeschaedigt)
+        alsNeuerPlan(*fenster, kopie, hinweise);
+    else
+        unterEigenemNamen(*fenster, kopie.angaben, hinweise);
     fenster->grid().zeilenHoehenSetzen(1, plan.zeilenZahl() - 1);
-    plan.setDateiName(angaben.planName);
     fenster->inhaltErsetzt(true);
-    if (!angaben.planName.startsWith(u"Temp"_s)
-        && DateiStand::von(angaben.planName) != angaben.datei) {
-        const QString wie = QFileInfo::exists(angaben.planName) ? u"geändert"_s : u"entfernt"_s;
-        geaenderteDateien << u"Die Datei \"%1\" wurde nach der Sicherung vom %2 %3. Der "
-                             "wiederhergestellte Plan ersetzt sie erst, wenn Sie ihn speichern; "
-                             "mit \"Speichern unter\" bleiben beide Fassungen erhalten."_s
-                                 .arg(QDir::toNativeSeparators(angaben.planName),
-                                      zeitText(angaben.zeit), wie);
-    }
     const int nummer = eintraege_.value(fenster).nummer;
     if (sitzung_->uebernehmen(nummer, kopie))
         return true;
     // The old copy goes only once this one is written: here and now.
     const Ergebnis e =
-        sitzung_->sichern(nummer, plan, angaben.planName, QDate::currentDate().year());
+        sitzung_->sichern(nummer, plan, fenster->caption(), QDate::currentDate().year());
     if (!e.ok())
-        kopieFehlgeschlagen(angaben.planName, e.status == Ergebnis::Status::OrdnerFehler, e.meldung);
+        kopieFehlgeschlagen(fenster->caption(), e.status == Ergebnis::Status::OrdnerFehler, e.meldung);
     return e.ok();
+}
+
+void Autosicherung::unterEigenemNamen(PlanFenster &fenster, const KopieAngaben &angaben,
+                                      QStringList &hinweise)
+{
+    fenster.plan().setKopf(KfRaum, angaben.raum);
+    fenster.setCaption(angaben.planName);
+    fenster.plan().setDateiName(angaben.planName);
+    if (angaben.planName.startsWith(u"Temp"_s) || DateiStand::von(angaben.planName) == angaben.datei)
+        return;
+    const QString wie = QFileInfo::exists(angaben.planName) ? u"geändert"_s : u"entfernt"_s;
+    hinweise << u"Die Datei \"%1\" wurde nach der Sicherung vom %2 %3. Der "
+                "wiederhergestellte Plan ersetzt sie erst, wenn Sie ihn speichern; "
+                "mit \"Speichern unter\" bleiben beide Fassungen erhalten."_s
+                    .arg(QDir::toNativeSeparators(angaben.planName), zeitText(angaben.zeit), wie);
+}
+
+// Without a sound record the name is no more than a guess: the plan gets a
+// name of its own, and only "Speichern unter" writes it anywhere.
+void Autosicherung::alsNeuerPlan(PlanFenster &fenster, const WiederherstellbareKopie &kopie,
+                                 QStringList &hinweise)
+{
+    const QString name = freierTempName(hauptfenster_.planFenster());
+    fenster.setCaption(name);
+    fenster.plan().setDateiName(name);
+    hinweise << u"Die Angaben zur Sicherung von „%1“ waren beschädigt. Der Plan wurde als „%2“ "
+                "geöffnet; speichern Sie ihn mit \"Speichern unter\"."_s
+                    .arg(QDir::toNativeSeparators(kopie.anzeigeName), name);
 }
 
 void Autosicherung::beschaedigteMelden(const Wiederherstellung &fund)

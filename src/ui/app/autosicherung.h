@@ -21,6 +21,7 @@ class Sitzung;
 class PlanFenster;
 class Hauptfenster;
 class Wiederherstellung;
+struct KopieAngaben;
 struct WiederherstellbareKopie;
 
 class Autosicherung : public QObject {
@@ -66,7 +67,10 @@ private:
     QString frageText(const Wiederherstellung &fund) const;
     void wiederherstellen(Wiederherstellung &fund);
     bool kopieOeffnen(Wiederherstellung &fund, const WiederherstellbareKopie &kopie,
-                      QStringList &geaenderteDateien);
+                      QStringList &hinweise);
+    void unterEigenemNamen(PlanFenster &fenster, const KopieAngaben &angaben, QStringList &hinweise);
+    void alsNeuerPlan(PlanFenster &fenster, const WiederherstellbareKopie &kopie,
+                      QStringList &hinweise);
     void beschaedigteMelden(const Wiederherstellung &fund);
     void testEingabeTippen();
 

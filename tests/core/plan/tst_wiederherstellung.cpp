@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +43,29 @@ QString verlasseneSitzung(const QString &basis, const QString &planName, const Q
     if (!e.ok())
         qWarning("%ls", qUtf16Printable(e.meldung));
     return sitzung.ordner(); // the lock goes with the object, the copy stays
+}
+
+// The lock file of a program that died before it wrote anything sensible.
+void sperreVerderben(const QString &ordner, const QByteArray &inhalt, qint64 alterSekunden)
+{
+    const QString sperre = ordner + u"/sperre"_s;
+    dateiSchreiben(sperre, inhalt);
+    QFile f(sperre);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-alterSekunden),
+                          QFileDevice::FileModificationTime));
+}
+
+// The lock of a process that has ended.
+QByteArray toteSperre()
+{
+    QProcess kurz;
+    kurz.start(u"true"_s, {});
+    kurz.waitForStarted();
+    const qint64 pid = kurz.processId();
+    kurz.waitForFinished();
+    return QByteArray::number(pid) + "\nkob\n"
+        + QSysInfo::machineHostName().toUtf8() + "\n";
 }
 
 QStringList sitzungsOrdner(const QString &basis)
@@ -259,8 +285,6 @@ private slots:
         QTest::addColumn<QString>("verderben"); // which file, and how
         QTest::newRow("Plan abgeschnitten") << u"xml:abschneiden"_s;
         QTest::newRow("Plan fehlt") << u"xml:loeschen"_s;
-        QTest::newRow("Angaben fehlen") << u"json:loeschen"_s;
-        QTest::newRow("Angaben unlesbar") << u"json:abschneiden"_s;
         QTest::newRow("kein Plan") << u"xml:ersetzen"_s;
     }
     void beschaedigteKopie()
@@ -293,6 +317,190 @@ private slots:
         QCOMPARE(behalten.size(), teile[1] == u"loeschen"_s ? 1 : 2);
         if (teile[1] != u"loeschen"_s)
             QCOMPARE(behalten.filter(u".xml"_s).size(), 1);
+    }
+
+    // A copy whose record is missing or damaged is still offered: the plan's
+    // name as far as the record gives it, else what its header says, and the
+    // time of the copy.
+    void beschaedigteAngabenNebenHeilerKopie_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // null: the record is missing
+        QTest::addColumn<QString>("name");    // what the message calls the plan
+        QTest::addColumn<QString>("planName");
+
+        const QByteArray heil =
+            "{\"plan\": \"/home/lehrer/Kurs \\\"A\\\".xml\", \"zeit\": \"2026-12-14T10:15:30.000Z\"}";
+        QTest::newRow("fehlt") << QByteArray() << u"ein Plan (Klasse „2a“)"_s << QString();
+        QTest::newRow("leer") << QByteArray("") << u"ein Plan (Klasse „2a“)"_s << QString();
+        QTest::newRow("Unsinn") << QByteArray("\x01\xff{{{") << u"ein Plan (Klasse „2a“)"_s << QString();
+        QTest::newRow("abgeschnitten nach dem Namen")
+            << heil.left(heil.indexOf("\"zeit\"") + 9) << u"/home/lehrer/Kurs \"A\".xml"_s
+            << u"/home/lehrer/Kurs \"A\".xml"_s;
+        QTest::newRow("abgeschnitten im Namen")
+            << heil.left(20) << u"ein Plan (Klasse „2a“)"_s << QString();
+        QTest::newRow("Zeit unlesbar")
+            << QByteArray("{\"plan\": \"/p/Kurs.xml\", \"zeit\": \"gestern\"}") << u"/p/Kurs.xml"_s
+            << u"/p/Kurs.xml"_s;
+    }
+    void beschaedigteAngabenNebenHeilerKopie()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, name);
+        QFETCH(QString, planName);
+        const QString ordner = verlasseneSitzung(basis(), u"/p/anders.xml"_s, u"heil"_s);
+        const QString angaben = ordner + u"/Plan1.json"_s;
+        if (json.isNull())
+            QVERIFY(QFile::remove(angaben));
+        else
+            dateiSchreiben(angaben, json);
+
+        Wiederherstellung fund(basis());
+        QCOMPARE(fund.kopien().size(), size_t(1));
+        QVERIFY(fund.beschaedigt().empty());
+        const WiederherstellbareKopie &kopie = fund.kopien().front();
+        QVERIFY(kopie.angabenBeschaedigt);
+        QCOMPARE(kopie.anzeigeName, name);
+        QCOMPARE(kopie.angaben.planName, planName);
+        QVERIFY(qAbs(kopie.angaben.zeit.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        PlanDokument plan;
+        QVERIFY(KopieLesen(plan, kopie.planDatei).ok());
+        QCOMPARE(plan.zelle(1, SpLehrstoff), u"heil"_s);
+        // It is written anew, never moved on with its damaged record.
+        Sitzung neu(basis());
+        QVERIFY(!neu.uebernehmen(1, kopie));
+        QVERIFY(QFile::exists(kopie.planDatei));
+    }
+
+    void planNameAusAngaben_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("heil") << QByteArray("{\"plan\": \"/a.xml\", \"zeit\": \"2026-12-14T10:15:30Z\"}")
+                              << u"/a.xml"_s;
+        QTest::newRow("Escapes") << QByteArray("{\"plan\":\"C:\\\\Pl\\u00e4ne\\\\b.xml\",\"zeit")
+                                 << u"C:\\Pläne\\b.xml"_s;
+        QTest::newRow("ohne Ende") << QByteArray("{\"plan\": \"/a.x") << QString();
+        QTest::newRow("kein Text") << QByteArray("{\"plan\": 17, \"zeit\": \"x\"}") << QString();
+        QTest::newRow("leer") << QByteArray() << QString();
+        QTest::newRow("Muell") << QByteArray("\"plan\"\"plan\":\"\\") << QString();
+    }
+    void planNameAusAngaben()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, name);
+        QCOMPARE(KopieAngaben::planNameAus(json), name);
+    }
+
+    // A program that died before its lock file held anything readable: once
+    // the file is older than a moment, its session is taken and offered.
+    void leereOderUnlesbareSperre_data()
+    {
+        QTest::addColumn<QByteArray>("sperre");
+        QTest::addColumn<int>("alter"); // seconds
+        QTest::addColumn<bool>("angeboten");
+        QTest::newRow("leer") << QByteArray() << 3600 << true;
+        QTest::newRow("Unsinn") << QByteArray("kein Prozess\n") << 3600 << true;
+        QTest::newRow("Binaeres") << QByteArray("\0\xff\xfe\n\0", 5) << 120 << true;
+        QTest::newRow("Prozess 0") << QByteArray("0\nkob\n\n") << 3600 << true;
+        QTest::newRow("negativer Prozess") << QByteArray("-1\nkob\n\n") << 3600 << true;
+        // Would be process 1 if cut to 32 bits.
+        QTest::newRow("Prozess jenseits 32 Bit") << QByteArray("4294967297\nkob\n\n") << 3600 << true;
+        // Still being written by a program that has just started.
+        QTest::newRow("leer und frisch") << QByteArray() << 0 << false;
+    }
+    void leereOderUnlesbareSperre()
+    {
+        QFETCH(QByteArray, sperre);
+        QFETCH(int, alter);
+        QFETCH(bool, angeboten);
+        const QString ordner = verlasseneSitzung(basis(), u"Temp1"_s, u"Text"_s);
+        sperreVerderben(ordner, sperre, alter);
+        Wiederherstellung fund(basis());
+        QCOMPARE(fund.kopien().size(), size_t(angeboten ? 1 : 0));
+        if (!angeboten)
+            return;
+        QVERIFY(!fund.kopien().front().nurLesen);
+        // Held now: a third program does not see it meanwhile.
+        QVERIFY(Wiederherstellung(basis()).kopien().empty());
+    }
+
+    void lebendeSitzungAufAnderemRechner()
+    {
+        const QString ordner = verlasseneSitzung(basis(), u"Temp1"_s, u"Text"_s);
+        sperreVerderben(ordner, "1\nkob\nein-anderer-rechner\n", 3600);
+        QVERIFY(Wiederherstellung(basis()).kopien().empty());
+    }
+
+    // An ended session whose lock cannot be replaced, as in a folder that
+    // cannot be written: here the lock file class finds its removal lock
+    // taken. The copy is offered all the same, and nothing there is touched.
+    void sperreNichtErsetzbar()
+    {
+        const QString ordner = verlasseneSitzung(basis(), u"Temp1"_s, u"Text"_s);
+        const QByteArray sperre = toteSperre();
+        sperreVerderben(ordner, sperre, 0);
+        QLockFile entfernen(ordner + u"/sperre.rmlock"_s);
+        QVERIFY(entfernen.tryLock(0));
+        {
+            Wiederherstellung fund(basis());
+            QCOMPARE(fund.kopien().size(), size_t(1));
+            QVERIFY(fund.kopien().front().nurLesen);
+            Sitzung neu(basis());
+            QVERIFY(!neu.uebernehmen(1, fund.kopien().front()));
+            fund.verwerfen();
+        }
+        QVERIFY(QFile::exists(ordner + u"/Plan1.xml"_s));
+        QCOMPARE(dateiInhalt(ordner + u"/sperre"_s), sperre);
+        entfernen.unlock();
+        QCOMPARE(Wiederherstellung(basis()).kopien().size(), size_t(1));
+    }
+
+    // A folder that cannot be written for real; root writes everywhere, so
+    // this runs only for a normal user.
+    void schreibgeschuetzterOrdner()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        const QString ordner = verlasseneSitzung(basis(), u"Temp1"_s, u"Text"_s);
+        dateiSchreiben(ordner + u"/sperre"_s, toteSperre());
+        const QString kaputt = ordner + u"/Plan2.xml"_s;
+        dateiSchreiben(kaputt, "<KOBPLANUNG>");
+        QFile::copy(ordner + u"/Plan1.json"_s, ordner + u"/Plan2.json"_s);
+        const auto nurLesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(ordner, nurLesbar));
+        QVERIFY(QFile::setPermissions(basis(), nurLesbar));
+        {
+            Wiederherstellung fund(basis());
+            QCOMPARE(fund.kopien().size(), size_t(1));
+            QVERIFY(fund.kopien().front().nurLesen);
+            QCOMPARE(fund.beschaedigt().size(), size_t(1));
+            QCOMPARE(fund.beschaedigt().front().datei, kaputt); // reported where it is
+            fund.verwerfen();
+        }
+        const auto voll = nurLesbar | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(basis(), voll));
+        QVERIFY(QFile::setPermissions(ordner, voll));
+        QVERIFY(QFile::exists(ordner + u"/Plan1.xml"_s));
+        QVERIFY(QFile::exists(kaputt));
+    }
+
+    // A plan opened by a relative name goes home to its own folder, whatever
+    // the current folder of the next start.
+    void relativerNameWirdAbsolut()
+    {
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir().mkpath(tmp.filePath(u"Klasse 2a"_s)));
+        QVERIFY(QDir::setCurrent(tmp.filePath(u"Klasse 2a"_s)));
+        dateiSchreiben(u"Kurs.xml"_s, "alt");
+        verlasseneSitzung(basis(), u"./Kurs.xml"_s, u"Text"_s);
+        QVERIFY(QDir::setCurrent(vorher));
+
+        Wiederherstellung fund(basis());
+        QCOMPARE(fund.kopien().size(), size_t(1));
+        const KopieAngaben &angaben = fund.kopien().front().angaben;
+        QCOMPARE(angaben.planName, tmp.filePath(u"Klasse 2a/Kurs.xml"_s));
+        QVERIFY(angaben.datei == DateiStand::von(tmp.filePath(u"Klasse 2a/Kurs.xml"_s)));
+        fund.verwerfen();
     }
 
     void ordnerNichtAnlegbar()

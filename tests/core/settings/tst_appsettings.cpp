@@ -1,7 +1,10 @@
-// The settings store on a temporary ini file: the count rule, the order and
-// types of the values, and where the store and the calendar live.
+// The settings store on a temporary ini file: each value read on its own,
+// the order and types of the values, the damaged file kept, the window fitted
+// into a screen, and where the store and the calendar live.
 #include "settings/appsettings.h"
+#include "testdateien.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -137,7 +140,35 @@ AppSettingsRecord besondereWerte()
     return e;
 }
 
+// vollstaendig() with one value replaced, or left out when `wert` is null.
+Werte mitWert(const QString &name, const QString &wert)
+{
+    Werte werte = vollstaendig();
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        if (werte[i].first != name)
+            continue;
+        if (wert.isNull())
+            werte.removeAt(i);
+        else
+            werte[i].second = wert;
+        return werte;
+    }
+    qFatal("no value %s", qPrintable(name));
+}
+
+// What reading vollstaendig() gives when the value `name` keeps its default.
+AppSettingsRecord ohneWert(const QString &name)
+{
+    AppSettingsRecord teil = standardwerte(u"/std/Kalender.str"_s);
+    for (const auto &wert : vollstaendig())
+        if (wert.first != name)
+            uebernehmen(wert.first, teil);
+    return teil;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FensterGeometrie)
 
 class TestAppSettings : public QObject {
     Q_OBJECT
@@ -146,15 +177,21 @@ private slots:
     void initTestCase();
     void ersterStart();
     void vollstaendigLesen();
-    void falscherTyp_data();
-    void falscherTyp();
-    void falscherTypGesundZurueckgeschrieben();
+    void einzelnZurueckgesetzt_data();
+    void einzelnZurueckgesetzt();
+    void mehrereInEinerMeldung();
+    void zurueckgesetztGesundGeschrieben();
     void fensterpositionAus();
-    void falscheAnzahl_data();
-    void falscheAnzahl();
+    void fremdeWerteUnbeachtet();
+    void textMitKomma();
     void schreibenUndWiederLesen();
     void schreibenMitFensterpositionAus();
-    void schreibenEntferntFremdeWerte();
+    void schreibenBehaeltFremdeWerte();
+    void fehlerhaftAufheben_data();
+    void fehlerhaftAufheben();
+    void fehlerhaftNurEinmal();
+    void einpassen_data();
+    void einpassen();
     void nichtSchreibbar();
     void speicherOrt();
     void standardKalenderPfad();
@@ -231,57 +268,115 @@ void TestAppSettings::vollstaendigLesen()
     QCOMPARE(r.wert->height, 400);
 }
 
-void TestAppSettings::falscherTyp_data()
+void TestAppSettings::einzelnZurueckgesetzt_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QString>("wert"); // null: the value is missing
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("fensterGelesen");
 
-    QTest::newRow("erster Wert") << "FPosition" << "ja";
-    QTest::newRow("Lage") << "Top" << "oben";
-    QTest::newRow("Groesse") << "Height" << "1.5";
-    QTest::newRow("Flag als Wort") << "Maximiert" << "true";
-    QTest::newRow("Text als Liste") << "Schule" << "HTL, Wien";
-    QTest::newRow("Zahl leer") << "Lehrgaenge" << "";
-    QTest::newRow("Farbe zu gross") << "Textfarbe" << "4294967296";
-    QTest::newRow("letzter Wert") << "LogoName" << "a, b";
+    const QString standardGroesse = u"das Fenster öffnet in seiner Standardgröße"_s;
+    QTest::newRow("erster Wert fehlt") << u"FPosition"_s << QString() << u"fehlt – es gilt 1"_s << true;
+    QTest::newRow("Text fehlt") << u"Ort"_s << QString() << u"fehlt – es gilt leer"_s << true;
+    QTest::newRow("Kalender fehlt") << u"Kalender"_s << QString()
+                                    << u"fehlt – es gilt „/std/Kalender.str“"_s << true;
+    QTest::newRow("letzter Wert fehlt") << u"LogoName"_s << QString() << u"fehlt – es gilt leer"_s << true;
+    QTest::newRow("Hoehe fehlt") << u"Height"_s << QString() << u"fehlt – "_s + standardGroesse << false;
+    QTest::newRow("Flag als Wort") << u"Maximiert"_s << u"true"_s
+                                   << u"„true“ ist keine ganze Zahl – es gilt 0"_s << true;
+    QTest::newRow("Lage als Wort") << u"Top"_s << u"oben"_s
+                                   << u"„oben“ ist keine ganze Zahl – es gilt 100"_s << true;
+    QTest::newRow("Groesse gebrochen") << u"Height"_s << u"1.5"_s
+                                       << u"„1.5“ ist keine ganze Zahl – "_s + standardGroesse << false;
+    QTest::newRow("Zahl leer") << u"Lehrgaenge"_s << u""_s
+                               << u"„“ ist keine ganze Zahl – es gilt 4"_s << true;
+    QTest::newRow("Farbe zu gross") << u"Textfarbe"_s << u"4294967296"_s
+                                    << u"4294967296 ist nicht möglich (kein 32-Bit-Farbwert) – es gilt 0"_s
+                                    << true;
+    QTest::newRow("riesige Breite") << u"Width"_s << u"2147483647"_s
+                                    << u"2147483647 ist nicht möglich (keine mögliche Fenstergröße) – "_s
+                                           + standardGroesse
+                                    << false;
+    QTest::newRow("negative Hoehe") << u"Height"_s << u"-400"_s
+                                    << u"-400 ist nicht möglich (keine mögliche Fenstergröße) – "_s
+                                           + standardGroesse
+                                    << false;
+    QTest::newRow("Breite null") << u"Width"_s << u"0"_s
+                                 << u"0 ist nicht möglich (keine mögliche Fenstergröße) – "_s
+                                        + standardGroesse
+                                 << false;
+    QTest::newRow("Lage jenseits jedes Bildschirms")
+        << u"Left"_s << u"2147483647"_s
+        << u"2147483647 ist nicht möglich (erlaubt: -32767 bis 32767) – es gilt 100"_s << true;
+    QTest::newRow("Lage weit links") << u"Top"_s << u"-40000"_s
+                                     << u"-40000 ist nicht möglich (erlaubt: -32767 bis 32767) – es gilt 100"_s
+                                     << true;
+    QTest::newRow("sieben Lehrgaenge") << u"Lehrgaenge"_s << u"7"_s
+                                       << u"7 ist nicht möglich (erlaubt: 4 bis 5) – es gilt 4"_s << true;
+    QTest::newRow("Semesterwoche 0") << u"Semesterwoche"_s << u"0"_s
+                                     << u"0 ist nicht möglich (erlaubt: 1 bis 3) – es gilt 3"_s << true;
+    QTest::newRow("Linienstaerke 9") << u"Linienstaerke"_s << u"9"_s
+                                     << u"9 ist nicht möglich (erlaubt: 1 bis 3) – es gilt 2"_s << true;
+    // A serialized integer where a text belongs.
+    QTest::newRow("Text als Zahl") << u"Schule"_s << u"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)"_s
+                                   << u"ist kein Text – es gilt leer"_s << true;
 }
 
-void TestAppSettings::falscherTyp()
+// Each value is read on its own: a missing, mistyped or impossible one keeps
+// its default and is named with the reason; every other value is read.
+void TestAppSettings::einzelnZurueckgesetzt()
 {
     QFETCH(QString, name);
     QFETCH(QString, wert);
-    Werte werte = vollstaendig();
-    qsizetype falsch = -1;
-    for (qsizetype i = 0; i < werte.size(); ++i) {
-        if (werte[i].first == name) {
-            werte[i].second = wert;
-            falsch = i;
-        }
-    }
-    QVERIFY(falsch >= 0);
+    QFETCH(QString, grund);
+    QFETCH(bool, fensterGelesen);
     const QString datei = neueDatei();
-    schreibeIni(datei, werte);
+    schreibeIni(datei, mitWert(name, wert));
 
     AppSettingsRecord e = besondereWerte();
     const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
 
-    // What was read before the bad value stays, the rest keeps its default,
-    // never a zero or an empty text that would be written back as valid.
-    AppSettingsRecord soll = standardwerte(u"/std/Kalender.str"_s);
-    for (qsizetype i = 0; i < falsch; ++i)
-        uebernehmen(werte[i].first, soll);
-    vergleiche(e, soll);
-    QCOMPARE(r.meldung, u"Ungültiger Datentyp für „%1“"_s.arg(name));
-    const qsizetype hoehe = 4; // the window is placed only when its size was read too
-    QCOMPARE(r.wert.has_value(), falsch > hoehe);
+    vergleiche(e, ohneWert(name));
+    QCOMPARE(r.status, Ergebnis::Status::Fehler);
+    const QStringList zeilen = r.meldung.split(u'\n');
+    QVERIFY2(zeilen.first().contains(u"„%1“"_s.arg(QDir::toNativeSeparators(datei))),
+             qPrintable(r.meldung));
+    QCOMPARE(zeilen.mid(1), QStringList{u"    %1: %2"_s.arg(name, grund)});
+    QCOMPARE(r.wert.has_value(), fensterGelesen);
+    if (fensterGelesen) {
+        QCOMPARE(r.wert->top, e.Top);
+        QCOMPARE(r.wert->left, e.Left);
+        QCOMPARE(r.wert->width, 500);
+        QCOMPARE(r.wert->height, 400);
+    }
 }
 
-void TestAppSettings::falscherTypGesundZurueckgeschrieben()
+void TestAppSettings::mehrereInEinerMeldung()
 {
-    // One mistyped value early on must not switch the save reminder off, lose
-    // the calendar path and set 0 courses for every later start.
-    Werte werte = vollstaendig();
-    werte[6].second = u"ja"_s; // XSL, the first value after the window
+    Werte werte = mitWert(u"XSL"_s, u"ja"_s);
+    werte.removeIf([](const auto &w) { return w.first == u"Strasse"_s; });
+    for (auto &w : werte)
+        if (w.first == u"Lehrgaenge"_s)
+            w.second = u"12"_s;
+    const QString datei = neueDatei();
+    schreibeIni(datei, werte);
+    AppSettingsRecord e;
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    // In the order of the values, one line each.
+    QCOMPARE(r.meldung.split(u'\n').mid(1),
+             (QStringList{u"    XSL: „ja“ ist keine ganze Zahl – es gilt 1"_s,
+                          u"    Strasse: fehlt – es gilt leer"_s,
+                          u"    Lehrgaenge: 12 ist nicht möglich (erlaubt: 4 bis 5) – es gilt 4"_s}));
+    QCOMPARE(e.Schule, u"HTL"_s);
+    QCOMPARE(e.LogoName, u"/l/logo.jpg"_s);
+}
+
+void TestAppSettings::zurueckgesetztGesundGeschrieben()
+{
+    // A value reset at start is written back as its default, and every
+    // other value as it was read: the next start reads the file in full.
+    Werte werte = mitWert(u"XSL"_s, u"ja"_s);
+    werte.removeIf([](const auto &w) { return w.first == u"Kalender"_s; });
     const QString datei = neueDatei();
     schreibeIni(datei, werte);
     AppSettingsRecord e;
@@ -293,13 +388,9 @@ void TestAppSettings::falscherTypGesundZurueckgeschrieben()
     AppSettingsRecord wieder;
     const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, wieder);
     QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
-    QCOMPARE(wieder.Speichern, true);
-    QCOMPARE(wieder.XSL, true);
-    QCOMPARE(wieder.Kalender, u"/std/Kalender.str"_s);
-    QCOMPARE(wieder.Lehrgaenge, 4);
-    QCOMPARE(wieder.Semesterwoche, 3);
-    QCOMPARE(wieder.Linienstaerke, 2);
-    QCOMPARE(wieder.Maximiert, true); // read before the bad value
+    AppSettingsRecord soll = ohneWert(u"XSL"_s);
+    soll.Kalender = u"/std/Kalender.str"_s;
+    vergleiche(wieder, soll);
 }
 
 void TestAppSettings::fensterpositionAus()
@@ -319,43 +410,29 @@ void TestAppSettings::fensterpositionAus()
     vergleiche(e, soll); // Top and Left 100, Maximiert false
 }
 
-void TestAppSettings::falscheAnzahl_data()
+void TestAppSettings::fremdeWerteUnbeachtet()
 {
-    QTest::addColumn<int>("weglassen"); // index of a value to leave out, or -1
-    QTest::addColumn<QByteArray>("anhang");
-    QTest::addColumn<bool>("standard");
-
-    QTest::newRow("ein Wert geloescht") << 10 << QByteArray() << true;
-    QTest::newRow("erster Wert geloescht") << 0 << QByteArray() << true;
-    QTest::newRow("24 Werte") << -1 << QByteArray("Fremd=1\n") << true;
-    QTest::newRow("Ersatz fuer geloeschten") << 10 << QByteArray("Fremd=1\n") << false;
-    // A sub-key holds no values of the key itself.
-    QTest::newRow("Unterschluessel zaehlt nicht") << -1 << QByteArray("[Unter]\nx=1\n") << false;
-}
-
-void TestAppSettings::falscheAnzahl()
-{
-    QFETCH(int, weglassen);
-    QFETCH(QByteArray, anhang);
-    QFETCH(bool, standard);
-    Werte werte = vollstaendig();
-    const QString fehlt = weglassen >= 0 ? werte.takeAt(weglassen).first : QString();
+    // A value of a newer version, a group of its own: neither disturbs the
+    // reading of the 23 values.
     const QString datei = neueDatei();
-    schreibeIni(datei, werte, anhang);
+    schreibeIni(datei, vollstaendig(), "Fremd=1\nNochEiner=@Invalid()\n[Unter]\nx=1\n");
     AppSettingsRecord e;
     const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
-    if (standard) {
-        vergleiche(e, standardwerte(u"/std/Kalender.str"_s)); // also for the values present
-        QVERIFY(r.meldung.isEmpty());
-        QVERIFY(!r.wert.has_value());
-        return;
-    }
-    // 23 values but one of ours missing: the reading ends at the missing one.
-    if (!fehlt.isEmpty())
-        QCOMPARE(r.meldung, u"Ungültiger Datentyp für „%1“"_s.arg(fehlt));
-    else
-        QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
-    QCOMPARE(e.Schule, u"HTL"_s);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
+    vergleiche(e, ohneWert(QString()));
+    QVERIFY(r.wert.has_value());
+}
+
+void TestAppSettings::textMitKomma()
+{
+    // A comma typed by hand makes the settings class see a list: the text
+    // is what was meant, never reset.
+    const QString datei = neueDatei();
+    schreibeIni(datei, mitWert(u"Schule"_s, u"HTL, Abteilung Bau"_s));
+    AppSettingsRecord e;
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
+    QCOMPARE(e.Schule, u"HTL, Abteilung Bau"_s);
 }
 
 void TestAppSettings::schreibenUndWiederLesen()
@@ -427,21 +504,128 @@ void TestAppSettings::schreibenMitFensterpositionAus()
     QCOMPARE(e.Schule, geschrieben.Schule);
 }
 
-void TestAppSettings::schreibenEntferntFremdeWerte()
+void TestAppSettings::schreibenBehaeltFremdeWerte()
 {
-    // A stray value would make every later start fall back to the defaults.
     const QString datei = neueDatei();
-    schreibeIni(datei, vollstaendig(), "Fremd=1\n");
+    schreibeIni(datei, vollstaendig(), "Fremd=1\n[Neu]\nWert=2\n");
     {
         QSettings speicher(datei, QSettings::IniFormat);
-        QCOMPARE(speicher.childKeys().size(), 24);
         SchreibeRegister(speicher, besondereWerte(), FensterGeometrie{1, 2, 3, 4});
-        QCOMPARE(speicher.childKeys().size(), 23);
-        QVERIFY(!speicher.contains(u"Fremd"_s));
     }
+    QSettings wieder(datei, QSettings::IniFormat);
+    QCOMPARE(wieder.value(u"Fremd"_s).toString(), u"1"_s);
+    QCOMPARE(wieder.value(u"Neu/Wert"_s).toString(), u"2"_s);
+    QCOMPARE(wieder.childKeys().size(), 24);
     AppSettingsRecord e;
-    lese(datei, e);
+    QVERIFY(lese(datei, e).ok());
     QCOMPARE(e.Schule, besondereWerte().Schule);
+}
+
+void TestAppSettings::fehlerhaftAufheben_data()
+{
+    QTest::addColumn<QByteArray>("inhalt"); // null: no file
+    QTest::addColumn<bool>("aufheben");
+
+    auto ini = [](const Werte &werte, const QByteArray &anhang = {}) {
+        QByteArray text = "[General]\n";
+        for (const auto &[name, wert] : werte)
+            text += (name + u'=' + wert + u'\n').toUtf8();
+        return text + anhang;
+    };
+    QTest::newRow("falscher Typ") << ini(mitWert(u"Lehrgaenge"_s, u"x"_s)) << true;
+    QTest::newRow("Wert fehlt") << ini(mitWert(u"Ort"_s, QString())) << true;
+    QTest::newRow("unmoegliche Breite") << ini(mitWert(u"Width"_s, u"2147483647"_s)) << true;
+    // Read at start only with FPosition, but written over all the same.
+    QTest::newRow("Fensterwert ohne FPosition")
+        << ini(mitWert(u"FPosition"_s, u"0"_s)).replace("Top=7", "Top=oben") << true;
+    QTest::newRow("vollstaendig") << ini(vollstaendig()) << false;
+    QTest::newRow("nur fremder Wert mehr") << ini(vollstaendig(), "Fremd=1\n") << false;
+    QTest::newRow("erster Start") << QByteArray() << false;
+    QTest::newRow("nur eine Gruppe") << QByteArray("[ZuletztGeoeffnet]\nDateien=/a.xml\n") << false;
+}
+
+// Before the settings file is written over, one that did not read in full
+// is kept as it was, beside it.
+void TestAppSettings::fehlerhaftAufheben()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, aufheben);
+    const QString datei = neueDatei();
+    if (!inhalt.isNull())
+        dateiSchreiben(datei, inhalt);
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        SchreibeRegister(speicher, besondereWerte(), FensterGeometrie{1, 2, 300, 400});
+    }
+    const QString kopie = datei + u".fehlerhaft"_s;
+    QCOMPARE(QFile::exists(kopie), aufheben);
+    if (aufheben)
+        QCOMPARE(dateiInhalt(kopie), inhalt);
+    AppSettingsRecord e;
+    QVERIFY(lese(datei, e).ok()); // what was written reads in full
+}
+
+void TestAppSettings::fehlerhaftNurEinmal()
+{
+    const QString datei = neueDatei();
+    const QByteArray erstes = "[General]\nLehrgaenge=erstes\n";
+    dateiSchreiben(datei, erstes);
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        SchreibeRegister(speicher, besondereWerte(), FensterGeometrie{1, 2, 300, 400});
+    }
+    // Damaged again: the first original stays the kept one.
+    QVERIFY(QFile::remove(datei));
+    dateiSchreiben(datei, "[General]\nLehrgaenge=zweites\n");
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        QVERIFY(!EinstellungenVollstaendigLesbar(speicher));
+        QVERIFY(FehlerhafteEinstellungenAufheben(speicher).isEmpty());
+        SchreibeRegister(speicher, besondereWerte(), FensterGeometrie{1, 2, 300, 400});
+    }
+    QCOMPARE(dateiInhalt(datei + u".fehlerhaft"_s), erstes);
+}
+
+void TestAppSettings::einpassen_data()
+{
+    QTest::addColumn<FensterGeometrie>("fenster");
+    QTest::addColumn<QRect>("verfuegbar");
+    QTest::addColumn<FensterGeometrie>("soll");
+
+    const QRect hd(0, 0, 1920, 1040);
+    // FensterGeometrie: top, left, width, height.
+    QTest::newRow("passt") << FensterGeometrie{100, 200, 800, 600} << hd
+                           << FensterGeometrie{100, 200, 800, 600};
+    QTest::newRow("riesig") << FensterGeometrie{100, 200, 2147483647, 2147483647} << hd
+                            << FensterGeometrie{0, 0, 1920, 1040};
+    QTest::newRow("rechts unten hinaus") << FensterGeometrie{5000, 5000, 800, 600} << hd
+                                         << FensterGeometrie{440, 1120, 800, 600};
+    QTest::newRow("links oben hinaus") << FensterGeometrie{-300, -500, 800, 600} << hd
+                                       << FensterGeometrie{0, 0, 800, 600};
+    QTest::newRow("halb draussen") << FensterGeometrie{700, 1500, 800, 600} << hd
+                                   << FensterGeometrie{440, 1120, 800, 600};
+    QTest::newRow("zweiter Bildschirm") << FensterGeometrie{100, 100, 800, 600}
+                                        << QRect(1920, 30, 1280, 994)
+                                        << FensterGeometrie{100, 1920, 800, 600};
+    QTest::newRow("zu klein") << FensterGeometrie{100, 100, 10, -5} << hd
+                              << FensterGeometrie{100, 100, MindestFensterBreite, MindestFensterHoehe};
+    QTest::newRow("Bildschirm kleiner als Mindestgroesse")
+        << FensterGeometrie{50, 50, 800, 600} << QRect(10, 20, 200, 100)
+        << FensterGeometrie{20, 10, 200, 100};
+    QTest::newRow("keine Flaeche") << FensterGeometrie{-9, 99999, 1, 2} << QRect()
+                                   << FensterGeometrie{-9, 99999, 1, 2};
+}
+
+void TestAppSettings::einpassen()
+{
+    QFETCH(FensterGeometrie, fenster);
+    QFETCH(QRect, verfuegbar);
+    QFETCH(FensterGeometrie, soll);
+    const FensterGeometrie ist = EinpassenIn(fenster, verfuegbar);
+    QCOMPARE(ist.top, soll.top);
+    QCOMPARE(ist.left, soll.left);
+    QCOMPARE(ist.width, soll.width);
+    QCOMPARE(ist.height, soll.height);
 }
 
 void TestAppSettings::nichtSchreibbar()

@@ -52,28 +52,40 @@ private slots:
             QTest::newRow(qPrintable(name)) << funde.filePath(name);
     }
 
-    // The reading ends; a failure names the value it stopped at; window
-    // values count only when all four were read.
+    // The reading ends with a record of possible values; the message names
+    // each value it reset, one a line; window values come with a size a
+    // screen can have.
     void alleFunde()
     {
         QFETCH(QString, datei);
         AppSettingsRecord e;
         const ErgebnisMit<std::optional<FensterGeometrie>> ergebnis = lesen(datei, e);
-        if (!ergebnis.meldung.isEmpty())
-            QVERIFY2(ergebnis.meldung.startsWith(u"Ungültiger Datentyp für „"_s),
+        QVERIFY(e.Lehrgaenge == 4 || e.Lehrgaenge == 5);
+        QVERIFY(e.Semesterwoche >= 1 && e.Semesterwoche <= 3);
+        QVERIFY(e.Linienstaerke >= 1 && e.Linienstaerke <= 3);
+        const QStringList zeilen = ergebnis.meldung.split(u'\n');
+        if (!ergebnis.meldung.isEmpty()) {
+            QVERIFY2(zeilen.first().startsWith(u"Diese Einstellungen aus „"_s),
                      qPrintable(ergebnis.meldung));
+            for (const QString &zeile : zeilen.mid(1))
+                QVERIFY2(EinstellungsNamen().contains(zeile.section(u':', 0, 0).trimmed())
+                             || zeile.contains(u"beschädigt"_s),
+                         qPrintable(zeile));
+        }
         if (ergebnis.wert.has_value()) {
             QVERIFY(e.FPosition);
             QCOMPARE(ergebnis.wert->top, e.Top);
             QCOMPARE(ergebnis.wert->left, e.Left);
+            QVERIFY(ergebnis.wert->width >= 1 && ergebnis.wert->width <= 32767);
+            QVERIFY(ergebnis.wert->height >= 1 && ergebnis.wert->height <= 32767);
         }
     }
 
     // A value "@Variant(...)" is a serialized value to the settings class;
     // this one claims a list of nearly two thousand million strings, and
     // reading it asked for 47 GB at once. The text value it stands in for
-    // must count as unreadable: the values before it stay, the logo name is
-    // no garbage.
+    // must count as unreadable: the other values stay, the logo name is no
+    // garbage.
     void riesigeListeImLogoNamen()
     {
         AppSettingsRecord e;
@@ -81,7 +93,7 @@ private slots:
         QCOMPARE(e.Schule, u"Berufsschule Nord"_s);
         QCOMPARE(e.Linienstaerke, 2);
         QVERIFY(e.LogoName.isEmpty());
-        QVERIFY(ergebnis.meldung.contains(u"LogoName"_s));
+        QVERIFY(ergebnis.meldung.contains(u"    LogoName: ist kein Text"_s));
     }
 };
 

@@ -51,6 +51,7 @@ private slots:
     void beschaedigteListe();
     void neben23Werten();
     void alteInstallation();
+    void beschaedigteEinstellungenAufgehoben();
 };
 
 void TestZuletztGeoeffnet::merken_data()
@@ -217,6 +218,28 @@ void TestZuletztGeoeffnet::alteInstallation()
     AppSettingsRecord gelesen;
     LeseRegister(speicher, gelesen, u"/anderer/Kalender.str"_s);
     QCOMPARE(gelesen.Ort, u"4020 Linz"_s);
+}
+
+// Writing the list rewrites the whole settings file: one whose values did
+// not read in full is kept as it was first.
+void TestZuletztGeoeffnet::beschaedigteEinstellungenAufgehoben()
+{
+    const QString datei = ordner.filePath(u"beschaedigt.conf"_s);
+    const QByteArray inhalt = "[General]\nSchule=HTL Linz\nLehrgaenge=viele\n";
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        ZuletztGeoeffnet l;
+        l.merken(u"/p/a.xml"_s);
+        l.schreiben(speicher);
+    }
+    QFile kopie(datei + u".fehlerhaft"_s);
+    QVERIFY(kopie.open(QIODevice::ReadOnly));
+    QCOMPARE(kopie.readAll(), inhalt);
 }
 
 QTEST_GUILESS_MAIN(TestZuletztGeoeffnet)
