@@ -429,6 +429,11 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
     const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
     case Aufruf::Art::KalenderErstellen:
+        // Checked before the dates, so a file that is no calendar fails as a file does.
+        if (const Ergebnis ziel = KalenderZielPruefen(einstellungen.Kalender); !ziel.ok()) {
+            fehlerAusgabe << ziel.meldung << '\n';
+            return 1;
+        }
         return KalenderErstellenKommandozeile(aufruf.dateien[0], aufruf.dateien[1],
                                               aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:
