@@ -46,17 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         KOBFUZZ_PRUEFE(datei.write(kobfuzz::bytes(daten, groesse)) == qint64(groesse));
     }
     AppSettingsRecord e;
-    LeseErgebnis ergebnis;
+    ErgebnisMit<std::optional<FensterGeometrie>> ergebnis;
     {
         QSettings speicher(name, QSettings::IniFormat);
         ergebnis = LeseRegister(speicher, e, u"/standard/Kalender.str"_s);
     }
     QFile::remove(name);
-    if (ergebnis.fensterGelesen) {
+    if (const std::optional<FensterGeometrie> &fenster = ergebnis.wert) {
         KOBFUZZ_PRUEFE(e.FPosition);
-        KOBFUZZ_PRUEFE(ergebnis.fenster.top == e.Top && ergebnis.fenster.left == e.Left);
+        KOBFUZZ_PRUEFE(fenster->top == e.Top && fenster->left == e.Left);
     }
-    if (!ergebnis.fehler.isEmpty())
-        KOBFUZZ_PRUEFE(ergebnis.fehler.contains(u"Ungültiger Datentyp"_s));
+    if (!ergebnis.ok())
+        KOBFUZZ_PRUEFE(ergebnis.meldung.contains(u"Ungültiger Datentyp"_s));
     return 0;
 }

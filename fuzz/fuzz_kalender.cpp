@@ -70,13 +70,13 @@ void drucken(const std::vector<TDtm> &alle)
     AppSettingsRecord einstellungen;
     einstellungen.Farbe = tage.size() % 2 == 0;
     einstellungen.Linienstaerke = 2;
-    using Druck = void (KalenderDruck::*)();
+    using Druck = void (KalenderDruck::*)(int);
     for (Druck druck : {&KalenderDruck::Drucken, &KalenderDruck::SchuelerKalenderDrucken,
                         &KalenderDruck::LehrerKalenderDrucken}) {
         RecordingCanvas canvas(600, 600, 4724, 6779, 256);
         KalenderDruck d(tage, canvas, einstellungen);
         try {
-            (d.*druck)();
+            (d.*druck)(1);
         } catch (const Fehler &) {
         }
         KOBFUZZ_PRUEFE(!canvas.imJob() && canvas.ausserhalbGezeichnet() == 0);

@@ -33,23 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     PlanDokument plan;
     plan.NeuerPlan();
-    const PlanDateiErgebnis e = PlanLesen(plan, kobfuzz::bytes(daten, groesse));
+    const Ergebnis e = PlanLesen(plan, kobfuzz::bytes(daten, groesse));
     kobfuzz::pruefePlan(plan);
     switch (e.status) {
-    case PlanDateiErgebnis::Status::Ok:
+    case Ergebnis::Status::Ok:
         KOBFUZZ_PRUEFE(!plan.Geaendert() && !plan.UndoMoeglich());
         rundreise(plan);
         break;
-    case PlanDateiErgebnis::Status::Unvollstaendig:
+    case Ergebnis::Status::Unvollstaendig:
         // What could be read must save and come back as it is.
         KOBFUZZ_PRUEFE(!e.meldung.isEmpty());
         KOBFUZZ_PRUEFE(!plan.Geaendert() && !plan.UndoMoeglich());
         rundreise(plan);
         break;
-    case PlanDateiErgebnis::Status::KeineKobDatei:
+    case Ergebnis::Status::KeineKobDatei:
         KOBFUZZ_PRUEFE(plan.zeilenZahl() == 2); // left as it was
         break;
-    case PlanDateiErgebnis::Status::Fehler:
+    case Ergebnis::Status::Fehler:
         KOBFUZZ_PRUEFE(!e.meldung.isEmpty());
         break;
     default:

@@ -78,4 +78,30 @@ enthaelt "--pdf" "$(head -c 5 "$tmp/plan.pdf")" "%PDF-"
 rc=0; ohne_anzeige "$kob" --csv "$tmp/x.csv" "$tmp/fehlt.xml" 2>"$tmp/err" || rc=$?
 gleich "--csv of a missing plan: exit code" "$rc" 1
 enthaelt "--csv of a missing plan" "$(cat "$tmp/err")" "fehlt.xml"
+
+# An output never replaces its own input, another plan or a folder: exit code
+# 1, a German message, every file as it was. The PDF prints too, in kob-fenster.
+mkdir -p "$tmp/ordner"
+cp "$plan" "$tmp/Kurs.xml"
+cp "$plan" "$tmp/Anderer.xml"
+ln -s "$tmp/Kurs.xml" "$tmp/Verweis.xml"
+kalender=$HOME/.local/share/KOB/Kalender.str
+stand() { cat "$tmp/Kurs.xml" "$tmp/Anderer.xml" "$kalender" | sha1sum; ls -A "$tmp/ordner"; }
+vorher=$(stand)
+abgelehnt() { # abgelehnt MESSAGE ARGS...
+  local erwartet=$1; shift
+  local rc=0
+  ohne_anzeige "$kob" "$@" 2>"$tmp/err" || rc=$?
+  gleich "kob $* exit code" "$rc" 1
+  enthaelt "kob $*" "$(cat "$tmp/err")" "$erwartet"
+  gleich "kob $* leaves every file as it was" "$(stand)" "$vorher"
+}
+for art in csv txt ics pdf; do
+  abgelehnt "ist zugleich die Eingabe" --$art "$tmp/Kurs.xml" "$tmp/Kurs.xml"
+  abgelehnt "ist zugleich die Eingabe" --$art "$tmp/Verweis.xml" "$tmp/Kurs.xml"
+  abgelehnt "ist ein KOB-Plan" --$art "$tmp/Anderer.xml" "$tmp/Kurs.xml"
+  abgelehnt "ist ein Ordner" --$art "$tmp/ordner" "$tmp/Kurs.xml"
+done
+abgelehnt "ist zugleich die Eingabe" --kalender-pdf "$kalender" --liste
+abgelehnt "ist ein KOB-Plan" --kalender-pdf "$tmp/Kurs.xml" --lehrer
 ende

@@ -5,7 +5,9 @@
 #include "settings/appsettings.h"
 #include "uitestumgebung.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextStream>
 
@@ -27,7 +29,30 @@ private slots:
     void pdfWerte();
     void hilfeNenntJedeOption();
     void auftragMitEinstellungen();
+    void ausgabeBleibtInIhrerBahn_data();
+    void ausgabeBleibtInIhrerBahn();
+    void kalenderNurUeberKalender();
 };
+
+namespace {
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// Runs the job of the arguments; the exit code and what it said.
+std::pair<int, QString> ausfuehren(const QStringList &argumente)
+{
+    QString meldung;
+    QTextStream strom(&meldung);
+    const int code = KommandozeilenAuftrag(KommandozeileLesen(argumente), strom);
+    strom.flush();
+    return {code, meldung};
+}
+
+} // namespace
 
 void TestKommandozeile::lesen_data()
 {
@@ -225,6 +250,70 @@ void TestKommandozeile::auftragMitEinstellungen()
     strom.flush();
     QCOMPARE(meldung, QString());
     QVERIFY(QFile(kalender).size() > 0);
+}
+
+// An export never replaces its own plan (by any name), another plan, a
+// folder or a device: exit code 1, a message, every file as it was.
+void TestKommandozeile::ausgabeBleibtInIhrerBahn_data()
+{
+    QTest::addColumn<QString>("auftrag");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("meldung");
+    for (const QString &auftrag : {u"--csv"_s, u"--txt"_s, u"--ics"_s}) {
+        const auto zeile = [&](const char *name, const QString &ziel, const QString &meldung) {
+            QTest::addRow("%s %s", qPrintable(auftrag), name) << auftrag << ziel << meldung;
+        };
+        zeile("onto its plan", u"Kurs.xml"_s, u"ist zugleich die Eingabe"_s);
+        zeile("onto its plan through a link", u"Verweis.xml"_s, u"ist zugleich die Eingabe"_s);
+        zeile("onto another plan", u"Anderer.xml"_s, u"ist ein KOB-Plan"_s);
+        zeile("into a folder", u"Ordner"_s, u"ist ein Ordner"_s);
+        zeile("onto a device", u"/dev/null"_s, u"ist keine gewöhnliche Datei"_s);
+    }
+}
+
+void TestKommandozeile::ausgabeBleibtInIhrerBahn()
+{
+    QFETCH(QString, auftrag);
+    QFETCH(QString, ziel);
+    QFETCH(QString, meldung);
+    UiTestUmgebung umgebung;
+    const QByteArray plan = inhalt(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"));
+    QVERIFY(!plan.isEmpty());
+    for (const QString &name : {u"Kurs.xml"_s, u"Anderer.xml"_s}) {
+        QFile datei(umgebung.pfad(name));
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(plan) == plan.size());
+    }
+    QVERIFY(QFile::link(umgebung.pfad(u"Kurs.xml"_s), umgebung.pfad(u"Verweis.xml"_s)));
+    QVERIFY(QDir().mkdir(umgebung.pfad(u"Ordner"_s)));
+    const QString ausgabe = ziel.startsWith(u'/') ? ziel : umgebung.pfad(ziel);
+
+    const auto [code, text] = ausfuehren({auftrag, ausgabe, umgebung.pfad(u"Kurs.xml"_s)});
+    QCOMPARE(code, 1);
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QCOMPARE(inhalt(umgebung.pfad(u"Kurs.xml"_s)), plan);
+    QCOMPARE(inhalt(umgebung.pfad(u"Anderer.xml"_s)), plan);
+    QVERIFY(QFileInfo(umgebung.pfad(u"Ordner"_s)).isDir());
+    QVERIFY(QDir(umgebung.pfad(u"Ordner"_s)).isEmpty());
+}
+
+// The calendar creation replaces an earlier calendar, never the plan the
+// settings name by mistake.
+void TestKommandozeile::kalenderNurUeberKalender()
+{
+    UiTestUmgebung umgebung;
+    const QString kalender = umgebung.pfad(u"Kurs.xml"_s);
+    const QByteArray plan = inhalt(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"));
+    {
+        QFile datei(kalender);
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(plan) == plan.size());
+        auto speicher = OeffneEinstellungsSpeicher();
+        SchreibeRegister(*speicher, StandardEinstellungen(kalender), {100, 100, 800, 600});
+    }
+    const auto [code, text] =
+        ausfuehren({u"--kalender-erstellen"_s, u"2024-09-02"_s, u"2024-11-08"_s});
+    QCOMPARE(code, 1);
+    QVERIFY2(text.contains(u"ist ein KOB-Plan"_s), qPrintable(text));
+    QCOMPARE(inhalt(kalender), plan);
 }
 
 QTEST_MAIN(TestKommandozeile)

@@ -1,6 +1,7 @@
 #include "kalenderdatei.h"
 
 #include "settings/appsettings.h"
+#include "util/ausgabeziel.h"
 #include "util/fehler.h"
 #include "util/sicherspeichern.h"
 #include "util/systemgrund.h"
@@ -94,6 +95,8 @@ Ergebnis KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, b
 {
     if (pfad.isEmpty())
         return Ergebnis::fehler(u"Für den Kalender ist keine Datei eingestellt."_s);
+    if (Ergebnis ziel = KalenderZielPruefen(pfad); !ziel.ok())
+        return ziel;
     if (ordnerAnlegen) {
         const QString ordner = QFileInfo(pfad).absolutePath();
         if (!QDir().mkpath(ordner))

@@ -22,7 +22,8 @@ QByteArray KalenderBytes(const std::vector<TDtm> &tage);
 ErgebnisMit<std::vector<TDtm>> KalenderLesen(const QString &pfad);
 
 // Writes the calendar through a temporary file and a rename, so a failed
-// write leaves the previous calendar as it was. With ordnerAnlegen a missing
+// write leaves the previous calendar as it was. A file at the path that is
+// no calendar (a plan, a text, a folder, a device) is refused and left alone. With ordnerAnlegen a missing
 // folder of the path is created first (wanted for the default path only: a
 // folder the user chose is not invented).
 Ergebnis KalenderSchreiben(const QString &pfad, const std::vector<TDtm> &tage, bool ordnerAnlegen);

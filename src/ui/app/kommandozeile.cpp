@@ -7,6 +7,7 @@
 #include "plan/planfile.h"
 #include "plan/zeichensatz.h"
 #include "settings/appsettings.h"
+#include "util/ausgabeziel.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -229,6 +230,16 @@ bool planLesen(const QString &planName, PlanDokument &plan, QTextStream &fehler)
     return gelesen.ok();
 }
 
+// An export never replaces its own plan, another plan, a folder or a device;
+// false, with the reason on standard error, when the output would.
+bool zielErlaubt(const Aufruf &aufruf, QTextStream &fehler)
+{
+    const Ergebnis ziel = AusgabeZielPruefen(aufruf.ausgabe, aufruf.dateien);
+    if (!ziel.ok())
+        fehler << ziel.meldung << '\n';
+    return ziel.ok();
+}
+
 using JobPlan = std::unique_ptr<PlanDokument, void (*)(PlanDokument *)>;
 
 // The plan a job reads, freed with the job or left to the end of the process.
@@ -242,6 +253,8 @@ JobPlan neuerPlan(PlanNachAuftrag nachher)
 
 int exportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
 {
+    if (!zielErlaubt(aufruf, fehler))
+        return 1;
     const JobPlan plan = neuerPlan(nachher);
     if (!planLesen(aufruf.dateien.constFirst(), *plan, fehler))
         return 1;
@@ -258,10 +271,13 @@ int exportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachh
 }
 
 // The dated rows as an iCalendar file; a damaged plan is refused as by the
-// other exports, and the rows without a date are counted on standard error.
+// other exports, and the rows skipped (without a date, or dated without
+// material) are counted on standard error.
 int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
 {
     const QString &planName = aufruf.dateien.constFirst();
+    if (!zielErlaubt(aufruf, fehler))
+        return 1;
     const JobPlan plan = neuerPlan(nachher);
     if (!planLesen(planName, *plan, fehler))
         return 1;
@@ -272,7 +288,7 @@ int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftr
         fehler << ergebnis.meldung << '\n';
         return 1;
     }
-    if (ergebnis.wert.ohneDatum > 0)
+    if (ergebnis.wert.ohneDatum > 0 || ergebnis.wert.ohneStoff > 0)
         fehler << ICalHinweis(ergebnis.wert) << '\n';
     return 0;
 }
@@ -413,6 +429,11 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
     const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
     case Aufruf::Art::KalenderErstellen:
+        // Checked before the dates, so a file that is no calendar fails as a file does.
+        if (const Ergebnis ziel = KalenderZielPruefen(einstellungen.Kalender); !ziel.ok()) {
+            fehlerAusgabe << ziel.meldung << '\n';
+            return 1;
+        }
         return KalenderErstellenKommandozeile(aufruf.dateien[0], aufruf.dateien[1],
                                               aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:

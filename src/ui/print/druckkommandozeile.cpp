@@ -5,6 +5,7 @@
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
 #include "settings/appsettings.h"
+#include "util/ausgabeziel.h"
 #include "util/fehler.h"
 
 #include <QFileInfo>
@@ -75,6 +76,10 @@ int PlanPdfKommandozeile(const QStringList &argumente, const AppSettingsRecord &
         return aufrufFehler(err, u"Die PDF-Datei und der Plan müssen angegeben werden."_s,
                             planAufruf());
 
+    if (const Ergebnis ziel = AusgabeZielPruefen(pdf, {planName}); !ziel.ok()) {
+        err << ziel.meldung << Qt::endl;
+        return fehlerDatei;
+    }
     PlanDokument plan;
     const Ergebnis gelesen = DateiEinlesen(plan, planName, false);
     if (!gelesen.ok()) {
@@ -118,6 +123,10 @@ int KalenderPdfKommandozeile(const QStringList &argumente,
         return aufrufFehler(err, u"Die PDF-Datei und die Druckart müssen angegeben werden."_s,
                             kalenderAufruf());
 
+    if (const Ergebnis ziel = AusgabeZielPruefen(pdf, {einstellungen.Kalender}); !ziel.ok()) {
+        err << ziel.meldung << Qt::endl;
+        return fehlerDatei;
+    }
     if (!QFileInfo(einstellungen.Kalender).isFile()) {
         err << u"Kann den Kalender nicht finden!"_s << u" („%1“)"_s.arg(einstellungen.Kalender)
             << Qt::endl;

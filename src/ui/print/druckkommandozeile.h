@@ -5,7 +5,8 @@
 // The arguments are those after the program name. Both need a running
 // QGuiApplication and print with the given settings (the calendar path
 // among them). They return 0 on success, 1 when a file cannot be read or
-// written or the print fails, 2 on wrong arguments, each with a German
+// written, the PDF file would replace the job's input, a plan, a folder or a
+// device, or the print fails, 2 on wrong arguments, each with a German
 // message on err.
 
 #include <QStringList>

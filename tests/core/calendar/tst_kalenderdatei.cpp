@@ -55,6 +55,8 @@ private slots:
     void speichernLegtStandardOrdnerAn();
     void endeVorAnfangBehaeltAltenKalender();
     void speichernSchreibtErstellteTage();
+    void nurEinKalenderWirdErsetzt_data();
+    void nurEinKalenderWirdErsetzt();
     void kommandozeileFalscheEingaben_data();
     void kommandozeileFalscheEingaben();
     void kommandozeileSchreibt();
@@ -192,10 +194,64 @@ void TestKalenderDatei::endeVorAnfangBehaeltAltenKalender()
 void TestKalenderDatei::speichernSchreibtErstellteTage()
 {
     const QString pfad = tmp_.filePath(u"neu.str"_s);
-    schreibe(pfad, QByteArray(100, 'x'));
+    schreibe(pfad, montag + montag); // an earlier calendar
     const QDate von(2009, 9, 7), bis(2010, 7, 3);
     QVERIFY(Kalender_speichern(von, bis, standard(pfad)).ok());
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
+}
+
+// Creating a calendar replaces an earlier calendar (a whole number of 14-byte
+// records of binary values) and nothing else: not a plan, not a text, not a
+// file of another size, not a folder, not through a link. Nothing is changed.
+void TestKalenderDatei::nurEinKalenderWirdErsetzt_data()
+{
+    QTest::addColumn<QByteArray>("vorher"); // the file at the path; "/" makes a folder
+    QTest::addColumn<bool>("verweis");      // reached through a symbolic link
+    QTest::addColumn<QString>("meldung");   // part of the refusal; empty: replaced
+    const QByteArray plan = "<?xml version=\"1.0\"?>\r\n<KOBPLANUNG><KOPF></KOPF></KOBPLANUNG>\r\n";
+    const QString keinKalender = u"ist kein KOB-Kalender"_s;
+    QTest::newRow("ein Kalender") << montag + montag << false << QString();
+    QTest::newRow("eine leere Datei") << QByteArray() << false << QString();
+    QTest::newRow("ein Kalender über einen Verweis") << montag << true << QString();
+    QTest::newRow("ein Plan") << plan << false << u"ist ein KOB-Plan"_s;
+    QTest::newRow("ein Plan über einen Verweis") << plan << true << u"ist ein KOB-Plan"_s;
+    QTest::newRow("Text von 14 Bytes") << QByteArray("Liebe Kollegin") << false << keinKalender;
+    QTest::newRow("Text von 28 Bytes") << QByteArray(28, 'x') << false << keinKalender;
+    QTest::newRow("ein Satz und ein Byte") << montag + '\0' << false << keinKalender;
+    QTest::newRow("ein halber Satz") << montag.left(7) << false << keinKalender;
+    QTest::newRow("ein Ordner") << QByteArray("/") << false << u"ist ein Ordner"_s;
+}
+
+void TestKalenderDatei::nurEinKalenderWirdErsetzt()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(bool, verweis);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(u"Kalender.str"_s);
+    if (vorher == "/")
+        QVERIFY(QDir().mkdir(datei));
+    else
+        schreibe(datei, vorher);
+    const QString pfad = verweis ? ordner.filePath(u"Verweis.str"_s) : datei;
+    if (verweis)
+        QVERIFY(QFile::link(datei, pfad));
+
+    const QDate von(2009, 9, 7), bis(2009, 11, 13);
+    const Ergebnis e = Kalender_speichern(von, bis, standard(pfad));
+    if (meldung.isEmpty()) {
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(inhalt(datei), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
+        return;
+    }
+    QVERIFY(!e.ok());
+    QVERIFY2(e.meldung.contains(meldung), qPrintable(e.meldung));
+    QVERIFY2(e.meldung.contains(u"Es wurde nichts geschrieben."_s), qPrintable(e.meldung));
+    if (vorher == "/")
+        QVERIFY(QFileInfo(datei).isDir());
+    else
+        QCOMPARE(inhalt(datei), vorher);
+    QCOMPARE(QDir(ordner.path()).count(), uint(verweis ? 4 : 3)); // no file left beside it
 }
 
 void TestKalenderDatei::kommandozeileFalscheEingaben_data()
