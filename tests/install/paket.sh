@@ -35,11 +35,11 @@ lang=$(awk 'length > 80' <<<"$beschreibung")
 gleich "description lines over 80 characters" "$lang" ""
 
 # lintian: no error and no warning, and none of them silenced by an override.
-# Its whole output stands in the test log.
-lintian --info --display-info --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || true
+# Its whole output, notes included, stands in the test log.
+rc=0; lintian --fail-on error,warning --display-info "$deb" >"$tmp/lintian" 2>&1 || rc=$?
 sed 's/^/    lintian: /' "$tmp/lintian"
+gleich "lintian exit code" "$rc" 0
 grep -E '^[EW]: ' "$tmp/lintian" >&2 && fehlschlag "lintian reports errors or warnings"
-grep -E '^(N: .*)?(internal error|fatal)' "$tmp/lintian" >&2 && fehlschlag "lintian did not finish"
 dpkg-deb -c "$deb" | grep -q 'lintian/overrides' && fehlschlag "the package overrides lintian"
 
 pruefe "dpkg -x" dpkg -x "$deb" "$tmp/wurzel"
