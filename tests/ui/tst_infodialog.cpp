@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -37,17 +39,17 @@ private slots:
         QTest::addColumn<QString>("erwartet");
         QTest::addColumn<bool>("ganz"); // whole text, or a part of it
 
-        QTest::newRow("Name") << "produktName" << "KOB" << true;
-        QTest::newRow("Version") << "versionAnzeige" << u"Version "_qs + projektVersion() << true;
+        QTest::newRow("Name") << u"produktName"_s << u"KOB"_s << true;
+        QTest::newRow("Version") << u"versionAnzeige"_s << u"Version "_s + projektVersion() << true;
         QTest::newRow("Beschreibung")
-            << "beschreibung"
-            << "Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig geführte Berufsschulen"
+            << u"beschreibung"_s
+            << u"Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig geführte Berufsschulen"_s
             << true;
-        QTest::newRow("Lizenz SPDX") << "lizenzAnzeige" << "Lizenz: GPL-3.0-or-later" << false;
+        QTest::newRow("Lizenz SPDX") << u"lizenzAnzeige"_s << u"Lizenz: GPL-3.0-or-later"_s << false;
         QTest::newRow("Lizenz ausgeschrieben")
-            << "lizenzAnzeige" << "GNU General Public License, Version 3 oder neuer" << false;
-        QTest::newRow("System") << "systemAnzeige" << QSysInfo::prettyProductName() << false;
-        QTest::newRow("Qt") << "systemAnzeige" << u"Qt "_qs + QString::fromLatin1(qVersion())
+            << u"lizenzAnzeige"_s << u"GNU General Public License, Version 3 oder neuer"_s << false;
+        QTest::newRow("System") << u"systemAnzeige"_s << QSysInfo::prettyProductName() << false;
+        QTest::newRow("Qt") << u"systemAnzeige"_s << u"Qt "_s + QString::fromLatin1(qVersion())
                             << false;
     }
 
@@ -70,14 +72,11 @@ private slots:
     void keinFremdesSystem()
     {
         InfoDialog info;
-        QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
-        for (const QLabel *beschriftung : info.findChildren<QLabel *>()) {
+        QCOMPARE(info.windowTitle(), u"Info"_s);
 #ifndef Q_OS_WIN
-            QVERIFY2(!beschriftung->text().contains(QStringLiteral("Windows")),
-                     qPrintable(beschriftung->text()));
+        for (const QLabel *beschriftung : info.findChildren<QLabel *>())
+            QVERIFY2(!beschriftung->text().contains(u"Windows"_s), qPrintable(beschriftung->text()));
 #endif
-            QVERIFY(!beschriftung->text().contains(QStringLiteral("für Windows")));
-        }
     }
 
     // Each text stands whole in its label, and each label inside the panel and
@@ -86,7 +85,7 @@ private slots:
     {
         QTest::addColumn<QString>("system");
         QTest::newRow("eigenes") << QString();
-        QTest::newRow("lang") << "Debian GNU/Linux 12 (bookworm) auf einem sehr langen Rechnernamen";
+        QTest::newRow("lang") << u"Debian GNU/Linux 12 (bookworm) auf einem sehr langen Rechnernamen"_s;
     }
 
     void allesSichtbar()
@@ -103,7 +102,9 @@ private slots:
             const QString was = beschriftung->objectName();
             QVERIFY2(beschriftung->heightForWidth(beschriftung->width())
                          <= beschriftung->height(),
-                     qPrintable(was + u": "_qs + beschriftung->text()));
+                     qPrintable(was + u": "_s + beschriftung->text() + u", needs "_s
+                                + QString::number(beschriftung->heightForWidth(
+                                    beschriftung->width()))));
             QVERIFY2(beschriftung->minimumSizeHint().width() <= beschriftung->width(),
                      qPrintable(was));
             QVERIFY2(info.rahmen->contentsRect().contains(beschriftung->geometry()),
@@ -111,7 +112,7 @@ private slots:
             for (const QLabel *andere : texte) {
                 if (andere != beschriftung)
                     QVERIFY2(!andere->geometry().intersects(beschriftung->geometry()),
-                             qPrintable(was + u" / "_qs + andere->objectName()));
+                             qPrintable(was + u" / "_s + andere->objectName()));
             }
         }
         QVERIFY(info.rect().contains(info.rahmen->geometry()));

@@ -42,21 +42,21 @@ InfoDialog::InfoDialog(QWidget *parent)
           u"lizenzAnzeige"_s,
           QStringLiteral("Lizenz: " KOB_LIZENZ)
               + u"\nGNU General Public License, Version 3 oder neuer"_s,
-          QRect(8, 132, 265, 40), rahmen)),
+          QRect(8, 132, 265, 56), rahmen)),
       systemAnzeige(zentrierteBeschriftung(u"systemAnzeige"_s, systemText(),
-                                           QRect(8, 176, 265, 48), rahmen)),
+                                           QRect(8, 192, 265, 48), rahmen)),
       okKnopf(new QPushButton(u"OK"_s, this))
 {
     setWindowTitle(u"Info"_s);
-    setFixedSize(298, 276);
+    setFixedSize(298, 300);
 
     rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    rahmen->setGeometry(8, 8, 281, 225);
+    rahmen->setGeometry(8, 8, 281, 249);
     symbolAnzeige->setGeometry(16, 16, 48, 48);
     symbolAnzeige->setAlignment(Qt::AlignCenter);
     symbolAnzeige->setPixmap(ProgrammSymbol().pixmap(48, 48));
 
-    okKnopf->setGeometry(111, 242, 75, 25);
+    okKnopf->setGeometry(111, 266, 75, 25);
     okKnopf->setDefault(true);
     connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
 }
