@@ -35,7 +35,7 @@ pruefe "appstreamcli validate" appstreamcli validate --no-net "$share/metainfo/$
 appstream=$(cat "$share/metainfo/$id.metainfo.xml")
 enthaelt "AppStream release" "$appstream" "<release version=\"$version\" date=\"$datum\">"
 beschreibung=$(xmllint --xpath "string(//release[@version='$version']/description/p[1])" \
-  "$share/metainfo/$id.metainfo.xml" 2>&1) || true
+  "$share/metainfo/$id.metainfo.xml" 2>/dev/null) || true
 [ -n "$beschreibung" ] || fehlschlag "AppStream release $version without a description"
 enthaelt "AppStream licence" "$appstream" "<project_license>$lizenz</project_license>"
 case "$appstream" in *kobplanung.org*) fehlschlag "AppStream names an invented address" ;; esac
