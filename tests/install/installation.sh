@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The installed tree: every file in its freedesktop place, the validators of
 # the desktop entry and the AppStream file, and the desktop recognising a plan
-# by its content and opening it with KOB.
-#   installation.sh BUILD_DIR VERSION ID PLAN.xml
+# by its content and opening it with KOB; the documents a distribution asks
+# for: licence, release history, the manual page with its version.
+#   installation.sh BUILD_DIR VERSION ID PLAN.xml RELEASE_DATE LICENCE
 source "$(dirname "$0")/pruefen.sh"
-build=$1 version=$2 id=$3 plan=$4
+build=$1 version=$2 id=$3 plan=$4 datum=$5 lizenz=$6
 ziel=$tmp/usr
 pruefe "cmake --install" cmake --install "$build" --prefix "$ziel"
 share=$ziel/share
 
 dateien=(bin/kob libexec/kob/kob-fenster share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-         share/mime/packages/$id.xml share/man/man1/kob.1 share/doc/kob/hilfe/index.html
+         share/mime/packages/$id.xml share/man/man1/kob.1.gz share/doc/kob/hilfe/index.html
+         share/doc/kob/copyright share/doc/kob/changelog.gz
          share/doc/kob/beispiele/Beispiel.xml
          share/icons/hicolor/scalable/apps/$id.svg
          share/icons/hicolor/scalable/mimetypes/application-x-kob-plan.svg)
@@ -24,10 +26,24 @@ for g in 16 22 24 32 48 64 128 256; do
   done
 done
 
+# Its hints count too: two main categories put KOB twice into some menus.
 pruefe "desktop-file-validate" desktop-file-validate "$share/applications/$id.desktop"
-grep -E "error|warning" "$tmp/ausgabe" >&2 && fehlschlag "desktop-file-validate complains"
+grep -E "error|warning|hint" "$tmp/ausgabe" >&2 && fehlschlag "desktop-file-validate complains"
+gleich "menu categories" "$(grep '^Categories=' "$share/applications/$id.desktop")" \
+  "Categories=Office;"
 pruefe "appstreamcli validate" appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
-enthaelt "AppStream release" "$(cat "$share/metainfo/$id.metainfo.xml")" "<release version=\"$version\""
+appstream=$(cat "$share/metainfo/$id.metainfo.xml")
+enthaelt "AppStream release" "$appstream" "<release version=\"$version\" date=\"$datum\">"
+beschreibung=$(xmllint --xpath "string(//release[@version='$version']/description/p[1])" \
+  "$share/metainfo/$id.metainfo.xml" 2>/dev/null) || true
+[ -n "$beschreibung" ] || fehlschlag "AppStream release $version without a description"
+enthaelt "AppStream licence" "$appstream" "<project_license>$lizenz</project_license>"
+case "$appstream" in *kobplanung.org*) fehlschlag "AppStream names an invented address" ;; esac
+
+# The manual page, compressed, names this version and its date.
+man_kopf=$(zcat "$share/man/man1/kob.1.gz" | head -1)
+gleich "manual page header" "$man_kopf" ".TH KOB 1 \"$datum\" \"KOB $version\" \"Benutzerbefehle\""
+enthaelt "manual page licence" "$(zcat "$share/man/man1/kob.1.gz")" "GPL\\-3.0\\-or\\-later"
 v=$("$ziel/bin/kob" --version) || true
 gleich "installed kob --version" "$v" "kob $version"
 # kob finds its part for windows and prints where it was installed.

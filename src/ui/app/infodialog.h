@@ -1,5 +1,6 @@
 #pragma once
-// The "Info" box: program icon, name, version and a one-line description.
+// The "Info" box: program icon, name, version, a one-line description, the
+// licence and the system the program runs on.
 
 #include <QDialog>
 
@@ -18,11 +19,16 @@ public:
     // on the screen; the main window places every later one itself.
     bool istErsteAnzeige() const { return ersteAnzeige; }
 
+    // The operating system by its own name and the Qt version the program runs on.
+    static QString systemText();
+
     QFrame *rahmen;
     QLabel *symbolAnzeige;
     QLabel *produktName;
     QLabel *versionAnzeige;
     QLabel *beschreibung;
+    QLabel *lizenzAnzeige;
+    QLabel *systemAnzeige;
     QPushButton *okKnopf;
 
 protected:
