@@ -55,6 +55,12 @@ inline Regel samstagNachFreiemFreitag(const Quelle &q)
     return {u"Samstag nach einem schulfreien Freitag"_s, u"Samstag nach schulfreiem Freitag"_s,
             am(0, 0), am(0, 0), Wirkung::SamstagNachFreiemFreitag, Bedingung::Immer, q};
 }
+// A rule whose days are free for a reason other than its name says.
+inline Regel mitGrund(Regel r, const QString &grund)
+{
+    r.grund = grund;
+    return r;
+}
 // The day of a state's patron saint: „Landespatron hl. Josef“.
 inline Regel landespatron(const QString &heiliger, const QString &datum, Stichtag tag,
                           const Quelle &q)

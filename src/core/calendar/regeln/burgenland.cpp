@@ -20,8 +20,8 @@ const Regelwerk &burgenland()
         gesetzlicheFeiertage(z(u"1")) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), z(u"1")),
             landespatron(u"hl. Martin"_s, u"11. November"_s, am(11, 11), z(u"1")),
-            freierTag(u"23. Dezember, wenn er ein Montag ist"_s, am(23, 12), z(u"2"),
-                      Bedingung::WennMontag),
+            mitGrund(freierTag(u"23. Dezember, wenn er ein Montag ist"_s, am(23, 12), z(u"2"),
+                      Bedingung::WennMontag), u"Weihnachtsferien"_s),
             ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), z(u"2")),
             samstagNachFreiemFreitag(z(u"3")),
             ferien(u"Semesterferien (zweite Februarwoche, Montag bis Samstag)"_s,
