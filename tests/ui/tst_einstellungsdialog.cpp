@@ -101,10 +101,10 @@ private slots:
     void aufbau()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
-        // 104 pixels taller than the classic dialog for the state's rules
-        QCOMPARE(dialog->size(), QSize(369, 402));
+        // 172 pixels taller than the classic dialog for the state's rules and corrections
+        QCOMPARE(dialog->size(), QSize(369, 470));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(dialog->seiten->geometry(), QRect(0, 0, 369, 354));
+        QCOMPARE(dialog->seiten->geometry(), QRect(0, 0, 369, 422));
         QCOMPARE(dialog->seiten->count(), 3);
         QCOMPARE(dialog->seiten->tabText(0), QStringLiteral("Allgemein"));
         QCOMPARE(dialog->seiten->tabText(1), QStringLiteral("Kalender"));
@@ -147,14 +147,18 @@ private slots:
         zeile("bundeslandWahl", "kalenderSeite", "", {120, 224, 233, 21});
         zeile("herbstferienFrei", "kalenderSeite", "Herbstferien (27. bis 31. Oktober)", {16, 250, 337, 17});
         zeile("freieTageFeld", "kalenderSeite", "", {120, 272, 233, 21});
-        zeile("regelHinweis", "kalenderSeite", "", {8, 296, 345, 36});
+        zeile("semesterferienAbFeld", "kalenderSeite", "", {120, 296, 233, 21});
+        zeile("semesterferienAbBeschriftung", "kalenderSeite", "Semesterferien ab:", {8, 296, 108, 21});
+        zeile("schultageFeld", "kalenderSeite", "", {120, 320, 233, 21});
+        zeile("schultageBeschriftung", "kalenderSeite", "Schultage:", {8, 320, 108, 21});
+        zeile("regelHinweis", "kalenderSeite", "", {8, 344, 345, 48});
         zeile("farbigDrucken", "druckSeite", "wenn möglich in Farbe drucken", {24, 32, 185, 17});
         zeile("komprimiertDrucken", "druckSeite", "komprimiert drucken", {24, 64, 129, 17});
         zeile("linienstaerkeWahl", "druckSeite", "", {8, 112, 153, 97});
         zeile("textfarbeKnopf", "druckSeite", "Textfarbe", {208, 136, 121, 25});
         zeile("farbfeld", "druckSeite", "", {208, 168, 121, 25});
-        zeile("okKnopf", "EinstellungsDialog", "OK", {112, 368, 75, 25});
-        zeile("abbrechenKnopf", "EinstellungsDialog", "Abbrechen", {192, 368, 91, 25});
+        zeile("okKnopf", "EinstellungsDialog", "OK", {112, 436, 75, 25});
+        zeile("abbrechenKnopf", "EinstellungsDialog", "Abbrechen", {192, 436, 91, 25});
     }
     void steuerelemente()
     {
@@ -414,7 +418,7 @@ private slots:
         QTest::addColumn<bool>("josef");
         QTest::addColumn<QString>("hinweis");
         QTest::newRow("Steiermark") << "Steiermark" << true << "3. Woche" << true
-                                    << "1 von 25 Regeln ungeprüft";
+                                    << "Alle Regeln sind am Gesetzestext geprüft";
         QTest::newRow("Kärnten: no semester week") << "Kärnten" << false << "" << true
                                                    << "ungeprüft";
         QTest::newRow("Wien") << "Wien" << true << "1. Woche" << false << "ungeprüft";
@@ -473,27 +477,99 @@ private slots:
         einstellungen.werte.Semesterwoche = 2;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
-        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Steiermark"));
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Tirol"));
         klick(dialog->herbstferienFrei);
         dialog->freieTageFeld->setText(QStringLiteral("4.11.2024, 20.12.2024 .. 23.12.2024"));
+        dialog->semesterferienAbFeld->setText(QStringLiteral("17.2.2025"));
+        dialog->schultageFeld->setText(QStringLiteral("22.04.2025; 2025-06-09..2025-06-10"));
         QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
         klick(dialog->okKnopf);
         QCOMPARE(gespeichert.count(), 1);
         QCOMPARE(einstellungen.werte.Semester, false);
         QCOMPARE(einstellungen.werte.Josef, false);
         QCOMPARE(einstellungen.werte.Semesterwoche, 2);
-        QCOMPARE(int(einstellungen.regeln.bundesland), int(Bundesland::Steiermark));
+        QCOMPARE(int(einstellungen.regeln.bundesland), int(Bundesland::Tirol));
         QCOMPARE(einstellungen.regeln.herbstferien, true);
         const QList<FreierZeitraum> frei = {{{2024, 11, 4}, {2024, 11, 4}},
                                             {{2024, 12, 20}, {2024, 12, 23}}};
         QCOMPARE(einstellungen.regeln.freieTage, frei);
+        QCOMPARE(einstellungen.regeln.semesterferienAb, QDate(2025, 2, 17));
+        const QList<FreierZeitraum> schultage = {{{2025, 4, 22}, {2025, 4, 22}},
+                                                 {{2025, 6, 9}, {2025, 6, 10}}};
+        QCOMPARE(einstellungen.regeln.schultage, schultage);
 
-        // Shown again: the stored choices, the free days in the German form.
+        // Shown again: the stored choices, the dates in the German form.
         zeigen();
-        QCOMPARE(dialog->bundeslandWahl->currentText(), QStringLiteral("Steiermark"));
+        QCOMPARE(dialog->bundeslandWahl->currentText(), QStringLiteral("Tirol"));
         QVERIFY(dialog->herbstferienFrei->isChecked());
         QCOMPARE(dialog->freieTageFeld->text(), QStringLiteral("04.11.2024, 20.12.2024..23.12.2024"));
+        QCOMPARE(dialog->semesterferienAbFeld->text(), QStringLiteral("17.02.2025"));
+        QCOMPARE(dialog->schultageFeld->text(), QStringLiteral("22.04.2025, 09.06.2025..10.06.2025"));
         QVERIFY(!dialog->semesterferien->isEnabled());
+    }
+
+    // The autumn break where the law frees both Tuesdays and knows none:
+    // greyed with the reason; the choice comes back with a state that offers it.
+    void herbstferienAusgegrautMitGrund_data()
+    {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Steiermark") << "Steiermark" << "StBSOG 1979 § 44 Abs. 2 lit. e und f";
+        QTest::newRow("Burgenland") << "Burgenland" << "Bgld. PflSchG 1995 § 53 Abs. 2 Z 5 und 6";
+        QTest::newRow("Kärnten") << "Kärnten" << "K-SchG § 80 Abs. 4 lit. e";
+        QTest::newRow("Salzburg") << "Salzburg" << "„Berufsschulen haben keine Herbstferien“";
+    }
+    void herbstferienAusgegrautMitGrund()
+    {
+        QFETCH(QString, land);
+        QFETCH(QString, grund);
+        zeigen();
+        dialog->seiten->setCurrentIndex(1);
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Wien"));
+        QVERIFY(dialog->herbstferienFrei->isEnabled());
+        klick(dialog->herbstferienFrei);
+        QVERIFY(dialog->herbstferienFrei->isChecked());
+        dialog->bundeslandWahl->setCurrentText(land);
+        QVERIFY(!dialog->herbstferienFrei->isEnabled());
+        QVERIFY(!dialog->herbstferienFrei->isChecked());
+        QVERIFY2(dialog->herbstferienFrei->toolTip().contains(grund),
+                 qPrintable(dialog->herbstferienFrei->toolTip()));
+        QVERIFY2(dialog->regelHinweis->text().contains(QStringLiteral("Keine Herbstferien")),
+                 qPrintable(dialog->regelHinweis->text()));
+        dialog->bundeslandWahl->setCurrentText(QStringLiteral("Wien"));
+        QVERIFY(dialog->herbstferienFrei->isEnabled());
+        QVERIFY(dialog->herbstferienFrei->isChecked());
+        QVERIFY(!dialog->regelHinweis->text().contains(QStringLiteral("Keine Herbstferien")));
+    }
+
+    void falscheKorrekturenWerdenAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("semesterferienAb");
+        QTest::addColumn<QString>("schultage");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("semester week on a Tuesday") << "16.02.2027" << "" << "an einem Montag";
+        QTest::newRow("semester week no date") << "Februar" << "" << "„Februar“";
+        QTest::newRow("school day no date") << "" << "30.03.2027, 31.04.2027"
+                                            << "Schultage: Ungültiger freier Tag „31.04.2027“";
+    }
+    void falscheKorrekturenWerdenAbgelehnt()
+    {
+        QFETCH(QString, semesterferienAb);
+        QFETCH(QString, schultage);
+        QFETCH(QString, meldung);
+        zeigen();
+        dialog->seiten->setCurrentIndex(0);
+        dialog->semesterferienAbFeld->setText(semesterferienAb);
+        dialog->schultageFeld->setText(schultage);
+        QSignalSpy gespeichert(dialog.get(), &EinstellungsDialog::einstellungenGespeichert);
+        klick(dialog->okKnopf);
+        QCOMPARE(gespeichert.count(), 0);
+        QCOMPARE(dialog->seiten->currentIndex(), 1);
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        QVERIFY2(prompts->meldungen[0].text.contains(meldung),
+                 qPrintable(prompts->meldungen[0].text));
+        QVERIFY(!einstellungen.regeln.semesterferienAb.isValid());
+        QVERIFY(einstellungen.regeln.schultage.isEmpty());
     }
 
     void falscheFreieTageWerdenAbgelehnt()

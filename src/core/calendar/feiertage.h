@@ -5,6 +5,7 @@
 #include "settings/kalenderregeln.h"
 
 #include <QDate>
+#include <QString>
 #include <vector>
 
 namespace kob {
@@ -15,17 +16,25 @@ struct Feiertage {
     struct Bereich {
         QDate von; // both days included
         QDate bis;
+        QString grund; // why: „Osterferien“
     };
-    std::vector<Bereich> ohneUnterricht;
-    std::vector<QDate> markiert; // days that carry the holiday flag
+    std::vector<Bereich> ohneUnterricht; // by the rules and the decrees
+    std::vector<Bereich> vomLehrer;      // the extra free days
+    std::vector<Bereich> schultage;      // rule-free days the school teaches on
+    std::vector<QDate> markiert;         // days that carry the holiday flag
 
+    // Free by the rules (unless made a school day) or by the teacher.
     bool frei(const QDate &tag) const;
     bool feiertag(const QDate &tag) const;
+    // Why a free day is free: a single day's reason before a stretch's, the
+    // rules' before the teacher's; empty for a day that is not free.
+    QString grund(const QDate &tag) const;
 };
 
 // The holidays of the school year of the course's first day by the rules of
-// the chosen state, with the autumn break if chosen, and the extra free days
-// on top. The general rules include the semester week and 19 March only while
+// the chosen state (with that school year's decree), with the autumn break if
+// chosen and offered, the semester week moved to the chosen Monday, the extra
+// free days on top and the chosen school days taken out. The general rules include the semester week and 19 March only while
 // their settings are on; a switched-off option takes part in no comparison.
 Feiertage FeiertageBerechnen(const QDate &ersterTag, const AppSettingsRecord &einstellungen,
                              const KalenderRegelEinstellungen &regeln);

@@ -2,6 +2,7 @@
 
 #include "feiertage.h"
 #include "kalenderdatei.h"
+#include "kalendergruende.h"
 #include "settings/appsettings.h"
 #include "util/kobtools.h"
 
@@ -47,9 +48,17 @@ Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
     if (bis < von)
         return Ergebnis::fehler(u"Das Ende des Lehrganges liegt vor seinem Anfang. "
                                 "Der bisherige Kalender bleibt erhalten."_s);
-    return KalenderSchreiben(einstellungen.Kalender,
-                             KalenderErstellen(von, bis, einstellungen, regeln),
-                             IstStandardKalenderPfad(einstellungen.Kalender));
+    const std::vector<TDtm> tage = KalenderErstellen(von, bis, einstellungen, regeln);
+    const Ergebnis geschrieben = KalenderSchreiben(einstellungen.Kalender, tage,
+                                                   IstStandardKalenderPfad(einstellungen.Kalender));
+    if (!geschrieben.ok())
+        return geschrieben;
+    // The calendar stands without its reasons; a record that cannot be written
+    // is removed rather than left for other days.
+    KalenderGruendeSchreiben(einstellungen.Kalender,
+                             KalenderGruendeBytes(regeln, tage,
+                                                  FeiertageBerechnen(von, einstellungen, regeln)));
+    return geschrieben;
 }
 
 Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,

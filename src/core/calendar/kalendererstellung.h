@@ -24,7 +24,8 @@ std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
                                     const AppSettingsRecord &einstellungen);
 
 // Creates the calendar and writes it to einstellungen.Kalender, replacing
-// any calendar there. An end before the start is refused; then, as on any
+// any calendar there, and the record of the reasons of its free days beside
+// it (kalendergruende.h). An end before the start is refused; then, as on any
 // failure, the previous calendar stays as it was. The missing folder of the
 // default path is created.
 Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,

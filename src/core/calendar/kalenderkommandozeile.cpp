@@ -1,6 +1,7 @@
 #include "kalenderkommandozeile.h"
 
 #include "kalendererstellung.h"
+#include "regelwerk.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
 
@@ -30,6 +31,22 @@ QString bundeslandKennungen()
     return kennungen.join(u", "_s);
 }
 
+// Entries given on the command line replace the stored list.
+QString zeitraeumeUebernehmen(const QString &option, const QStringList &eintraege,
+                              QList<FreierZeitraum> &liste)
+{
+    if (eintraege.isEmpty())
+        return {};
+    liste.clear();
+    for (const QString &eintrag : eintraege) {
+        const ErgebnisMit<QList<FreierZeitraum>> gelesen = FreienZeitraumLesen(eintrag);
+        if (!gelesen.ok())
+            return option + u": "_s + gelesen.meldung;
+        liste += gelesen.wert;
+    }
+    return {};
+}
+
 // The stored rules with the command line's choices put in; an error message
 // when a choice cannot be understood.
 QString zusatzUebernehmen(const KalenderZusatzOptionen &zusatz, KalenderRegelEinstellungen &regeln)
@@ -41,16 +58,24 @@ QString zusatzUebernehmen(const KalenderZusatzOptionen &zusatz, KalenderRegelEin
                                                                              bundeslandKennungen());
         regeln.bundesland = *land;
     }
-    if (zusatz.herbstferien)
+    if (zusatz.herbstferien) {
+        const Regelwerk &werk = RegelwerkFuer(regeln.bundesland);
+        if (*zusatz.herbstferien && !HerbstferienMoeglich(werk))
+            return u"--herbstferien: In %1 nicht möglich. %2"_s.arg(
+                BundeslandDaten(regeln.bundesland).name, werk.keineHerbstferien);
         regeln.herbstferien = *zusatz.herbstferien;
-    if (!zusatz.frei.isEmpty()) {
-        regeln.freieTage.clear();
-        for (const QString &eintrag : zusatz.frei) {
-            const ErgebnisMit<QList<FreierZeitraum>> gelesen = FreienZeitraumLesen(eintrag);
-            if (!gelesen.ok())
-                return u"--frei: "_s + gelesen.meldung;
-            regeln.freieTage += gelesen.wert;
-        }
+    }
+    if (const QString f = zeitraeumeUebernehmen(u"--frei"_s, zusatz.frei, regeln.freieTage);
+        !f.isEmpty())
+        return f;
+    if (const QString f = zeitraeumeUebernehmen(u"--schultag"_s, zusatz.schultag, regeln.schultage);
+        !f.isEmpty())
+        return f;
+    if (zusatz.semesterferien) {
+        const ErgebnisMit<QDate> montag = SemesterferienAbLesen(*zusatz.semesterferien);
+        if (!montag.ok())
+            return u"--semesterferien: "_s + montag.meldung;
+        regeln.semesterferienAb = montag.wert;
     }
     return {};
 }

@@ -28,12 +28,16 @@ int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
 
 // The choices a command line may give beyond the stored settings, as typed:
 // the state's name ("--bundesland NAME"), the autumn break ("--herbstferien")
-// and extra free days ("--frei DATUM" or "--frei DATUM..DATUM", repeatable).
-// Unset members mean: as the stored settings say.
+// extra free days ("--frei DATUM" or "--frei DATUM..DATUM", repeatable), the
+// Monday of the semester week ("--semesterferien DATUM") and rule-free days
+// the school teaches on ("--schultag DATUM[..DATUM]", repeatable). Unset
+// members mean: as the stored settings say.
 struct KalenderZusatzOptionen {
     std::optional<QString> bundesland;
     std::optional<bool> herbstferien;
     QStringList frei;
+    std::optional<QString> semesterferien;
+    QStringList schultag;
 };
 
 // As above, with the choices of the command line in place of the stored
@@ -45,7 +49,8 @@ int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
                                    QTextStream &fehlerAusgabe);
 // The same with the stored calendar rules given. An unknown state, a
 // malformed or reversed free day: a German message, 1, and the calendar file
-// stays as it was.
+// stays as it was. So does asking for the autumn break where the state's
+// rules do not offer it: the message says why.
 int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
                                    const KalenderZusatzOptionen &zusatz,
                                    const AppSettingsRecord &einstellungen,

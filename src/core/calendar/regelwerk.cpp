@@ -23,6 +23,24 @@ const Regelwerk &RegelwerkFuer(Bundesland land)
     return regeln::allgemein();
 }
 
+bool HerbstferienMoeglich(const Regelwerk &werk)
+{
+    return werk.keineHerbstferien.isEmpty();
+}
+
+const std::vector<Erlass> &Erlasse()
+{
+    return regeln::erlasse();
+}
+
+const Erlass *ErlassFuer(Bundesland land, int schuljahr)
+{
+    for (const Erlass &e : Erlasse())
+        if (e.land == land && e.schuljahr == schuljahr)
+            return &e;
+    return nullptr;
+}
+
 std::optional<int> FesteSemesterwoche(const Regelwerk &werk)
 {
     for (const Regel &r : werk.regeln)
@@ -79,12 +97,18 @@ QString RegelAuswahlText(const KalenderRegelEinstellungen &regeln)
                 : offen == 1 ? u" (1 Regel ungeprüft)"_s
                              : u" (%1 Regeln ungeprüft)"_s.arg(offen);
     }
-    if (regeln.herbstferien)
+    if (regeln.herbstferien && HerbstferienMoeglich(werk))
         text += u", mit Herbstferien"_s;
+    if (regeln.semesterferienAb.isValid())
+        text += u", Semesterferien ab %1"_s.arg(regeln.semesterferienAb.toString(u"dd.MM.yyyy"_s));
     if (regeln.freieTage.size() == 1)
         text += u", 1 schulautonomer Zeitraum"_s;
     else if (regeln.freieTage.size() > 1)
         text += u", %1 schulautonome Zeiträume"_s.arg(regeln.freieTage.size());
+    if (regeln.schultage.size() == 1)
+        text += u", 1 Zeitraum als Schultag"_s;
+    else if (regeln.schultage.size() > 1)
+        text += u", %1 Zeiträume als Schultage"_s.arg(regeln.schultage.size());
     return text;
 }
 

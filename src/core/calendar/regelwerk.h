@@ -6,6 +6,7 @@
 
 #include "settings/kalenderregeln.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -39,15 +40,19 @@ enum class Bedingung {
     OhneHerbstferien, // the days such a school gives back for it
     MitSemesterEinstellung, // the general rules' "Semesterferien" setting
     MitJosefEinstellung,    // the general rules' "Joseftag (19. März)" setting
+    WennSamstagNachFreiemFreitag, // a Saturday whose Friday is free by any rule or choice
 };
 
 struct Quelle {
-    QString text;
+    QString text;  // law and paragraph, or the school's own evidence
     bool geprueft; // checked against the law's text; otherwise the course decree decides
+    QString fassung;    // the version read ("LGBl. Nr. 81/2021"); empty where none was read
+    QString geprueftAm; // when it was compared, "2026-12-14"; empty while unchecked
 };
 
 struct Regel {
     QString name;
+    QString grund; // why the day is free, as the calendar shows it: „Osterferien“
     Stichtag von;
     Stichtag bis;
     Wirkung wirkung;
@@ -59,9 +64,28 @@ struct Regelwerk {
     Bundesland land;
     QString gesetz; // the law that lists the free days, for the dialogs and the help
     std::vector<Regel> regeln;
+    // Why the autumn break is not offered, with its source; empty where it is.
+    QString keineHerbstferien = {};
 };
 
 const Regelwerk &RegelwerkFuer(Bundesland land);
+
+// Whether a school may ask for the autumn break under these rules.
+bool HerbstferienMoeglich(const Regelwerk &werk);
+
+// A decree that changes one school year of one state, applied on top of the
+// state's rules.
+struct Erlass {
+    Bundesland land;
+    int schuljahr;           // the school year's first year: 2026 for 2026/27
+    QDate semesterferienAb;  // the Monday the semester week moves to
+    Quelle quelle;
+};
+
+// The dated decrees, in the order they were entered.
+const std::vector<Erlass> &Erlasse();
+// The decree for the school year beginning in schuljahr, if any.
+const Erlass *ErlassFuer(Bundesland land, int schuljahr);
 
 // The week (1 to 3) of a state's semester holidays; none where the state gives
 // lehrgangsmäßige schools none. Only meaningful for the nine states: the general

@@ -6,6 +6,7 @@
 #include "util/kobtools.h"
 
 #include <QLocale>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,6 +128,8 @@ void KalenderDruck::listenZeile(const Seite &s, int i, bool farbig, int &schulta
     // A damaged file may hold a weekday past Sunday: it gets no weekday text.
     if (tag.Wochentag <= 6)
         c_.text(s.m.px(560), y, WochentagKurz[tag.Wochentag]);
+    if (const QString grund = gruende_.grund(tag); !grund.isEmpty())
+        c_.textBis(s.m.px(760), y, grund, s.m.R - s.m.px(20));
     if (farbig)
         c_.setSchriftFarbe(schwarz);
     const int regel = s.m.py(285) + i * s.lh;
@@ -219,12 +222,15 @@ void KalenderDruck::wochenTage(const Seite &s, int r, bool lehrer)
         const TDtm &tag = tage_[index_];
         const int w = tag.Wochentag;
         c_.text(s.m.R - s.m.px(datumAb[w]), s.zeileText(r), TagUndMonat(tag.Datum));
+        // The column ends a little before the next one's date; Friday's at the frame.
+        const int spaltenEnde = s.m.R - s.m.px(std::max(datumAb[w] - 340, 10));
         if (tag.Unterricht == 0) {
-            if (lehrer)
-                c_.text(s.m.R - s.m.px(unterrichtsfreiAb[w]), s.zeileText(r + 1),
-                        u"Unterrichtsfrei"_s);
-            else
-                c_.text(s.m.R - s.m.px(schulfreiAb[w]), s.zeileText(r + 1), u"Schulfrei"_s);
+            const int x = s.m.R - s.m.px(lehrer ? unterrichtsfreiAb[w] : schulfreiAb[w]);
+            c_.text(x, s.zeileText(r + 1), lehrer ? u"Unterrichtsfrei"_s : u"Schulfrei"_s);
+            // The row below is free on such a day (the student band's third row,
+            // the teacher's first lesson): the reason goes there, cut at the column's end.
+            if (const QString grund = gruende_.grund(tag); !grund.isEmpty())
+                c_.textBis(x, s.zeileText(r + 2), grund, spaltenEnde);
         }
         ++index_;
     }

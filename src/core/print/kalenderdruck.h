@@ -4,6 +4,7 @@
 // week a page). They draw the days they are given; reading the calendar file
 // and the message for a missing one belong to the caller.
 
+#include "calendar/kalendergruende.h"
 #include "calendar/tdtm.h"
 #include "canvas.h"
 #include "settings/appsettings.h"
@@ -21,6 +22,13 @@ public:
     // page on which not one row (list) or one week band (student calendar)
     // fits would never move on: such a print throws Fehler before its job
     // begins. An error while drawing ends the job and is rethrown.
+    // The reasons of the free days, from the record beside the calendar: the
+    // list names each beside its day, the week calendars keep their
+    // „Schulfrei“ and „Unterrichtsfrei“ and add it where there is room. Without
+    // them the prints are as they always were. The week calendars write it in
+    // the free row under the note, cut at the day's column.
+    void setGruende(const KalenderGruende &gruende) { gruende_ = gruende; }
+
     void Drucken(int kopien = 1);
     void SchuelerKalenderDrucken(int kopien = 1);
     void LehrerKalenderDrucken(int kopien = 1);
@@ -43,6 +51,7 @@ private:
     Canvas &c_;
     const AppSettingsRecord e_; // a copy: the settings stay fixed for the whole print
     size_t index_ = 0;
+    KalenderGruende gruende_;
 };
 
 } // namespace kob

@@ -14,6 +14,8 @@ const QString gruppe = u"Kalenderregeln"_s;
 const QString schluesselBundesland = u"Bundesland"_s;
 const QString schluesselHerbstferien = u"Herbstferien"_s;
 const QString schluesselFreieTage = u"FreieTage"_s;
+const QString schluesselSemesterferienAb = u"SemesterferienAb"_s;
+const QString schluesselSchultage = u"Schultage"_s;
 
 QDate datumLesen(const QString &text)
 {
@@ -100,6 +102,37 @@ ErgebnisMit<QList<FreierZeitraum>> FreieTageLesen(const QString &text)
     return zeitraeume;
 }
 
+FreieTageGelesen FreieTageEinzelnLesen(const QString &text)
+{
+    static const QRegularExpression trenner(u"[,;]"_s);
+    FreieTageGelesen gelesen;
+    for (const QString &eintrag : text.split(trenner, Qt::SkipEmptyParts)) {
+        if (eintrag.trimmed().isEmpty())
+            continue;
+        const ErgebnisMit<QList<FreierZeitraum>> einer = FreienZeitraumLesen(eintrag);
+        if (einer.ok())
+            gelesen.zeitraeume += einer.wert;
+        else
+            gelesen.fehler << einer.meldung;
+    }
+    return gelesen;
+}
+
+ErgebnisMit<QDate> SemesterferienAbLesen(const QString &text)
+{
+    const QString eintrag = text.trimmed();
+    if (eintrag.isEmpty())
+        return QDate();
+    const QDate tag = datumLesen(eintrag);
+    if (!tag.isValid())
+        return Ergebnis::fehler(u"Ungültiger Beginn der Semesterferien „%1“: erwartet wird "
+                                "JJJJ-MM-TT oder TT.MM.JJJJ."_s.arg(eintrag));
+    if (tag.dayOfWeek() != Qt::Monday)
+        return Ergebnis::fehler(u"Die Semesterferien beginnen an einem Montag; der %1 ist "
+                                "keiner."_s.arg(datumText(tag, false)));
+    return tag;
+}
+
 QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso)
 {
     QStringList teile;
@@ -133,11 +166,20 @@ ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
         else
             fehler << u"Ungültiger Wert für die Herbstferien in den Einstellungen."_s;
     }
-    const ErgebnisMit<QList<FreierZeitraum>> frei = FreieTageLesen(speicher.value(schluesselFreieTage).toString());
-    if (frei.ok())
-        r.freieTage = frei.wert;
+    const auto liste = [&](const QString &schluessel, const QString &was) {
+        const FreieTageGelesen gelesen = FreieTageEinzelnLesen(speicher.value(schluessel).toString());
+        for (const QString &f : gelesen.fehler)
+            fehler << f + u" Dieser Eintrag der %1 wurde verworfen."_s.arg(was);
+        return gelesen.zeitraeume;
+    };
+    r.freieTage = liste(schluesselFreieTage, u"schulautonomen Tage"_s);
+    r.schultage = liste(schluesselSchultage, u"Schultage"_s);
+    const ErgebnisMit<QDate> semester
+        = SemesterferienAbLesen(speicher.value(schluesselSemesterferienAb).toString());
+    if (semester.ok())
+        r.semesterferienAb = semester.wert;
     else
-        fehler << frei.meldung + u" Die schulautonomen Tage wurden nicht übernommen."_s;
+        fehler << semester.meldung + u" Es gilt die Woche der Regeln."_s;
     speicher.endGroup();
     if (!fehler.isEmpty())
         return {Ergebnis::fehler(fehler.join(u'\n')), r};
@@ -152,6 +194,11 @@ void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellung
     speicher.setValue(schluesselBundesland, BundeslandDaten(regeln.bundesland).kennung);
     speicher.setValue(schluesselHerbstferien, regeln.herbstferien ? 1 : 0);
     speicher.setValue(schluesselFreieTage, FreieTageText(regeln.freieTage, true));
+    speicher.setValue(schluesselSchultage, FreieTageText(regeln.schultage, true));
+    speicher.setValue(schluesselSemesterferienAb,
+                      regeln.semesterferienAb.isValid()
+                          ? regeln.semesterferienAb.toString(u"yyyy-MM-dd"_s)
+                          : QString());
     speicher.endGroup();
     speicher.sync();
 }

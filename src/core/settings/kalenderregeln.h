@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace kob {
@@ -58,6 +59,13 @@ struct FreierZeitraum {
 ErgebnisMit<QList<FreierZeitraum>> FreienZeitraumLesen(const QString &eintrag);
 // Entries separated by commas or semicolons; an empty text is an empty list.
 ErgebnisMit<QList<FreierZeitraum>> FreieTageLesen(const QString &text);
+// Reading a stored list: each entry on its own, so a bad one is named in a
+// message and dropped while the others stay.
+struct FreieTageGelesen {
+    QList<FreierZeitraum> zeitraeume;
+    QStringList fehler; // one German message per dropped entry
+};
+FreieTageGelesen FreieTageEinzelnLesen(const QString &text);
 // The list as the settings dialog shows it ("04.11.2024, 20.12.2024..23.12.2024")
 // or, with iso, as it is stored ("2024-11-04, 2024-12-20..2024-12-23").
 QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso);
@@ -66,7 +74,16 @@ struct KalenderRegelEinstellungen {
     Bundesland bundesland = Bundesland::Allgemein;
     bool herbstferien = false;
     QList<FreierZeitraum> freieTage;
+    // The teacher's corrections: the Monday the semester week begins on (it
+    // moves the rules' week, also a state's), and days the rules free that the
+    // school teaches on.
+    QDate semesterferienAb;
+    QList<FreierZeitraum> schultage;
 };
+
+// A Monday as the semester week's start: "2027-02-15" or "15.02.2027"; an
+// empty text is no date. Anything else is a German message.
+ErgebnisMit<QDate> SemesterferienAbLesen(const QString &text);
 
 // A missing group gives the defaults (Allgemein, no autumn break, no extra
 // days) without a message; a damaged value gives its default and a message

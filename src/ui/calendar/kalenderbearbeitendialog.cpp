@@ -4,6 +4,7 @@
 #include "calendar/kalenderdatei.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
+#include "util/kobtools.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -109,6 +110,7 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       tageGitter(kalenderGitter(this)), bereichAnzeige(new QLabel(this)),
+      grundAnzeige(new QLabel(this)),
       okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this)),
       zurueckKnopf(new QPushButton(u"<"_s, this)), weiterKnopf(new QPushButton(u">"_s, this)),
       prompts_(prompts), einstellungen_(einstellungen)
@@ -118,6 +120,8 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
     bereichAnzeige->setFont(fett(bereichAnzeige->font(), 13));
     bereichAnzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bereichAnzeige->setGeometry(13, tageGitter->geometry().bottom() + 6, tageGitter->width(), 20);
+    grundAnzeige->setObjectName(u"grundAnzeige"_s);
+    grundAnzeige->setGeometry(13, bereichAnzeige->geometry().bottom() + 1, tageGitter->width(), 16);
     zurueckKnopf->setGeometry(13, 418, 40, 28);
     weiterKnopf->setGeometry(61, 418, 40, 28);
     okKnopf->setGeometry(166, 418, 81, 28);
@@ -132,6 +136,8 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
             &KalenderBearbeitenDialog::zelleGewaehlt);
     connect(tageGitter, &QTableWidget::currentCellChanged, this,
             [this](int zeile, int spalte) { zelleGewaehlt(zeile, spalte); });
+    tageGitter->setMouseTracking(true);
+    connect(tageGitter, &QTableWidget::cellEntered, this, &KalenderBearbeitenDialog::grundZeigen);
     connect(tageGitter, &QTableWidget::cellDoubleClicked, this,
             &KalenderBearbeitenDialog::zelleDoppelklick);
     tageGitter->installEventFilter(this);
@@ -156,6 +162,7 @@ void KalenderBearbeitenDialog::KalDialogSetup()
         prompts_.meldung(this, u"Fehler"_s, u"Der Kalender enthält keine Tage!"_s, true);
         return;
     }
+    gruende_ = KalenderGruendeLesen(pfad, tage);
     seiten_ = KalenderSeiten(std::move(tage));
     geladenAus_ = pfad;
     ZellenFuellen();
@@ -164,6 +171,7 @@ void KalenderBearbeitenDialog::KalDialogSetup()
 void KalenderBearbeitenDialog::KalDialogFree()
 {
     seiten_ = KalenderSeiten();
+    gruende_ = KalenderGruende();
     geladenAus_.clear();
     gemerkteZeile_ = gemerkteSpalte_ = -1;
     ZellenFuellen();
@@ -187,15 +195,37 @@ void KalenderBearbeitenDialog::ZellenFuellen()
             // Only cells that hold text in the body can be chosen.
             const bool waehlbar = z > 0 && !zelle.text.isEmpty();
             item->setFlags(waehlbar ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+            item->setData(Qt::UserRole, zelle.tagIndex);
+            item->setToolTip(grundText(z, s));
         }
     }
     bereichAnzeige->setText(seiten_.bereichText(QLocale(QLocale::German)));
+    grundZeigen(gemerkteZeile_, gemerkteSpalte_);
+}
+
+QString KalenderBearbeitenDialog::grundText(int zeile, int spalte) const
+{
+    const QTableWidgetItem *item = tageGitter->item(zeile, spalte);
+    const int index = item ? item->data(Qt::UserRole).toInt() : -1;
+    if (index < 0 || size_t(index) >= seiten_.Tage().size())
+        return {};
+    const TDtm &tag = seiten_.Tage()[size_t(index)];
+    const QString grund = gruende_.grund(tag);
+    if (grund.isEmpty())
+        return {};
+    return DatumAusWert(tag.Datum).toString(u"dd.MM.yyyy"_s) + u": "_s + grund;
+}
+
+void KalenderBearbeitenDialog::grundZeigen(int zeile, int spalte)
+{
+    grundAnzeige->setText(grundText(zeile, spalte));
 }
 
 void KalenderBearbeitenDialog::zelleGewaehlt(int zeile, int spalte)
 {
     gemerkteZeile_ = zeile;
     gemerkteSpalte_ = spalte;
+    grundZeigen(zeile, spalte);
 }
 
 void KalenderBearbeitenDialog::zelleDoppelklick(int zeile, int spalte)

@@ -1,9 +1,11 @@
 #pragma once
 // "Kalender bearbeiten": the course calendar as 12-week pages; a double click
-// or the space key switches a day between lessons and no lessons, OK writes
+// or the space key switches a day between lessons and no lessons, a free day
+// says why in its tooltip and the status line, OK writes
 // the calendar back, Abbrechen forgets the changes. The calendar is loaded
 // each time the dialog is shown and released when it closes.
 
+#include "calendar/kalendergruende.h"
 #include "calendar/kalenderseiten.h"
 
 #include <QDialog>
@@ -41,6 +43,7 @@ public:
 
     QTableWidget *tageGitter;
     QLabel *bereichAnzeige;
+    QLabel *grundAnzeige; // the status line: why the day under the mouse or chosen is free
     QPushButton *okKnopf; // OK
     QPushButton *abbrechenKnopf; // Abbrechen
     QPushButton *zurueckKnopf; // "<"
@@ -59,10 +62,14 @@ private:
     void zelleDoppelklick(int zeile, int spalte);
     bool tasteGedrueckt(const QKeyEvent &taste);
     void okGeklickt();
+    // The reason of the day in that cell, as the status line and the tooltip show it.
+    QString grundText(int zeile, int spalte) const;
+    void grundZeigen(int zeile, int spalte);
 
     Prompts &prompts_;
     const AppSettingsRecord &einstellungen_;
     KalenderSeiten seiten_;
+    KalenderGruende gruende_; // from the record beside the calendar; none without it
     QString geladenAus_; // the file the days came from, written back on OK
     int gemerkteZeile_ = -1;
     int gemerkteSpalte_ = -1;

@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The rows for the state's rules below the classic controls of the "Kalender" page.
-constexpr int ZusatzHoehe = 104;
+constexpr int ZusatzHoehe = 172;
 
 // Every control carries its member name as object name, so it can be found by it.
 template <typename T> T *benannt(T *element, const char *name, const QRect &ort)
@@ -181,9 +181,34 @@ void EinstellungsDialog::seiteKalenderRegeln()
     freieTageBeschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     freieTageBeschriftung->setBuddy(freieTageFeld);
 
-    regelHinweis = benannt(new QLabel(seite), "regelHinweis", {8, 296, 345, 36});
+    semesterferienAbFeld = textfeld("semesterferienAbFeld", {120, 296, 233, 21}, seite);
+    semesterferienAbFeld->setPlaceholderText(u"ein Montag, z. B. 15.02.2027"_s);
+    semesterferienAbFeld->setToolTip(u"Verlegt die Semesterferien der Regeln auf die Woche ab "
+                                     "diesem Montag, auch bei einem Bundesland."_s);
+    semesterferienAbBeschriftung = regelBeschriftung("semesterferienAbBeschriftung",
+                                                u"Semesterferien ab:"_s, 296, semesterferienAbFeld);
+
+    schultageFeld = textfeld("schultageFeld", {120, 320, 233, 21}, seite);
+    schultageFeld->setPlaceholderText(u"z. B. 30.03.2027, 18.05.2027"_s);
+    schultageFeld->setToolTip(u"Tage, die nach den Regeln frei wären, an denen die Schule "
+                              "unterrichtet."_s);
+    schultageBeschriftung = regelBeschriftung("schultageBeschriftung", u"Schultage:"_s, 320,
+                                         schultageFeld);
+
+    regelHinweis = benannt(new QLabel(seite), "regelHinweis", {8, 344, 345, 48});
     regelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     regelHinweis->setWordWrap(true);
+}
+
+QLabel *EinstellungsDialog::regelBeschriftung(const char *name, const QString &text, int y,
+                                         QWidget *feld)
+{
+    auto *l = new QLabel(text, kalenderSeite);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(8, y, 108, 21);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setBuddy(feld);
+    return l;
 }
 
 Bundesland EinstellungsDialog::gewaehltesLand() const
@@ -221,20 +246,47 @@ void EinstellungsDialog::landesVorgabenZeigen()
     for (QWidget *vorgabe : std::initializer_list<QWidget *>{semesterferien, joseftag,
                                                              semesterwocheWahl})
         vorgabe->setEnabled(allgemein);
-    regelHinweis->setText(allgemein ? PruefHinweis(werk)
-                                    : werk.gesetz + u": "_s + PruefHinweis(werk));
+    herbstferienZeigen(werk);
+    QString hinweis = allgemein ? PruefHinweis(werk) : werk.gesetz + u": "_s + PruefHinweis(werk);
+    if (!HerbstferienMoeglich(werk))
+        hinweis += u" "_s + werk.keineHerbstferien;
+    regelHinweis->setText(hinweis);
     regelHinweis->setToolTip(UngepruefteRegelnText(werk));
+}
+
+// Where the rules free both Tuesdays and know no autumn break, it is not
+// offered: greyed, unticked, the reason in its tooltip. The choice comes back
+// with a state that offers it.
+void EinstellungsDialog::herbstferienZeigen(const Regelwerk &werk)
+{
+    const bool moeglich = HerbstferienMoeglich(werk);
+    if (herbstferienFrei->isEnabled() && !moeglich)
+        herbstferienGewuenscht = herbstferienFrei->isChecked();
+    if (!herbstferienFrei->isEnabled() && moeglich)
+        herbstferienFrei->setChecked(herbstferienGewuenscht);
+    if (!moeglich)
+        herbstferienFrei->setChecked(false);
+    herbstferienFrei->setEnabled(moeglich);
+    herbstferienFrei->setToolTip(moeglich ? u"Eine Schule mit Herbstferien unterrichtet dafür am "
+                                            "Dienstag nach Ostern und am Dienstag nach Pfingsten."_s
+                                          : werk.keineHerbstferien);
 }
 
 bool EinstellungsDialog::FreieTagePruefen()
 {
-    const ErgebnisMit<QList<FreierZeitraum>> gelesen = FreieTageLesen(freieTageFeld->text());
-    if (gelesen.ok())
-        return true;
-    seiten->setCurrentWidget(kalenderSeite);
-    freieTageFeld->setFocus();
-    prompts.meldung(this, u"Meldung"_s, gelesen.meldung);
-    return false;
+    const auto melden = [this](QLineEdit *feld, const QString &meldung) {
+        seiten->setCurrentWidget(kalenderSeite);
+        feld->setFocus();
+        prompts.meldung(this, u"Meldung"_s, meldung);
+        return false;
+    };
+    if (const auto frei = FreieTageLesen(freieTageFeld->text()); !frei.ok())
+        return melden(freieTageFeld, frei.meldung);
+    if (const auto ab = SemesterferienAbLesen(semesterferienAbFeld->text()); !ab.ok())
+        return melden(semesterferienAbFeld, ab.meldung);
+    if (const auto schul = FreieTageLesen(schultageFeld->text()); !schul.ok())
+        return melden(schultageFeld, u"Schultage: "_s + schul.meldung);
+    return true;
 }
 
 void EinstellungsDialog::seiteDrucken()
@@ -311,9 +363,13 @@ void EinstellungsDialog::SetupForm()
         const QSignalBlocker still(bundeslandWahl);
         bundeslandWahl->setCurrentIndex(bundeslandWahl->findData(int(r.bundesland)));
     }
-    landesVorgabenZeigen();
+    herbstferienGewuenscht = r.herbstferien;
+    herbstferienFrei->setEnabled(true);
     herbstferienFrei->setChecked(r.herbstferien);
+    landesVorgabenZeigen();
     freieTageFeld->setText(FreieTageText(r.freieTage, false));
+    semesterferienAbFeld->setText(r.semesterferienAb.toString(u"dd.MM.yyyy"_s));
+    schultageFeld->setText(FreieTageText(r.schultage, false));
 }
 
 void EinstellungsDialog::EinstellungenSpeichern()
@@ -348,10 +404,16 @@ void EinstellungsDialog::EinstellungenSpeichern()
 
     KalenderRegelEinstellungen &r = einstellungen.regeln;
     r.bundesland = gewaehltesLand();
-    r.herbstferien = herbstferienFrei->isChecked();
-    const ErgebnisMit<QList<FreierZeitraum>> frei = FreieTageLesen(freieTageFeld->text());
-    if (frei.ok()) // OK refuses a malformed list before it gets here
+    // Not offered, the choice is kept for a state that offers it.
+    r.herbstferien = herbstferienFrei->isEnabled() ? herbstferienFrei->isChecked()
+                                                   : herbstferienGewuenscht;
+    // OK refuses a malformed entry before it gets here.
+    if (const auto frei = FreieTageLesen(freieTageFeld->text()); frei.ok())
         r.freieTage = frei.wert;
+    if (const auto ab = SemesterferienAbLesen(semesterferienAbFeld->text()); ab.ok())
+        r.semesterferienAb = ab.wert;
+    if (const auto schul = FreieTageLesen(schultageFeld->text()); schul.ok())
+        r.schultage = schul.wert;
     emit einstellungenGespeichert();
 }
 

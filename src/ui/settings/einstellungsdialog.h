@@ -18,6 +18,8 @@ class QTabWidget;
 
 namespace kob {
 
+struct Regelwerk;
+
 class Prompts;
 class RadioGruppe;
 struct Programmeinstellungen;
@@ -36,6 +38,8 @@ public:
     // state chosen, the semester and 19 March settings keep their own values.
     void EinstellungenSpeichern();
     // The extra free days as typed; a malformed entry is shown and refused.
+    // The lists and the Monday on the Kalender page; a malformed one is named
+    // in a message and gets the focus.
     bool FreieTagePruefen();
     // "Textfarbe": a confirmed colour becomes einstellungen.werte.Textfarbe at once.
     void textfarbeWaehlen();
@@ -72,7 +76,11 @@ public:
     QCheckBox *herbstferienFrei;
     QLabel *freieTageBeschriftung;
     QLineEdit *freieTageFeld;      // "04.11.2024, 20.12.2024..23.12.2024"
-    QLabel *regelHinweis;      // how far the chosen rules are checked
+    QLabel *semesterferienAbBeschriftung;
+    QLineEdit *semesterferienAbFeld; // a Monday that moves the rules' semester week
+    QLabel *schultageBeschriftung;
+    QLineEdit *schultageFeld;        // rule-free days the school teaches on
+    QLabel *regelHinweis;      // how far the chosen rules are checked, why no autumn break
 
     QCheckBox *farbigDrucken;
     QCheckBox *komprimiertDrucken;
@@ -102,6 +110,8 @@ private:
     Bundesland gewaehltesLand() const;
     void bundeslandGewechselt();
     void landesVorgabenZeigen();
+    void herbstferienZeigen(const Regelwerk &werk);
+    QLabel *regelBeschriftung(const char *name, const QString &text, int y, QWidget *feld);
 
     // The general rules' own choices, kept while a state shows its fixed ones.
     struct EigeneVorgaben {
@@ -110,6 +120,8 @@ private:
         int woche = 0;
     };
     EigeneVorgaben eigeneVorgaben;
+    // The autumn break as chosen, kept while a state that does not offer it is shown.
+    bool herbstferienGewuenscht = false;
     Bundesland angezeigtesLand = Bundesland::Allgemein;
 
     Programmeinstellungen &einstellungen;

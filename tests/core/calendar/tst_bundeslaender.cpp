@@ -33,22 +33,30 @@ struct Land {
     QList<Tag> weitereFreieTage; // free without the holiday flag
     int semesterwoche;           // 0: none for lehrgangsmäßige schools
     bool semesterBisSamstag;     // otherwise Monday to Friday
-    bool dienstageFrei;          // Easter and Whit Tuesday (without the autumn break)
-    bool pfingstferien;          // Saturday before Whitsun; otherwise Whit Monday only
+    bool herbstferienMoeglich;   // the autumn break is offered, for the two Tuesdays
+    int osterferienAb;           // days from Easter Sunday: -8 Saturday, -6 Holy Week Monday
+    bool osterdienstag;          // free (without the autumn break)
+    bool pfingstsamstag;         // the Saturday before Whitsun is free
+    bool pfingstdienstag;        // free (without the autumn break)
 };
 
 const QList<Land> &laender()
 {
     static const QList<Land> liste = {
-        {Bundesland::Burgenland, {{2, 11}, {11, 11}}, 2, true, true, true},
-        {Bundesland::Kaernten, {{2, 11}, {19, 3}, {10, 10}}, 0, true, true, true},
-        {Bundesland::Niederoesterreich, {{2, 11}, {15, 11}}, 1, true, true, true},
-        {Bundesland::Oberoesterreich, {{2, 11}, {4, 5}}, 3, true, true, true},
-        {Bundesland::Salzburg, {{2, 11}, {24, 9}}, 2, false, false, false},
-        {Bundesland::Steiermark, {{2, 11}, {19, 3}}, 3, true, true, true},
-        {Bundesland::Tirol, {{2, 11}, {19, 3}}, 2, true, true, true},
-        {Bundesland::Vorarlberg, {{2, 11}, {19, 3}}, 2, true, true, true},
-        {Bundesland::Wien, {{2, 11}, {15, 11}}, 1, true, true, true},
+        // The law frees both Tuesdays outright and knows no autumn break.
+        {Bundesland::Burgenland, {{2, 11}, {11, 11}}, 2, true, false, -8, true, true, true},
+        {Bundesland::Kaernten, {{2, 11}, {19, 3}, {10, 10}}, 0, true, false, -8, true, true, true},
+        {Bundesland::Steiermark, {{2, 11}, {19, 3}}, 3, true, false, -8, true, true, true},
+        // The schools' own pages: no autumn break; Oberösterreich teaches on
+        // Whit Tuesday, Salzburg's Easter holidays begin on Holy Week Monday
+        // and its Whitsun holidays are Monday and Tuesday.
+        {Bundesland::Oberoesterreich, {{2, 11}, {4, 5}}, 3, true, false, -8, true, true, false},
+        {Bundesland::Salzburg, {{2, 11}, {24, 9}}, 2, false, false, -6, true, false, true},
+        // Not found: the autumn break trades the two Tuesdays, as before.
+        {Bundesland::Niederoesterreich, {{2, 11}, {15, 11}}, 1, true, true, -8, true, true, true},
+        {Bundesland::Tirol, {{2, 11}, {19, 3}}, 2, true, true, -8, true, true, true},
+        {Bundesland::Vorarlberg, {{2, 11}, {19, 3}}, 2, true, true, -8, true, true, true},
+        {Bundesland::Wien, {{2, 11}, {15, 11}}, 1, true, true, -8, true, true, true},
     };
     return liste;
 }
@@ -195,12 +203,15 @@ void TestBundeslaender::ostern()
                     QVERIFY2(jahr.unterricht(d) == erwartet,
                              qPrintable(text(d) + (herbst ? u" mit Herbstferien"_s : QString())));
             };
+            const bool getauscht = herbst && l.herbstferienMoeglich;
             pruefe(-9, true); // Friday before the Saturday before Palm Sunday
-            for (int v = -8; v <= 1; ++v)
+            for (int v = -8; v < l.osterferienAb; ++v)
+                pruefe(v, v == -7 ? false : true); // Palm Sunday is a Sunday
+            for (int v = l.osterferienAb; v <= 1; ++v)
                 QVERIFY2(!jahr.unterricht(e.addDays(v)), qPrintable(text(e.addDays(v))));
             QVERIFY(jahr.feiertag(e.addDays(1)));
             QVERIFY(!jahr.feiertag(e.addDays(-2))); // Good Friday: free, but no legal holiday
-            pruefe(2, herbst || !l.dienstageFrei);
+            pruefe(2, getauscht || !l.osterdienstag);
             pruefe(3, true);
             // Ascension, a Thursday: the Friday and Saturday after are school days.
             QVERIFY(!jahr.unterricht(e.addDays(39)) && jahr.feiertag(e.addDays(39)));
@@ -208,9 +219,9 @@ void TestBundeslaender::ostern()
             pruefe(41, true);
             // Whitsun
             pruefe(47, true);
-            pruefe(48, !l.pfingstferien);
+            pruefe(48, !l.pfingstsamstag);
             QVERIFY(!jahr.unterricht(e.addDays(50)) && jahr.feiertag(e.addDays(50)));
-            pruefe(51, herbst || !l.dienstageFrei);
+            pruefe(51, getauscht || !l.pfingstdienstag);
             pruefe(52, true);
             // Corpus Christi
             QVERIFY(!jahr.unterricht(e.addDays(60)) && jahr.feiertag(e.addDays(60)));
@@ -232,7 +243,10 @@ void TestBundeslaender::semesterwoche()
                 QVERIFY2(jahr.unterricht(d) == (d.dayOfWeek() != Qt::Sunday), qPrintable(text(d)));
             continue;
         }
-        const QDate montag = ersterMontagImFebruar(y).addDays(7 * (l.semesterwoche - 1));
+        // A decree for one school year moves the week (checked day by day in tst_schuljahre).
+        const Erlass *erlass = ErlassFuer(l.land, y - 1);
+        const QDate montag = erlass ? erlass->semesterferienAb
+                                    : ersterMontagImFebruar(y).addDays(7 * (l.semesterwoche - 1));
         QVERIFY2(jahr.unterricht(montag.addDays(-3)), qPrintable(text(montag.addDays(-3))));
         for (int v = 0; v <= 4; ++v) {
             QVERIFY2(!jahr.unterricht(montag.addDays(v)), qPrintable(text(montag.addDays(v))));
@@ -344,24 +358,29 @@ void TestBundeslaender::herbstferien()
 {
     QFETCH(int, land);
     const Bundesland b = Bundesland(land);
-    // Salzburg frees neither Tuesday; the general rules and the other states free both.
-    const bool dienstage = b != Bundesland::Salzburg;
+    const bool allgemein = b == Bundesland::Allgemein;
+    const bool moeglich = allgemein || ::land(b).herbstferienMoeglich;
+    QCOMPARE(HerbstferienMoeglich(RegelwerkFuer(b)), moeglich);
+    QCOMPARE(RegelwerkFuer(b).keineHerbstferien.isEmpty(), moeglich);
     const Schuljahr ohne(b, 2024, false);
     const Schuljahr mit(b, 2024, true);
     // 27 October 2024 is a Sunday; 28 to 31 October a Monday to a Thursday.
     for (QDate d(2024, 10, 28); d <= QDate(2024, 10, 31); d = d.addDays(1)) {
         QVERIFY2(ohne.unterricht(d), qPrintable(text(d)));
-        QVERIFY2(!mit.unterricht(d), qPrintable(text(d)));
+        QVERIFY2(mit.unterricht(d) == !moeglich, qPrintable(text(d)));
         QVERIFY(!mit.feiertag(d));
     }
     QVERIFY(mit.unterricht({2024, 10, 25}));
     QVERIFY(!mit.unterricht({2024, 10, 26}) && mit.feiertag({2024, 10, 26}));
     // What a school with the autumn break teaches instead: Easter Tuesday
-    // (22 April 2025) and Whit Tuesday (10 June 2025).
-    for (const QDate d : {QDate(2025, 4, 22), QDate(2025, 6, 10)}) {
-        QVERIFY2(ohne.unterricht(d) == !dienstage, qPrintable(text(d)));
-        QVERIFY2(mit.unterricht(d), qPrintable(text(d)));
-    }
+    // (22 April 2025) and Whit Tuesday (10 June 2025). Where the break is not
+    // offered, asking for it changes nothing.
+    const bool osterdienstag = allgemein || ::land(b).osterdienstag;
+    const bool pfingstdienstag = allgemein || ::land(b).pfingstdienstag;
+    QCOMPARE(ohne.unterricht({2025, 4, 22}), !osterdienstag);
+    QCOMPARE(ohne.unterricht({2025, 6, 10}), !pfingstdienstag);
+    QCOMPARE(mit.unterricht({2025, 4, 22}), moeglich || !osterdienstag);
+    QCOMPARE(mit.unterricht({2025, 6, 10}), moeglich || !pfingstdienstag);
 }
 
 void TestBundeslaender::freieTageAmRandDesLehrgangs()
@@ -410,11 +429,20 @@ void TestBundeslaender::quellenUndPruefung()
         for (const Regel &r : werk.regeln)
             QVERIFY2(!r.name.isEmpty() && !r.quelle.text.isEmpty(), qPrintable(e.kennung));
     }
-    // Checked against the law's text in Steiermark: everything but the autumn
-    // break, which its law does not name.
-    const auto ungeprueft = UngepruefteRegeln(RegelwerkFuer(Bundesland::Steiermark));
-    QCOMPARE(ungeprueft.size(), size_t(1));
-    QVERIFY(ungeprueft.front()->name.startsWith(u"Herbstferien"_s));
+    // Checked against the law's text in Steiermark, each rule with the version
+    // read and the day it was compared.
+    const Regelwerk &steiermark = RegelwerkFuer(Bundesland::Steiermark);
+    QVERIFY(UngepruefteRegeln(steiermark).empty());
+    for (const Regel &r : steiermark.regeln) {
+        QVERIFY2(r.quelle.text.contains(u"StBSOG 1979 § 44 Abs. 2 lit."_s), qPrintable(r.name));
+        QVERIFY2(!r.quelle.fassung.isEmpty(), qPrintable(r.name));
+        QVERIFY2(QDate::fromString(r.quelle.geprueftAm, u"yyyy-MM-dd"_s).isValid(),
+                 qPrintable(r.name));
+    }
+    // An unchecked rule never claims a day it was checked.
+    for (const BundeslandEintrag &e : Bundeslaender())
+        for (const Regel *r : UngepruefteRegeln(RegelwerkFuer(e.land)))
+            QVERIFY2(r->quelle.geprueftAm.isEmpty(), qPrintable(r->name));
     // Not found for Berufsschulen: every rule stays unchecked.
     for (const Bundesland b : {Bundesland::Niederoesterreich, Bundesland::Oberoesterreich,
                                Bundesland::Salzburg, Bundesland::Tirol, Bundesland::Vorarlberg}) {

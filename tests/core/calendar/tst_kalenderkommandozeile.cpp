@@ -4,6 +4,7 @@
 
 #include "calendar/kalenderdatei.h"
 #include "calendar/kalendererstellung.h"
+#include "calendar/kalendergruende.h"
 #include "calendar/kalenderkommandozeile.h"
 #include "settings/appsettings.h"
 #include "settings/kalenderregeln.h"
@@ -45,6 +46,8 @@ const QString bis = u"2024-11-22"_s;
 
 } // namespace
 
+Q_DECLARE_METATYPE(KalenderZusatzOptionen)
+
 class TestKalenderKommandozeile : public QObject {
     Q_OBJECT
 
@@ -70,6 +73,7 @@ private slots:
     {
         pfad_ = tmp_.filePath(u"Kalender.str"_s);
         QFile::remove(pfad_);
+        QFile::remove(KalenderGruendePfad(pfad_));
     }
 
     void ohneAngabenGeltenDieGespeichertenRegeln()
@@ -134,41 +138,139 @@ private slots:
 
     void falscheAngabenBehaltenDenKalender_data()
     {
-        QTest::addColumn<QString>("bundesland");
-        QTest::addColumn<QStringList>("frei");
+        QTest::addColumn<KalenderZusatzOptionen>("zusatz");
         QTest::addColumn<QString>("meldung");
-
-        QTest::newRow("unknown state") << u"bayern"_s << QStringList()
-                                       << u"Unbekanntes Bundesland „bayern“"_s;
-        QTest::newRow("empty state") << u""_s << QStringList() << u"Unbekanntes Bundesland"_s;
-        QTest::newRow("malformed date") << QString() << QStringList{u"2024-11-31"_s}
-                                        << u"--frei: Ungültiger freier Tag „2024-11-31“"_s;
-        QTest::newRow("no date at all") << QString() << QStringList{u"morgen"_s}
-                                        << u"Ungültiger freier Tag „morgen“"_s;
-        QTest::newRow("open range") << QString() << QStringList{u"2024-11-04.."_s}
-                                    << u"Ungültiger freier Tag"_s;
-        QTest::newRow("reversed range")
-            << QString() << QStringList{u"2024-11-04"_s, u"2024-11-08..2024-11-05"_s}
-            << u"„2024-11-08..2024-11-05“ endet vor seinem Anfang"_s;
+        const auto zeile = [](const char *name, std::optional<QString> land, bool herbst,
+                              QStringList frei, std::optional<QString> semester,
+                              QStringList schultag, const QString &meldung) {
+            KalenderZusatzOptionen z;
+            z.bundesland = land;
+            if (herbst)
+                z.herbstferien = true;
+            z.frei = frei;
+            z.semesterferien = semester;
+            z.schultag = schultag;
+            QTest::newRow(name) << z << meldung;
+        };
+        zeile("unknown state", u"bayern"_s, false, {}, {}, {}, u"Unbekanntes Bundesland „bayern“"_s);
+        zeile("empty state", u""_s, false, {}, {}, {}, u"Unbekanntes Bundesland"_s);
+        zeile("malformed date", {}, false, {u"2024-11-31"_s}, {}, {},
+              u"--frei: Ungültiger freier Tag „2024-11-31“"_s);
+        zeile("no date at all", {}, false, {u"morgen"_s}, {}, {}, u"Ungültiger freier Tag „morgen“"_s);
+        zeile("open range", {}, false, {u"2024-11-04.."_s}, {}, {}, u"Ungültiger freier Tag"_s);
+        zeile("reversed range", {}, false, {u"2024-11-04"_s, u"2024-11-08..2024-11-05"_s}, {}, {},
+              u"„2024-11-08..2024-11-05“ endet vor seinem Anfang"_s);
+        // The law frees both Tuesdays and knows no autumn break: no trade.
+        zeile("autumn break in Steiermark", u"steiermark"_s, true, {}, {}, {},
+              u"--herbstferien: In Steiermark nicht möglich. Keine Herbstferien: StBSOG 1979"_s);
+        zeile("autumn break in Burgenland", u"burgenland"_s, true, {}, {}, {},
+              u"In Burgenland nicht möglich"_s);
+        zeile("autumn break in Kärnten", u"kaernten"_s, true, {}, {}, {},
+              u"In Kärnten nicht möglich. Keine Herbstferien: K-SchG § 80"_s);
+        zeile("autumn break in Salzburg", u"salzburg"_s, true, {}, {}, {},
+              u"„Berufsschulen haben keine Herbstferien“"_s);
+        zeile("semester week on a Tuesday", {}, false, {}, u"2025-02-11"_s, {},
+              u"--semesterferien: Die Semesterferien beginnen an einem Montag"_s);
+        zeile("semester week no date", {}, false, {}, u"Februar"_s, {},
+              u"--semesterferien: Ungültiger Beginn der Semesterferien „Februar“"_s);
+        zeile("school day malformed", {}, false, {}, {}, {u"2024-11-04"_s, u"2024-02-30"_s},
+              u"--schultag: Ungültiger freier Tag „2024-02-30“"_s);
     }
 
     void falscheAngabenBehaltenDenKalender()
     {
-        QFETCH(QString, bundesland);
-        QFETCH(QStringList, frei);
+        QFETCH(KalenderZusatzOptionen, zusatz);
         QFETCH(QString, meldung);
 
         const QByteArray alt = "der bisherige Kalender";
         dateiSchreiben(pfad_, alt);
-        KalenderZusatzOptionen zusatz;
-        if (!bundesland.isNull())
-            zusatz.bundesland = bundesland;
-        zusatz.frei = frei;
         QCOMPARE(aufruf(zusatz, regeln(Bundesland::Allgemein)), 1);
         QVERIFY2(ausgabe_.contains(meldung), qPrintable(ausgabe_));
         QVERIFY2(ausgabe_.contains(u"Der bisherige Kalender bleibt erhalten."_s),
                  qPrintable(ausgabe_));
         QCOMPARE(dateiInhalt(pfad_), alt);
+        QVERIFY(!QFile::exists(KalenderGruendePfad(pfad_)));
+    }
+
+    void herbstferienWoSieGelten()
+    {
+        // Where the trade exists the option is taken as before.
+        KalenderZusatzOptionen zusatz;
+        zusatz.bundesland = u"tirol"_s;
+        zusatz.herbstferien = true;
+        QCOMPARE(aufruf(zusatz, regeln(Bundesland::Allgemein)), 0);
+        QCOMPARE(dateiInhalt(pfad_), erwartet(regeln(Bundesland::Tirol, true)));
+        QVERIFY(dateiInhalt(pfad_) != erwartet(regeln(Bundesland::Tirol, false)));
+        // Switching it off is never refused.
+        zusatz.bundesland = u"steiermark"_s;
+        zusatz.herbstferien = false;
+        QCOMPARE(aufruf(zusatz, regeln(Bundesland::Allgemein)), 0);
+        QCOMPARE(dateiInhalt(pfad_), erwartet(regeln(Bundesland::Steiermark)));
+    }
+
+    // The teacher's corrections over a winter and spring course of 2027.
+    void korrekturenDerRegeln_data()
+    {
+        QTest::addColumn<QString>("bundesland");
+        QTest::addColumn<QString>("semesterferien"); // null: not given
+        QTest::addColumn<QStringList>("schultag");
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<bool>("unterricht");
+        QTest::addColumn<QString>("grund");
+        const QString stmk = u"steiermark"_s;
+        const QString ohne;
+        QTest::newRow("law's week") << stmk << ohne << QStringList() << QDate(2027, 2, 15) << false
+                                    << u"Semesterferien"_s;
+        QTest::newRow("moved week, new Monday")
+            << stmk << u"2027-02-08"_s << QStringList() << QDate(2027, 2, 8) << false
+            << u"Semesterferien"_s;
+        QTest::newRow("moved week, its Saturday")
+            << stmk << u"08.02.2027"_s << QStringList() << QDate(2027, 2, 13) << false
+            << u"Semesterferien"_s;
+        QTest::newRow("moved week, the law's week taught")
+            << stmk << u"2027-02-08"_s << QStringList() << QDate(2027, 2, 15) << true << QString();
+        QTest::newRow("Vorarlberg's decree") << u"vorarlberg"_s << ohne << QStringList()
+                                             << QDate(2027, 2, 15) << false << u"Semesterferien"_s;
+        QTest::newRow("Vorarlberg, the law's week taught")
+            << u"vorarlberg"_s << ohne << QStringList() << QDate(2027, 2, 8) << true << QString();
+        QTest::newRow("Vorarlberg, the teacher over the decree")
+            << u"vorarlberg"_s << u"2027-02-22"_s << QStringList() << QDate(2027, 2, 15) << true
+            << QString();
+        QTest::newRow("Easter Tuesday taught")
+            << stmk << ohne << QStringList{u"2027-03-30"_s} << QDate(2027, 3, 30) << true
+            << QString();
+        QTest::newRow("a range taught, inside")
+            << stmk << ohne << QStringList{u"2027-03-30"_s, u"2027-03-22..2027-03-24"_s}
+            << QDate(2027, 3, 23) << true << QString();
+        QTest::newRow("a range taught, the day after")
+            << stmk << ohne << QStringList{u"2027-03-22..2027-03-24"_s} << QDate(2027, 3, 25)
+            << false << u"Osterferien"_s;
+    }
+
+    void korrekturenDerRegeln()
+    {
+        QFETCH(QString, bundesland);
+        QFETCH(QString, semesterferien);
+        QFETCH(QStringList, schultag);
+        QFETCH(QDate, tag);
+        QFETCH(bool, unterricht);
+        QFETCH(QString, grund);
+        KalenderZusatzOptionen zusatz;
+        zusatz.bundesland = bundesland;
+        if (!semesterferien.isNull())
+            zusatz.semesterferien = semesterferien;
+        zusatz.schultag = schultag;
+        QString ausgabe;
+        QTextStream strom(&ausgabe);
+        QCOMPARE(KalenderErstellenKommandozeile(u"2027-01-11"_s, u"2027-04-09"_s, zusatz,
+                                                einstellungen(pfad_), regeln(Bundesland::Allgemein),
+                                                strom),
+                 0);
+        QVERIFY2(ausgabe.isEmpty(), qPrintable(ausgabe));
+        const std::vector<TDtm> tage = KalenderAusBytes(dateiInhalt(pfad_));
+        const TDtm &t = tage[size_t(QDate(2027, 1, 11).daysTo(tag))];
+        QCOMPARE(t.Unterricht, quint16(unterricht ? 1 : 0));
+        QCOMPARE(KalenderGruendeLesen(pfad_, tage).grund(t), grund);
     }
 
     void falscheDatenGehenVor()

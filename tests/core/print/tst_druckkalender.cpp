@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QtTest>
+#include <map>
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
@@ -60,12 +61,26 @@ std::vector<Aufruf> beginnendMit(const RecordingCanvas &c, const QString &anfang
 
 const QDate montag(2009, 9, 7);
 
+// The reasons of the given days of the list t.
+KalenderGruende gruende(const std::vector<TDtm> &t, const std::map<int, QString> &jeTag)
+{
+    KalenderGruende g;
+    for (const auto &[i, grund] : jeTag)
+        g.gruende[DatumAusWert(t[size_t(i)].Datum)] = grund;
+    return g;
+}
+
 } // namespace
 
 class TestDruckKalender : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void gruendeInDerListe();
+    void gruendeImSchuelerkalender();
+    void gruendeImLehrerkalender_data();
+    void gruendeImLehrerkalender();
 
     void listeFarben();
     void listeFarbflag_data();
@@ -582,6 +597,80 @@ void TestDruckKalender::wochentagAusserhalbInWochen()
     dl.LehrerKalenderDrucken();
     QCOMPARE(l.beendeteJobs(), 1);
     QVERIFY(texte(l, u"09. Sept."_s).empty());
+}
+
+void TestDruckKalender::gruendeInDerListe()
+{
+    auto t = tage(montag, 7);
+    t[1].Unterricht = 0; // Tuesday
+    const KalenderGruende g = gruende(t, {{1, u"Landespatron hl. Leopold"_s},
+                                          {2, u"kein freier Tag"_s}, // a school day: not printed
+                                          {5, u"Samstag nach schulfreiem Freitag"_s}});
+    RecordingCanvas ohne(300, 300, 2400, 3400, 2);
+    KalenderDruck(t, ohne, einstellungen()).Drucken();
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.setGruende(g);
+    d.Drucken();
+    const auto leopold = texte(c, u"Landespatron hl. Leopold"_s);
+    QCOMPARE(leopold.size(), size_t(1));
+    QCOMPARE(leopold[0].x, 760);
+    QCOMPARE(leopold[0].y, texte(c, u"08.09.09"_s)[0].y);
+    QVERIFY(leopold[0].x2 > leopold[0].x); // cut at the frame
+    QCOMPARE(texte(c, u"Samstag nach schulfreiem Freitag"_s)[0].y, texte(c, u"12.09.09"_s)[0].y);
+    QVERIFY(texte(c, u"kein freier Tag"_s).empty());
+    // Everything else as without reasons.
+    QCOMPARE(c.texte().size(), ohne.texte().size() + 2);
+}
+
+void TestDruckKalender::gruendeImSchuelerkalender()
+{
+    auto t = tage(montag, 7);
+    t[4].Unterricht = 0; // Friday
+    t[0].Unterricht = 0; // Monday, without a reason
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.setGruende(gruende(t, {{4, u"Herbstferien"_s}}));
+    d.SchuelerKalenderDrucken();
+    QCOMPARE(texte(c, u"Schulfrei"_s).size(), size_t(2));
+    const auto grund = texte(c, u"Herbstferien"_s);
+    QCOMPARE(grund.size(), size_t(1));
+    // Under „Schulfrei“, in the band's free row, cut before the frame.
+    QCOMPARE(grund[0].x, 4700 - 620);
+    QCOMPARE(grund[0].y, 690 + 2 * 100);
+    QCOMPARE(grund[0].x2, 4700 - 20);
+}
+
+void TestDruckKalender::gruendeImLehrerkalender_data()
+{
+    QTest::addColumn<int>("tag"); // Monday 0 to Friday 4
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("ende"); // where the column ends
+    QTest::newRow("Monday") << 0 << 4700 - 3520 << 4700 - 2720;
+    QTest::newRow("Wednesday") << 2 << 4700 - 2120 << 4700 - 1320;
+    QTest::newRow("Friday, ended by the frame") << 4 << 4700 - 720 << 4700 - 20;
+}
+
+void TestDruckKalender::gruendeImLehrerkalender()
+{
+    QFETCH(int, tag);
+    QFETCH(int, x);
+    QFETCH(int, ende);
+    auto t = tage(montag, 5);
+    t[size_t(tag)].Unterricht = 0;
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.setGruende(gruende(t, {{tag, u"Feiertag Heilige Drei Könige"_s}}));
+    d.LehrerKalenderDrucken();
+    const auto frei = texte(c, u"Unterrichtsfrei"_s);
+    QCOMPARE(frei.size(), size_t(1));
+    QCOMPARE(frei[0].x, x);
+    const auto grund = texte(c, u"Feiertag Heilige Drei Könige"_s);
+    QCOMPARE(grund.size(), size_t(1));
+    // In the first lesson's row of that day, under the note.
+    QCOMPARE(grund[0].x, x);
+    QCOMPARE(grund[0].y, frei[0].y + 100);
+    QCOMPARE(grund[0].x2, ende);
 }
 
 QTEST_GUILESS_MAIN(TestDruckKalender)

@@ -122,17 +122,43 @@ private slots:
         QCOMPARE(int(KalenderRegelnLesen(speicher).wert.bundesland), int(Bundesland::Tirol));
     }
 
+    // Every value is read on its own, and each entry of a list too: what is
+    // damaged is named and dropped, the rest stays as written.
     void beschaedigteWerte_data()
     {
         QTest::addColumn<QString>("schluessel");
         QTest::addColumn<QVariant>("wert");
         QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("freieTage"); // as stored after reading
+        QTest::addColumn<QString>("schultage");
+        QTest::addColumn<QDate>("semesterferienAb");
+        const QString frei = u"2024-11-04"_s;
+        const QString schul = u"2025-04-22"_s;
+        const QDate montag(2025, 2, 17);
         QTest::newRow("unknown state") << u"Bundesland"_s << QVariant(u"bayern"_s)
-                                       << u"Unbekanntes Bundesland „bayern“"_s;
+                                       << u"Unbekanntes Bundesland „bayern“"_s << frei << schul
+                                       << montag;
         QTest::newRow("autumn break not a number")
-            << u"Herbstferien"_s << QVariant(u"ja"_s) << u"Herbstferien"_s;
-        QTest::newRow("free days damaged") << u"FreieTage"_s << QVariant(u"2024-13-01"_s)
-                                           << u"nicht übernommen"_s;
+            << u"Herbstferien"_s << QVariant(u"ja"_s) << u"Herbstferien"_s << frei << schul
+            << montag;
+        QTest::newRow("the only free day damaged")
+            << u"FreieTage"_s << QVariant(u"2024-13-01"_s) << u"„2024-13-01“"_s << QString()
+            << schul << montag;
+        QTest::newRow("one bad free day among good ones")
+            << u"FreieTage"_s << QVariant(u"2024-11-04, 31.02.2025, 2024-12-20..2024-12-23"_s)
+            << u"„31.02.2025“"_s << u"2024-11-04, 2024-12-20..2024-12-23"_s << schul << montag;
+        QTest::newRow("a reversed free range among good ones")
+            << u"FreieTage"_s << QVariant(u"2024-12-23..2024-12-20; 2024-11-04"_s)
+            << u"endet vor seinem Anfang"_s << frei << schul << montag;
+        QTest::newRow("one bad school day among good ones")
+            << u"Schultage"_s << QVariant(u"gestern, 2025-04-22, 2025-06-10"_s) << u"„gestern“"_s
+            << frei << u"2025-04-22, 2025-06-10"_s << montag;
+        QTest::newRow("semester start not a Monday")
+            << u"SemesterferienAb"_s << QVariant(u"2025-02-18"_s) << u"keiner"_s << frei << schul
+            << QDate();
+        QTest::newRow("semester start no date")
+            << u"SemesterferienAb"_s << QVariant(u"Februar"_s) << u"„Februar“"_s << frei << schul
+            << QDate();
     }
 
     void beschaedigteWerte()
@@ -140,23 +166,50 @@ private slots:
         QFETCH(QString, schluessel);
         QFETCH(QVariant, wert);
         QFETCH(QString, meldung);
+        QFETCH(QString, freieTage);
+        QFETCH(QString, schultage);
+        QFETCH(QDate, semesterferienAb);
         KalenderRegelEinstellungen r;
         r.bundesland = Bundesland::Wien;
         r.herbstferien = true;
         r.freieTage = {{{2024, 11, 4}, {2024, 11, 4}}};
+        r.schultage = {{{2025, 4, 22}, {2025, 4, 22}}};
+        r.semesterferienAb = QDate(2025, 2, 17);
         QSettings speicher(datei(), QSettings::IniFormat);
         KalenderRegelnSchreiben(speicher, r);
         speicher.setValue(u"Kalenderregeln/"_s + schluessel, wert);
         const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY(!gelesen.ok());
         QVERIFY2(gelesen.meldung.contains(meldung), qPrintable(gelesen.meldung));
-        // Only the damaged value falls back to its default.
+        // One message line per damaged value or entry.
+        QCOMPARE(gelesen.meldung.count(u'\n'), 0);
         const KalenderRegelEinstellungen standard;
         QCOMPARE(int(gelesen.wert.bundesland),
                  int(schluessel == u"Bundesland"_s ? standard.bundesland : r.bundesland));
         QCOMPARE(gelesen.wert.herbstferien,
                  schluessel == u"Herbstferien"_s ? standard.herbstferien : r.herbstferien);
-        QCOMPARE(gelesen.wert.freieTage,
-                 schluessel == u"FreieTage"_s ? standard.freieTage : r.freieTage);
+        QCOMPARE(FreieTageText(gelesen.wert.freieTage, true), freieTage);
+        QCOMPARE(FreieTageText(gelesen.wert.schultage, true), schultage);
+        QCOMPARE(gelesen.wert.semesterferienAb, semesterferienAb);
+    }
+
+    void korrekturenUeberlebenSchreibenUndLesen()
+    {
+        KalenderRegelEinstellungen r;
+        r.bundesland = Bundesland::Vorarlberg;
+        r.schultage = {{{2027, 3, 30}, {2027, 3, 30}}, {{2027, 5, 14}, {2027, 5, 15}}};
+        r.semesterferienAb = QDate(2027, 2, 22);
+        QSettings speicher(datei(), QSettings::IniFormat);
+        KalenderRegelnSchreiben(speicher, r);
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY2(gelesen.ok(), qPrintable(gelesen.meldung));
+        QCOMPARE(gelesen.wert.schultage, r.schultage);
+        QCOMPARE(gelesen.wert.semesterferienAb, r.semesterferienAb);
+        // Cleared again: no date and an empty list, not the old values.
+        KalenderRegelnSchreiben(speicher, KalenderRegelEinstellungen{});
+        const KalenderRegelEinstellungen leer = KalenderRegelnLesen(speicher).wert;
+        QVERIFY(!leer.semesterferienAb.isValid());
+        QVERIFY(leer.schultage.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "calendar/kalenderdatei.h"
 #include "calendar/kalendererstellung.h"
 #include "calendar/kalenderbearbeitendialog.h"
+#include "calendar/kalendergruende.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "util/kobtools.h"
@@ -54,6 +55,8 @@ private slots:
     void blaettern();
     void fehlenderKalender();
     void leererKalender();
+    void gruendeImTooltipUndInDerStatuszeile();
+    void ohneDatensatzKeineGruende();
 
 private:
     QTemporaryDir tmp_;
@@ -210,6 +213,52 @@ void TestKalenderBearbeiten::leererKalender()
     QCOMPARE(d.bereichAnzeige->text(), QString());
     d.okKnopf->click();
     QCOMPARE(QFileInfo(pfad_).size(), 0);
+}
+
+// On page 0 the first day, Wednesday 9 September 2009, sits in row 1, column 2.
+QPoint zelleVon(int tagIndex) { return {(tagIndex + 2) % 7, 1 + (tagIndex + 2) / 7}; }
+
+void TestKalenderBearbeiten::gruendeImTooltipUndInDerStatuszeile()
+{
+    ScriptedPrompts prompts;
+    KalenderBearbeitenDialog d(prompts, s_);
+    d.show();
+    QTableWidget *g = d.tageGitter;
+    // Monday 26 October (index 47) and Monday 2 November (index 54) by the general rules.
+    const QPoint nationalfeiertag = zelleVon(47);
+    QCOMPARE(g->item(nationalfeiertag.y(), nationalfeiertag.x())->toolTip(),
+             u"26.10.2009: Feiertag Nationalfeiertag"_s);
+    const QPoint allerseelen = zelleVon(54);
+    QCOMPARE(g->item(allerseelen.y(), allerseelen.x())->toolTip(),
+             u"02.11.2009: Feiertag Allerseelen"_s);
+    // A school day has none.
+    QCOMPARE(g->item(1, 3)->toolTip(), QString());
+
+    // Choosing a day shows its reason in the status line.
+    g->setCurrentCell(allerseelen.y(), allerseelen.x());
+    QCOMPARE(d.grundAnzeige->text(), u"02.11.2009: Feiertag Allerseelen"_s);
+    g->setCurrentCell(1, 3);
+    QCOMPARE(d.grundAnzeige->text(), QString());
+
+    // Made a school day, the day has no reason left.
+    doppelklick(g, nationalfeiertag.y(), nationalfeiertag.x());
+    QCOMPARE(d.seiten().Tage()[47].Unterricht, quint16(1));
+    QCOMPARE(g->item(nationalfeiertag.y(), nationalfeiertag.x())->toolTip(), QString());
+    QCOMPARE(d.grundAnzeige->text(), QString());
+    // Freed again: its reason is back.
+    doppelklick(g, nationalfeiertag.y(), nationalfeiertag.x());
+    QCOMPARE(d.grundAnzeige->text(), u"26.10.2009: Feiertag Nationalfeiertag"_s);
+}
+
+void TestKalenderBearbeiten::ohneDatensatzKeineGruende()
+{
+    QVERIFY(QFile::remove(KalenderGruendePfad(pfad_)));
+    ScriptedPrompts prompts;
+    KalenderBearbeitenDialog d(prompts, s_);
+    d.show();
+    for (int z = 0; z < d.tageGitter->rowCount(); ++z)
+        for (int sp = 0; sp < d.tageGitter->columnCount(); ++sp)
+            QCOMPARE(d.tageGitter->item(z, sp)->toolTip(), QString());
 }
 
 QTEST_MAIN(TestKalenderBearbeiten)

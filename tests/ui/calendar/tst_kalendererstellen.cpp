@@ -192,9 +192,13 @@ void TestKalenderErstellen::zeigtDieRegeln_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("general rules") << int(Bundesland::Allgemein) << false << 0
                                    << u"Regeln: Allgemein (bisherige Regeln)"_s;
-    QTest::newRow("Steiermark, one unchecked")
+    // The autumn break asked for where the law knows none is not named.
+    QTest::newRow("Steiermark, checked, no autumn break")
         << int(Bundesland::Steiermark) << true << 1
-        << u"Regeln: Steiermark (1 Regel ungeprüft), mit Herbstferien, 1 schulautonomer Zeitraum"_s;
+        << u"Regeln: Steiermark (geprüft), 1 schulautonomer Zeitraum"_s;
+    QTest::newRow("Wien, with the autumn break")
+        << int(Bundesland::Wien) << true << 0
+        << u"Regeln: Wien (22 Regeln ungeprüft), mit Herbstferien"_s;
     QTest::newRow("Tirol, all unchecked") << int(Bundesland::Tirol) << false << 2
                                           << u"Regeln: Tirol (23 Regeln ungeprüft), "
                                              "2 schulautonome Zeiträume"_s;

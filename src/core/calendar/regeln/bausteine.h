@@ -13,38 +13,67 @@ inline Stichtag ostern(int tage) { return {Bezug::Ostern, tage, 0}; }
 // The Monday of the week-th week of February, plus tage.
 inline Stichtag semesterwoche(int woche, int tage) { return {Bezug::Semesterwoche, woche, tage}; }
 
-inline Quelle geprueft(const QString &text) { return {text, true}; }
-inline Quelle ungeprueft(const QString &text) { return {text, false}; }
+// text: law and paragraph; fassung: the version read; am: the day it was compared.
+inline Quelle geprueft(const QString &text, const QString &fassung, const QString &am)
+{
+    return {text, true, fassung, am};
+}
+inline Quelle ungeprueft(const QString &text, const QString &fassung = {})
+{
+    return {text, false, fassung, {}};
+}
+
+// The name up to its explanation in brackets: "Osterferien (Samstag vor …)" gives "Osterferien".
+inline QString kurzname(const QString &name)
+{
+    const qsizetype klammer = name.indexOf(u" ("_s);
+    return klammer < 0 ? name : name.left(klammer);
+}
 
 inline Regel feiertag(const QString &name, Stichtag tag, const Quelle &q)
 {
-    return {name, tag, tag, Wirkung::Feiertag, Bedingung::Immer, q};
+    return {name, u"Feiertag "_s + kurzname(name), tag, tag, Wirkung::Feiertag, Bedingung::Immer,
+            q};
 }
 inline Regel freierTag(const QString &name, Stichtag tag, const Quelle &q,
                        Bedingung wann = Bedingung::Immer)
 {
-    return {name, tag, tag, Wirkung::Frei, wann, q};
+    return {name, kurzname(name), tag, tag, Wirkung::Frei, wann, q};
 }
 inline Regel ferien(const QString &name, Stichtag von, Stichtag bis, const Quelle &q,
                     Bedingung wann = Bedingung::Immer)
 {
-    return {name, von, bis, Wirkung::Frei, wann, q};
+    return {name, kurzname(name), von, bis, Wirkung::Frei, wann, q};
 }
 inline Regel markiert(const QString &name, Stichtag tag, const Quelle &q)
 {
-    return {name, tag, tag, Wirkung::NurMarkiert, Bedingung::Immer, q};
+    return {name, u"Feiertag "_s + kurzname(name), tag, tag, Wirkung::NurMarkiert,
+            Bedingung::Immer, q};
 }
 inline Regel samstagNachFreiemFreitag(const Quelle &q)
 {
-    return {u"Samstag nach einem schulfreien Freitag"_s, am(0, 0), am(0, 0),
-            Wirkung::SamstagNachFreiemFreitag, Bedingung::Immer, q};
+    return {u"Samstag nach einem schulfreien Freitag"_s, u"Samstag nach schulfreiem Freitag"_s,
+            am(0, 0), am(0, 0), Wirkung::SamstagNachFreiemFreitag, Bedingung::Immer, q};
+}
+// A rule whose days are free for a reason other than its name says.
+inline Regel mitGrund(Regel r, const QString &grund)
+{
+    r.grund = grund;
+    return r;
+}
+// The day of a state's patron saint: „Landespatron hl. Josef“.
+inline Regel landespatron(const QString &heiliger, const QString &datum, Stichtag tag,
+                          const Quelle &q)
+{
+    return {u"Landespatron %1 (%2)"_s.arg(heiliger, datum), u"Landespatron "_s + heiliger, tag,
+            tag, Wirkung::Frei, Bedingung::Immer, q};
 }
 
 // The thirteen legal holidays; schulfrei names the school law that frees them.
 inline std::vector<Regel> gesetzlicheFeiertage(const Quelle &schulfrei)
 {
     const Quelle q{u"Feiertagsruhegesetz 1957 § 1 Abs. 1; "_s + schulfrei.text,
-                   schulfrei.geprueft};
+                   schulfrei.geprueft, schulfrei.fassung, schulfrei.geprueftAm};
     return {
         feiertag(u"Nationalfeiertag (26. Oktober)"_s, am(26, 10), q),
         feiertag(u"Allerheiligen (1. November)"_s, am(1, 11), q),
@@ -79,5 +108,7 @@ const Regelwerk &steiermark();
 const Regelwerk &tirol();
 const Regelwerk &vorarlberg();
 const Regelwerk &wien();
+// The decrees by school year.
+const std::vector<Erlass> &erlasse();
 
 } // namespace kob::regeln

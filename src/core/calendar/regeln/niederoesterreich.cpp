@@ -14,7 +14,7 @@ const Regelwerk &niederoesterreich()
         u"NÖ Schulzeitrecht für Berufsschulen (ungeprüft)"_s,
         gesetzlicheFeiertage(q) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), q),
-            freierTag(u"Leopoldstag (15. November, Landespatron)"_s, am(15, 11), q),
+            landespatron(u"hl. Leopold"_s, u"15. November"_s, am(15, 11), q),
             ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), q),
             samstagNachFreiemFreitag(q),
             ferien(u"Semesterferien (erste Februarwoche, Montag bis Samstag)"_s,

@@ -12,7 +12,7 @@ const Regelwerk &tirol()
         u"Tiroler Schulzeitrecht für Berufsschulen (ungeprüft)"_s,
         gesetzlicheFeiertage(q) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), q),
-            freierTag(u"Josefitag (19. März, Landespatron)"_s, am(19, 3), q),
+            landespatron(u"hl. Josef"_s, u"19. März"_s, am(19, 3), q),
             ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), q),
             samstagNachFreiemFreitag(q),
             ferien(u"Semesterferien (zweite Februarwoche, Montag bis Samstag)"_s,

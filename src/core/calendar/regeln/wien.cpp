@@ -9,13 +9,14 @@ namespace kob::regeln {
 const Regelwerk &wien()
 {
     const Quelle q = ungeprueft(u"WrSchG, schulfreie Tage der Berufsschulen (nicht geprüft)"_s);
-    const Quelle semester = geprueft(u"WrSchG § 60 Abs. 2 Z 1 lit. b"_s);
+    const Quelle semester = geprueft(u"WrSchG § 60 Abs. 2 Z 1 lit. b"_s, u"gespeicherte Abschrift"_s,
+                                      u"2026-12-14"_s);
     static const Regelwerk werk{
         Bundesland::Wien,
         u"Wiener Schulgesetz (Semesterferien § 60; sonst ungeprüft)"_s,
         gesetzlicheFeiertage(q) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), q),
-            freierTag(u"Leopoldstag (15. November, Landespatron)"_s, am(15, 11), q),
+            landespatron(u"hl. Leopold"_s, u"15. November"_s, am(15, 11), q),
             ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), q),
             samstagNachFreiemFreitag(q),
             ferien(u"Semesterferien (erste Februarwoche, Montag bis Samstag)"_s,
