@@ -1,0 +1,306 @@
+#include "plansuche.h"
+
+#include "util/kobtools.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kob {
+
+namespace {
+
+constexpr int TextSpalten = SpKompetenzen - SpLehrstoff + 1;
+
+// The places in search order, numbered: the header fields, then the text
+// cells row by row.
+int ortZahl(const PlanDokument &plan)
+{
+    return KopfFelder + (plan.zeilenZahl() - 1) * TextSpalten;
+}
+
+int ortNummer(SuchOrt ort)
+{
+    if (ort.imKopf())
+        return ort.spalte;
+    return KopfFelder + (ort.zeile - 1) * TextSpalten + (ort.spalte - SpLehrstoff);
+}
+
+SuchOrt ortAusNummer(int nummer)
+{
+    if (nummer < KopfFelder)
+        return SuchOrt{0, nummer};
+    const int zelle = nummer - KopfFelder;
+    return SuchOrt{1 + zelle / TextSpalten, SpLehrstoff + zelle % TextSpalten};
+}
+
+bool wortZeichen(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+bool ganzesWort(QStringView text, qsizetype position, qsizetype laenge)
+{
+    const qsizetype ende = position + laenge;
+    return (position == 0 || !wortZeichen(text.at(position - 1)))
+        && (ende >= text.size() || !wortZeichen(text.at(ende)));
+}
+
+bool passt(QStringView text, const SuchOptionen &o, qsizetype position)
+{
+    return !o.ganzeWoerter || ganzesWort(text, position, o.text.size());
+}
+
+// The first match starting at or after ab, or -1.
+qsizetype naechsterTreffer(QStringView text, const SuchOptionen &o, qsizetype ab)
+{
+    for (qsizetype p = text.indexOf(o.text, ab, o.schreibweise); p >= 0;
+         p = text.indexOf(o.text, p + 1, o.schreibweise)) {
+        if (passt(text, o, p))
+            return p;
+    }
+    return -1;
+}
+
+// The last match starting before vor, or -1.
+qsizetype vorigerTreffer(QStringView text, const SuchOptionen &o, qsizetype vor)
+{
+    vor = std::min(vor, text.size());
+    for (qsizetype p = vor > 0 ? text.lastIndexOf(o.text, vor - 1, o.schreibweise) : -1; p >= 0;
+         p = p > 0 ? text.lastIndexOf(o.text, p - 1, o.schreibweise) : -1) {
+        if (passt(text, o, p))
+            return p;
+    }
+    return -1;
+}
+
+Fundstelle fundstelle(int nummer, qsizetype position, const SuchOptionen &o)
+{
+    return Fundstelle{ortAusNummer(nummer), int(position), int(o.text.size())};
+}
+
+// The start of a search as a place number within the plan and an offset. A
+// cell outside the text columns starts at its row's text cells, one beyond
+// the plan at its end.
+std::pair<int, int> ausgangspunkt(const PlanDokument &plan, SuchOrt ort, int position)
+{
+    constexpr int ende = std::numeric_limits<int>::max();
+    if (suchOrtGueltig(plan, ort))
+        return {ortNummer(ort), std::max(position, 0)};
+    if (ort.zeile < 0 || ort.imKopf())
+        return {0, 0};
+    if (ort.zeile >= plan.zeilenZahl())
+        return {ortZahl(plan) - 1, ende};
+    if (ort.spalte < SpLehrstoff)
+        return {ortNummer(SuchOrt{ort.zeile, SpLehrstoff}), 0};
+    return {ortNummer(SuchOrt{ort.zeile, SpKompetenzen}), ende};
+}
+
+// A text cell after a change, as a typed edit is posted: wrapped to the
+// column's width, trailing blanks and line breaks gone.
+QString alsEingabe(const QString &text, int spalte)
+{
+    return RechtsTrimmen(Umbrechen(text, PlanDokument::umbruchBreite(spalte)));
+}
+
+// Where offset p of vorher lies in nachher, which holds the same characters
+// with line breaks put in and the end possibly trimmed.
+int positionNachUmbruch(QStringView vorher, QStringView nachher, int p)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < p && j < nachher.size()) {
+        if (vorher.at(i) == nachher.at(j)) {
+            ++i;
+            ++j;
+        } else {
+            j += 2; // a CR LF put in
+        }
+    }
+    return int(std::min(j, nachher.size()));
+}
+
+// The text with every match replaced, or nothing when there is none.
+std::optional<QString> allesErsetzt(QStringView text, const SuchOptionen &o, const QString &ersatz,
+                                    int &anzahl)
+{
+    qsizetype p = naechsterTreffer(text, o, 0);
+    if (p < 0)
+        return std::nullopt;
+    QString neu;
+    neu.reserve(text.size());
+    qsizetype bisher = 0;
+    for (; p >= 0; p = naechsterTreffer(text, o, bisher)) {
+        neu.append(text.mid(bisher, p - bisher)).append(ersatz);
+        bisher = p + o.text.size();
+        ++anzahl;
+    }
+    neu.append(text.mid(bisher));
+    return neu;
+}
+
+int kopfErsetzen(PlanDokument &plan, const SuchOptionen &o, const QString &ersatz)
+{
+    int anzahl = 0;
+    for (int f = 0; f < KopfFelder; ++f) {
+        if (auto neu = allesErsetzt(plan.kopf(KopfFeld(f)), o, ersatz, anzahl))
+            plan.setKopf(KopfFeld(f), *neu);
+    }
+    return anzahl;
+}
+
+// The row's field with its text cells replaced, or nothing when none matched.
+std::optional<Feld> feldErsetzt(const PlanDokument &plan, int zeile, const SuchOptionen &o,
+                                const QString &ersatz, int &anzahl)
+{
+    std::optional<Feld> feld;
+    for (int s = SpLehrstoff; s <= SpKompetenzen; ++s) {
+        const auto neu = allesErsetzt(plan.zelle(zeile, s), o, ersatz, anzahl);
+        if (!neu)
+            continue;
+        if (!feld)
+            feld = plan.feld(zeile);
+        (*feld)[size_t(s - SpKS)] = alsEingabe(*neu, s);
+    }
+    if (feld) {
+        int hoechste = 1;
+        for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
+            hoechste = std::max(hoechste, ZeilenZahl(crlf(), (*feld)[size_t(s - SpKS)]));
+        (*feld)[size_t(SpZeilen - SpKS)] = QString::number(hoechste);
+    }
+    return feld;
+}
+
+} // namespace
+
+bool suchOrtGueltig(const PlanDokument &plan, SuchOrt ort)
+{
+    if (ort.imKopf())
+        return ort.spalte >= 0 && ort.spalte < KopfFelder;
+    return ort.zeile >= 1 && ort.zeile < plan.zeilenZahl() && ort.spalte >= SpLehrstoff
+        && ort.spalte <= SpKompetenzen;
+}
+
+QString suchText(const PlanDokument &plan, SuchOrt ort)
+{
+    if (!suchOrtGueltig(plan, ort))
+        return QString();
+    return ort.imKopf() ? plan.kopf(KopfFeld(ort.spalte)) : plan.zelle(ort.zeile, ort.spalte);
+}
+
+Suchergebnis weitersuchen(const PlanDokument &plan, const SuchOptionen &optionen, SuchOrt ort,
+                          int position)
+{
+    Suchergebnis ergebnis;
+    if (optionen.text.isEmpty())
+        return ergebnis;
+    const int zahl = ortZahl(plan);
+    const auto [start, ab] = ausgangspunkt(plan, ort, position);
+    // One round through every place and back into the first one's beginning.
+    for (int schritt = 0; schritt <= zahl; ++schritt) {
+        const int nummer = (start + schritt) % zahl;
+        const QString text = suchText(plan, ortAusNummer(nummer));
+        const qsizetype p = naechsterTreffer(text, optionen, schritt == 0 ? ab : 0);
+        if (p >= 0) {
+            ergebnis.fund = fundstelle(nummer, p, optionen);
+            ergebnis.umgebrochen = start + schritt >= zahl;
+            return ergebnis;
+        }
+    }
+    return ergebnis;
+}
+
+Suchergebnis zuruecksuchen(const PlanDokument &plan, const SuchOptionen &optionen, SuchOrt ort,
+                           int position)
+{
+    Suchergebnis ergebnis;
+    if (optionen.text.isEmpty())
+        return ergebnis;
+    const int zahl = ortZahl(plan);
+    const auto [start, vor] = ausgangspunkt(plan, ort, position);
+    for (int schritt = 0; schritt <= zahl; ++schritt) {
+        const int nummer = ((start - schritt) % zahl + zahl) % zahl;
+        const QString text = suchText(plan, ortAusNummer(nummer));
+        const qsizetype p = vorigerTreffer(text, optionen, schritt == 0 ? vor : text.size() + 1);
+        if (p >= 0) {
+            ergebnis.fund = fundstelle(nummer, p, optionen);
+            ergebnis.umgebrochen = start - schritt < 0;
+            return ergebnis;
+        }
+    }
+    return ergebnis;
+}
+
+std::vector<Fundstelle> alleFinden(const PlanDokument &plan, const SuchOptionen &optionen)
+{
+    std::vector<Fundstelle> funde;
+    if (optionen.text.isEmpty())
+        return funde;
+    const int zahl = ortZahl(plan);
+    for (int nummer = 0; nummer < zahl; ++nummer) {
+        const QString text = suchText(plan, ortAusNummer(nummer));
+        for (qsizetype p = naechsterTreffer(text, optionen, 0); p >= 0;
+             p = naechsterTreffer(text, optionen, p + optionen.text.size()))
+            funde.push_back(fundstelle(nummer, p, optionen));
+    }
+    return funde;
+}
+
+bool fundGueltig(const PlanDokument &plan, const SuchOptionen &optionen, const Fundstelle &fund)
+{
+    if (optionen.text.isEmpty() || fund.laenge != optionen.text.size() || fund.position < 0)
+        return false;
+    const QString text = suchText(plan, fund.ort);
+    if (fund.position + fund.laenge > text.size())
+        return false;
+    const QStringView stelle = QStringView(text).mid(fund.position, fund.laenge);
+    return stelle.compare(optionen.text, optionen.schreibweise) == 0
+        && passt(text, optionen, fund.position);
+}
+
+std::optional<int> ersetzen(PlanDokument &plan, const SuchOptionen &optionen,
+                            const Fundstelle &fund, const QString &ersatz)
+{
+    if (!fundGueltig(plan, optionen, fund))
+        return std::nullopt;
+    QString text = suchText(plan, fund.ort);
+    text.replace(fund.position, fund.laenge, ersatz);
+    int danach = fund.position + int(ersatz.size());
+    if (fund.ort.imKopf()) {
+        plan.setKopf(KopfFeld(fund.ort.spalte), text);
+    } else {
+        const QString eingabe = alsEingabe(text, fund.ort.spalte);
+        danach = positionNachUmbruch(text, eingabe, danach);
+        plan.setZelle(fund.ort.zeile, fund.ort.spalte, eingabe);
+        plan.ZeilenHoehe(fund.ort.zeile);
+    }
+    plan.setGeaendert(true);
+    return danach;
+}
+
+int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString &ersatz)
+{
+    if (optionen.text.isEmpty())
+        return 0;
+    int anzahl = kopfErsetzen(plan, optionen, ersatz);
+    // The rows from the first to the last changed one go back in one piece;
+    // the unchanged rows between stay shared with the plan.
+    std::vector<Feld> zeilen;
+    int erste = 0;
+    for (int z = 1; z < plan.zeilenZahl(); ++z) {
+        auto feld = feldErsetzt(plan, z, optionen, ersatz, anzahl);
+        if (!feld)
+            continue;
+        if (zeilen.empty())
+            erste = z;
+        for (int dazwischen = erste + int(zeilen.size()); dazwischen < z; ++dazwischen)
+            zeilen.push_back(plan.feld(dazwischen));
+        zeilen.push_back(std::move(*feld));
+    }
+    if (!zeilen.empty())
+        plan.ZeilenErsetzen({}, {ZeilenErsatz<Feld>{erste, int(zeilen.size()), zeilen}});
+    if (anzahl > 0)
+        plan.setGeaendert(true);
+    return anzahl;
+}
+
+} // namespace kob
