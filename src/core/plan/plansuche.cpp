@@ -2,6 +2,8 @@
 
 #include "util/kobtools.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
 #include <limits>
 
@@ -50,28 +52,39 @@ bool passt(QStringView text, const SuchOptionen &o, qsizetype position)
     return !o.ganzeWoerter || ganzesWort(text, position, o.text.size());
 }
 
-// The first match starting at or after ab, or -1.
-qsizetype naechsterTreffer(QStringView text, const SuchOptionen &o, qsizetype ab)
-{
-    for (qsizetype p = text.indexOf(o.text, ab, o.schreibweise); p >= 0;
-         p = text.indexOf(o.text, p + 1, o.schreibweise)) {
-        if (passt(text, o, p))
-            return p;
-    }
-    return -1;
-}
+// The options with their pattern prepared once for a whole search.
+class Sucher {
+public:
+    explicit Sucher(const SuchOptionen &o) : o_(o), muster_(o.text, o.schreibweise) {}
 
-// The last match starting before vor, or -1.
-qsizetype vorigerTreffer(QStringView text, const SuchOptionen &o, qsizetype vor)
-{
-    vor = std::min(vor, text.size());
-    for (qsizetype p = vor > 0 ? text.lastIndexOf(o.text, vor - 1, o.schreibweise) : -1; p >= 0;
-         p = p > 0 ? text.lastIndexOf(o.text, p - 1, o.schreibweise) : -1) {
-        if (passt(text, o, p))
-            return p;
+    // The first match starting at or after ab, or -1.
+    qsizetype naechster(QStringView text, qsizetype ab) const
+    {
+        for (qsizetype p = muster_.indexIn(text, ab); p >= 0; p = muster_.indexIn(text, p + 1)) {
+            if (passt(text, o_, p))
+                return p;
+        }
+        return -1;
     }
-    return -1;
-}
+
+    // The last match starting before vor, or -1.
+    qsizetype voriger(QStringView text, qsizetype vor) const
+    {
+        vor = std::min(vor, text.size());
+        for (qsizetype p = vor > 0 ? text.lastIndexOf(o_.text, vor - 1, o_.schreibweise) : -1;
+             p >= 0; p = p > 0 ? text.lastIndexOf(o_.text, p - 1, o_.schreibweise) : -1) {
+            if (passt(text, o_, p))
+                return p;
+        }
+        return -1;
+    }
+
+    qsizetype laenge() const { return o_.text.size(); }
+
+private:
+    const SuchOptionen &o_;
+    QStringMatcher muster_;
+};
 
 Fundstelle fundstelle(int nummer, qsizetype position, const SuchOptionen &o)
 {
@@ -120,41 +133,41 @@ int positionNachUmbruch(QStringView vorher, QStringView nachher, int p)
 }
 
 // The text with every match replaced, or nothing when there is none.
-std::optional<QString> allesErsetzt(QStringView text, const SuchOptionen &o, const QString &ersatz,
+std::optional<QString> allesErsetzt(QStringView text, const Sucher &sucher, const QString &ersatz,
                                     int &anzahl)
 {
-    qsizetype p = naechsterTreffer(text, o, 0);
+    qsizetype p = sucher.naechster(text, 0);
     if (p < 0)
         return std::nullopt;
     QString neu;
     neu.reserve(text.size());
     qsizetype bisher = 0;
-    for (; p >= 0; p = naechsterTreffer(text, o, bisher)) {
+    for (; p >= 0; p = sucher.naechster(text, bisher)) {
         neu.append(text.mid(bisher, p - bisher)).append(ersatz);
-        bisher = p + o.text.size();
+        bisher = p + sucher.laenge();
         ++anzahl;
     }
     neu.append(text.mid(bisher));
     return neu;
 }
 
-int kopfErsetzen(PlanDokument &plan, const SuchOptionen &o, const QString &ersatz)
+int kopfErsetzen(PlanDokument &plan, const Sucher &sucher, const QString &ersatz)
 {
     int anzahl = 0;
     for (int f = 0; f < KopfFelder; ++f) {
-        if (auto neu = allesErsetzt(plan.kopf(KopfFeld(f)), o, ersatz, anzahl))
+        if (auto neu = allesErsetzt(plan.kopf(KopfFeld(f)), sucher, ersatz, anzahl))
             plan.setKopf(KopfFeld(f), *neu);
     }
     return anzahl;
 }
 
 // The row's field with its text cells replaced, or nothing when none matched.
-std::optional<Feld> feldErsetzt(const PlanDokument &plan, int zeile, const SuchOptionen &o,
+std::optional<Feld> feldErsetzt(const PlanDokument &plan, int zeile, const Sucher &sucher,
                                 const QString &ersatz, int &anzahl)
 {
     std::optional<Feld> feld;
     for (int s = SpLehrstoff; s <= SpKompetenzen; ++s) {
-        const auto neu = allesErsetzt(plan.zelle(zeile, s), o, ersatz, anzahl);
+        const auto neu = allesErsetzt(plan.zelle(zeile, s), sucher, ersatz, anzahl);
         if (!neu)
             continue;
         if (!feld)
@@ -193,13 +206,14 @@ Suchergebnis weitersuchen(const PlanDokument &plan, const SuchOptionen &optionen
     Suchergebnis ergebnis;
     if (optionen.text.isEmpty())
         return ergebnis;
+    const Sucher sucher(optionen);
     const int zahl = ortZahl(plan);
     const auto [start, ab] = ausgangspunkt(plan, ort, position);
     // One round through every place and back into the first one's beginning.
     for (int schritt = 0; schritt <= zahl; ++schritt) {
         const int nummer = (start + schritt) % zahl;
         const QString text = suchText(plan, ortAusNummer(nummer));
-        const qsizetype p = naechsterTreffer(text, optionen, schritt == 0 ? ab : 0);
+        const qsizetype p = sucher.naechster(text, schritt == 0 ? ab : 0);
         if (p >= 0) {
             ergebnis.fund = fundstelle(nummer, p, optionen);
             ergebnis.umgebrochen = start + schritt >= zahl;
@@ -215,12 +229,13 @@ Suchergebnis zuruecksuchen(const PlanDokument &plan, const SuchOptionen &optione
     Suchergebnis ergebnis;
     if (optionen.text.isEmpty())
         return ergebnis;
+    const Sucher sucher(optionen);
     const int zahl = ortZahl(plan);
     const auto [start, vor] = ausgangspunkt(plan, ort, position);
     for (int schritt = 0; schritt <= zahl; ++schritt) {
         const int nummer = ((start - schritt) % zahl + zahl) % zahl;
         const QString text = suchText(plan, ortAusNummer(nummer));
-        const qsizetype p = vorigerTreffer(text, optionen, schritt == 0 ? vor : text.size() + 1);
+        const qsizetype p = sucher.voriger(text, schritt == 0 ? vor : text.size() + 1);
         if (p >= 0) {
             ergebnis.fund = fundstelle(nummer, p, optionen);
             ergebnis.umgebrochen = start - schritt < 0;
@@ -235,11 +250,12 @@ std::vector<Fundstelle> alleFinden(const PlanDokument &plan, const SuchOptionen 
     std::vector<Fundstelle> funde;
     if (optionen.text.isEmpty())
         return funde;
+    const Sucher sucher(optionen);
     const int zahl = ortZahl(plan);
     for (int nummer = 0; nummer < zahl; ++nummer) {
         const QString text = suchText(plan, ortAusNummer(nummer));
-        for (qsizetype p = naechsterTreffer(text, optionen, 0); p >= 0;
-             p = naechsterTreffer(text, optionen, p + optionen.text.size()))
+        for (qsizetype p = sucher.naechster(text, 0); p >= 0;
+             p = sucher.naechster(text, p + sucher.laenge()))
             funde.push_back(fundstelle(nummer, p, optionen));
     }
     return funde;
@@ -281,23 +297,20 @@ int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString
 {
     if (optionen.text.isEmpty())
         return 0;
-    int anzahl = kopfErsetzen(plan, optionen, ersatz);
-    // The rows from the first to the last changed one go back in one piece;
-    // the unchanged rows between stay shared with the plan.
-    std::vector<Feld> zeilen;
-    int erste = 0;
+    const Sucher sucher(optionen);
+    int anzahl = kopfErsetzen(plan, sucher, ersatz);
+    // Every changed row is a piece of one replacement of rows.
+    std::vector<std::pair<int, std::vector<Feld>>> geaendert;
     for (int z = 1; z < plan.zeilenZahl(); ++z) {
-        auto feld = feldErsetzt(plan, z, optionen, ersatz, anzahl);
-        if (!feld)
-            continue;
-        if (zeilen.empty())
-            erste = z;
-        for (int dazwischen = erste + int(zeilen.size()); dazwischen < z; ++dazwischen)
-            zeilen.push_back(plan.feld(dazwischen));
-        zeilen.push_back(std::move(*feld));
+        if (auto feld = feldErsetzt(plan, z, sucher, ersatz, anzahl))
+            geaendert.emplace_back(z, std::vector<Feld>{std::move(*feld)});
     }
-    if (!zeilen.empty())
-        plan.ZeilenErsetzen({}, {ZeilenErsatz<Feld>{erste, int(zeilen.size()), zeilen}});
+    std::vector<ZeilenErsatz<Feld>> stuecke;
+    stuecke.reserve(geaendert.size());
+    for (const auto &[zeile, feld] : geaendert)
+        stuecke.push_back(ZeilenErsatz<Feld>{zeile, 1, feld});
+    if (!stuecke.empty())
+        plan.ZeilenErsetzen({}, stuecke);
     if (anzahl > 0)
         plan.setGeaendert(true);
     return anzahl;
