@@ -316,4 +316,90 @@ int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString
     return anzahl;
 }
 
+namespace {
+
+bool istAdresse(QStringView stueck)
+{
+    return stueck.contains(u"://") || stueck.startsWith(u"www.", Qt::CaseInsensitive)
+        || stueck.contains(u'@');
+}
+
+bool wortTeil(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-';
+}
+
+// Whether a run of letters, digits and hyphens is a word to check.
+bool pruefbar(QStringView wort)
+{
+    int buchstaben = 0;
+    bool klein = false;
+    for (QChar c : wort) {
+        if (c.isDigit())
+            return false;
+        if (c.isLetter()) {
+            ++buchstaben;
+            klein = klein || c.isLower();
+        }
+    }
+    return buchstaben > 1 && klein;
+}
+
+// The words of one piece of text between blanks.
+void woerterImStueck(QStringView text, qsizetype anfang, qsizetype ende,
+                     std::vector<WortStelle> &woerter)
+{
+    qsizetype i = anfang;
+    while (i < ende) {
+        while (i < ende && !wortTeil(text.at(i)))
+            ++i;
+        qsizetype j = i;
+        while (j < ende && wortTeil(text.at(j)))
+            ++j;
+        qsizetype a = i;
+        qsizetype e = j;
+        while (a < e && text.at(a) == u'-')
+            ++a;
+        while (e > a && text.at(e - 1) == u'-')
+            --e;
+        if (pruefbar(text.mid(a, e - a)))
+            woerter.push_back(WortStelle{int(a), int(e - a)});
+        i = j;
+    }
+}
+
+} // namespace
+
+std::vector<WortStelle> pruefbareWoerter(QStringView text)
+{
+    std::vector<WortStelle> woerter;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text.at(i).isSpace())
+            ++i;
+        qsizetype ende = i;
+        while (ende < text.size() && !text.at(ende).isSpace())
+            ++ende;
+        if (!istAdresse(text.mid(i, ende - i)))
+            woerterImStueck(text, i, ende, woerter);
+        i = ende;
+    }
+    return woerter;
+}
+
+std::optional<Fundstelle> naechstesWort(const PlanDokument &plan, SuchOrt ort, int position,
+                                        const std::function<bool(const QString &wort)> &unbekannt)
+{
+    const auto [start, ab] = ausgangspunkt(plan, ort, position);
+    for (int nummer = start; nummer < ortZahl(plan); ++nummer) {
+        const QString text = suchText(plan, ortAusNummer(nummer));
+        for (const WortStelle &w : pruefbareWoerter(text)) {
+            if ((nummer > start || w.position >= ab)
+                && unbekannt(text.mid(w.position, w.laenge)))
+                return Fundstelle{ortAusNummer(nummer), w.position, w.laenge};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace kob

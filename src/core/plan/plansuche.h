@@ -8,6 +8,7 @@
 #include "plandokument.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -72,5 +73,26 @@ std::optional<int> ersetzen(PlanDokument &plan, const SuchOptionen &optionen,
 // Replaces every match in one pass over the plan (the rows changed in one
 // replacement) and gives their number.
 int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString &ersatz);
+
+// A word of a text, for spell checking.
+struct WortStelle {
+    int position = 0;
+    int laenge = 0;
+    friend bool operator==(const WortStelle &a, const WortStelle &b)
+    {
+        return a.position == b.position && a.laenge == b.laenge;
+    }
+};
+
+// The words of German text worth checking: runs of letters, hyphenated
+// compounds as one word (without a hyphen at either end), and not numbers,
+// dates, words with digits, abbreviations in capitals, single letters, web
+// or mail addresses.
+std::vector<WortStelle> pruefbareWoerter(QStringView text);
+
+// Walks the words of a plan in search order, from position in ort on, to the
+// first one unbekannt holds, without going round.
+std::optional<Fundstelle> naechstesWort(const PlanDokument &plan, SuchOrt ort, int position,
+                                        const std::function<bool(const QString &wort)> &unbekannt);
 
 } // namespace kob

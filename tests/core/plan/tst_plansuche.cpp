@@ -305,6 +305,65 @@ private slots:
         QCOMPARE(plan.zelle(2, SpZeilen), u"2"_s);
     }
 
+    void pruefbareWoerter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("woerter");
+        QTest::newRow("Umlaute und ß") << u"Übungen für Größe"_s
+                                       << QStringList{u"Übungen"_s, u"für"_s, u"Größe"_s};
+        QTest::newRow("Satzzeichen und Zeilenwechsel")
+            << u"Satzbau,\r\n(Lesen): „Text“."_s << QStringList{u"Satzbau"_s, u"Lesen"_s, u"Text"_s};
+        QTest::newRow("Bindestrich-Wörter als ein Wort")
+            << u"E-Mail-Adresse und Lehrer- und -buch"_s
+            << QStringList{u"E-Mail-Adresse"_s, u"und"_s, u"Lehrer"_s, u"und"_s, u"buch"_s};
+        QTest::newRow("Zahlen, Daten, Wörter mit Ziffern")
+            << u"3 Stunden am 12.10.2024, B2-Niveau, 2. Woche"_s
+            << QStringList{u"Stunden"_s, u"am"_s, u"Woche"_s};
+        QTest::newRow("Abkürzungen in Großbuchstaben, einzelne Buchstaben")
+            << u"EDV und KS, a) Texte"_s << QStringList{u"und"_s, u"Texte"_s};
+        QTest::newRow("Adressen") << u"siehe https://www.bmbwf.gv.at/Themen oder www.schule.at, "
+                                     u"post@schule.at danach"_s
+                                  << QStringList{u"siehe"_s, u"oder"_s, u"danach"_s};
+        QTest::newRow("leer") << QString() << QStringList{};
+    }
+    void pruefbareWoerter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, woerter);
+        QStringList ist;
+        for (const WortStelle &w : kob::pruefbareWoerter(text))
+            ist << text.mid(w.position, w.laenge);
+        QCOMPARE(ist, woerter);
+    }
+
+    void naechstesWort_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("fund");
+        QTest::newRow("vom Anfang") << 0 << 0 << 0 << u"0/4@8"_s;
+        QTest::newRow("im Wort beginnt das nächste") << 1 << 4 << 1 << u"1/4@17"_s;
+        QTest::newRow("nächste Zeile") << 1 << 4 << 18 << u"1/7@8"_s;
+        QTest::newRow("nicht rundherum") << 2 << 6 << 15 << u"-"_s;
+    }
+    void naechstesWort()
+    {
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(int, position);
+        QFETCH(QString, fund);
+        // every word but Deutsch, Satzbau and Texte, in any case, is unknown
+        const QStringList bekannt{u"deutsch"_s, u"satzbau"_s, u"texte"_s};
+        QStringList gefragt;
+        const auto unbekannt = [&](const QString &wort) {
+            gefragt << wort;
+            return !bekannt.contains(wort.toLower());
+        };
+        QCOMPARE(alsText(kob::naechstesWort(plan, {zeile, spalte}, position, unbekannt)), fund);
+        QVERIFY(!gefragt.contains(u"DEUTSCH"_s)); // capitals are never asked about
+    }
+
     // Find all and replace all over a plan of 50,000 rows, each with text in
     // every text column, one match in ten rows.
     void grosserPlan()
