@@ -5,10 +5,15 @@
 // Austrian dictionary.
 #include "gemeinsam/rechtschreibmarkierung.h"
 #include "gemeinsam/rechtschreibung.h"
+#include "plan/plandokument.h"
+#include "plan/rechtschreibdialog.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -335,6 +340,97 @@ private slots:
         eintrag(zweites, u"Zum Wörterbuch hinzufügen"_s)->trigger();
         QCOMPARE(dateiInhalt(liste()), u"Schuel\n"_s);
         QVERIFY(pruefung->fehler(feld.text()).empty());
+    }
+
+    // The plan walk: header, then the text columns row by row.
+    void dialog_data()
+    {
+        QTest::addColumn<QString>("knoepfe"); // A ändern, L alle ändern, I ignorieren, W hinzufügen
+        QTest::addColumn<QStringList>("woerter"); // shown one after the other
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QStringList>("danach"); // Gegenstand, 1/4, 2/7
+        QTest::newRow("ändern") << u"AAAA"_s
+            << QStringList{u"Deutsh"_s, u"Schuel"_s, u"lesne"_s, u"Schuel"_s, u"Schuel"_s}
+            << QStringList{u"Ändern"_s, u"Ändern"_s, u"Ändern"_s, u"Ändern"_s}
+            << QStringList{u"Deutsch"_s, u"Haus Schule\r\nlesen und Schule"_s, u"Schuel"_s};
+        QTest::newRow("alle ändern") << u"IL"_s
+            << QStringList{u"Deutsh"_s, u"Schuel"_s, u"lesne"_s}
+            << QStringList{u"Alle ändern"_s}
+            << QStringList{u"Deutsh"_s, u"Haus Schule\r\nlesne und Schule"_s, u"Schule"_s};
+        QTest::newRow("ignorieren gilt für alle") << u"IIIX"_s
+            << QStringList{u"Deutsh"_s, u"Schuel"_s, u"lesne"_s}
+            << QStringList{}
+            << QStringList{u"Deutsh"_s, u"Haus Schuel\r\nlesne und Schuel"_s, u"Schuel"_s};
+        QTest::newRow("zum Wörterbuch") << u"AWI"_s
+            << QStringList{u"Deutsh"_s, u"Schuel"_s, u"lesne"_s}
+            << QStringList{u"Ändern"_s}
+            << QStringList{u"Deutsch"_s, u"Haus Schuel\r\nlesne und Schuel"_s, u"Schuel"_s};
+    }
+    void dialog()
+    {
+        QFETCH(QString, knoepfe);
+        QFETCH(QStringList, woerter);
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, danach);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZeilenZahl(3);
+        plan.setKopf(KfGegenstand, u"Deutsh"_s);
+        plan.setZelle(1, SpLehrstoff, u"Haus Schuel\r\nlesne und Schuel"_s);
+        plan.setZelle(2, SpKompetenzen, u"Schuel"_s);
+        QStringList aufgezeichnet;
+        RechtschreibDialog dialog(plan, *pruefung,
+                                  [&](const QString &name, const std::function<void()> &aenderung) {
+                                      aufgezeichnet << name;
+                                      aenderung();
+                                  });
+        QStringList gezeigt;
+        connect(&dialog, &RechtschreibDialog::gefunden, this, [&](const Fundstelle &f) {
+            gezeigt << suchText(plan, f.ort).mid(f.position, f.laenge);
+        });
+        dialog.show();
+        dialog.starten();
+        QCOMPARE(dialog.ortText->text(), u"Gegenstand"_s);
+        QCOMPARE(dialog.ersatzFeld->text(), dialog.vorschlagListe->item(0)->text());
+        for (QChar k : knoepfe) {
+            QPushButton *knopf = k == u'A'   ? dialog.aendernKnopf
+                                 : k == u'L' ? dialog.alleAendernKnopf
+                                 : k == u'I' ? dialog.ignorierenKnopf
+                                             : dialog.hinzufuegenKnopf;
+            if (k == u'X')
+                break;
+            if (k != u'I' && k != u'W') // the word the teacher means
+                dialog.ersatzFeld->setText(gezeigt.constLast() == u"Deutsh"_s ? u"Deutsch"_s
+                                           : gezeigt.constLast() == u"lesne"_s ? u"lesen"_s
+                                                                               : u"Schule"_s);
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        }
+        QCOMPARE(gezeigt, woerter);
+        QCOMPARE(aufgezeichnet, schritte);
+        QCOMPARE((QStringList{plan.kopf(KfGegenstand), plan.zelle(1, SpLehrstoff),
+                              plan.zelle(2, SpKompetenzen)}),
+                 danach);
+    }
+
+    void dialogBisZumEnde()
+    {
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setZelle(1, SpErweitert, u"Haus lesne"_s);
+        RechtschreibDialog dialog(plan, *pruefung,
+                                  [](const QString &, const std::function<void()> &a) { a(); });
+        dialog.show();
+        dialog.starten();
+        QCOMPARE(dialog.ortText->text(), u"Lernziele vertieft/erweitert, Zeile 1"_s);
+        QCOMPARE(dialog.kontext->text(), u"Haus <b>lesne</b>"_s);
+        QTest::mouseClick(dialog.ignorierenKnopf, Qt::LeftButton);
+        QVERIFY(!dialog.aktuell());
+        QCOMPARE(dialog.kontext->text(), u"Die Rechtschreibprüfung ist abgeschlossen."_s);
+        QVERIFY(!dialog.aendernKnopf->isEnabled());
+        QVERIFY(!dialog.hinzufuegenKnopf->isEnabled());
+        QVERIFY(dialog.schliessenKnopf->isEnabled());
+        QTest::mouseClick(dialog.schliessenKnopf, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
     }
 
     void oesterreichischesWoerterbuch()

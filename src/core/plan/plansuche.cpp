@@ -388,14 +388,13 @@ std::vector<WortStelle> pruefbareWoerter(QStringView text)
 }
 
 std::optional<Fundstelle> naechstesWort(const PlanDokument &plan, SuchOrt ort, int position,
-                                        const std::function<bool(const QString &wort)> &unbekannt)
+                                        const WortPruefung &unbekannt)
 {
     const auto [start, ab] = ausgangspunkt(plan, ort, position);
     for (int nummer = start; nummer < ortZahl(plan); ++nummer) {
         const QString text = suchText(plan, ortAusNummer(nummer));
         for (const WortStelle &w : pruefbareWoerter(text)) {
-            if ((nummer > start || w.position >= ab)
-                && unbekannt(text.mid(w.position, w.laenge)))
+            if ((nummer > start || w.position >= ab) && unbekannt(text, w))
                 return Fundstelle{ortAusNummer(nummer), w.position, w.laenge};
         }
     }

@@ -91,8 +91,10 @@ struct WortStelle {
 std::vector<WortStelle> pruefbareWoerter(QStringView text);
 
 // Walks the words of a plan in search order, from position in ort on, to the
-// first one unbekannt holds, without going round.
+// first one unbekannt holds (given the place's text and the word in it),
+// without going round.
+using WortPruefung = std::function<bool(QStringView text, const WortStelle &wort)>;
 std::optional<Fundstelle> naechstesWort(const PlanDokument &plan, SuchOrt ort, int position,
-                                        const std::function<bool(const QString &wort)> &unbekannt);
+                                        const WortPruefung &unbekannt);
 
 } // namespace kob

@@ -153,15 +153,19 @@ std::vector<WortStelle> Rechtschreibung::fehler(QStringView text)
     if (!aktiv())
         return falsch;
     for (const WortStelle &w : pruefbareWoerter(text)) {
-        const QString wort = text.mid(w.position, w.laenge).toString();
-        if (richtig(wort))
-            continue;
-        const qsizetype ende = w.position + w.laenge;
-        if (ende < text.size() && text.at(ende) == u'.' && richtig(wort + u'.'))
-            continue;
-        falsch.push_back(w);
+        if (this->falsch(text, w))
+            falsch.push_back(w);
     }
     return falsch;
+}
+
+bool Rechtschreibung::falsch(QStringView text, const WortStelle &w)
+{
+    const QString wort = text.mid(w.position, w.laenge).toString();
+    if (richtig(wort))
+        return false;
+    const qsizetype ende = w.position + w.laenge;
+    return !(ende < text.size() && text.at(ende) == u'.' && richtig(wort + u'.'));
 }
 
 QStringList Rechtschreibung::vorschlaege(const QString &wort, int hoechstens)

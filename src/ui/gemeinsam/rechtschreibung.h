@@ -37,6 +37,9 @@ public:
     QString sprache() const { return sprache_; } // "de_AT", "de_DE" or empty
 
     bool richtig(const QString &wort);
+    // Whether the word of text is misspelt, with a dot behind it where it
+    // needs one ("bzw.").
+    bool falsch(QStringView text, const WortStelle &wort);
     // The words of text that are not right (with a dot behind a word that
     // needs it, "bzw.").
     std::vector<WortStelle> fehler(QStringView text);

@@ -356,7 +356,8 @@ private slots:
         // every word but Deutsch, Satzbau and Texte, in any case, is unknown
         const QStringList bekannt{u"deutsch"_s, u"satzbau"_s, u"texte"_s};
         QStringList gefragt;
-        const auto unbekannt = [&](const QString &wort) {
+        const auto unbekannt = [&](QStringView text, const WortStelle &w) {
+            const QString wort = text.mid(w.position, w.laenge).toString();
             gefragt << wort;
             return !bekannt.contains(wort.toLower());
         };
