@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,6 +278,22 @@ private slots:
         QCOMPARE(woerter(feld.text(), markierung.fehlerStellen()), QStringList{u"lesne"_s});
     }
 
+    void eingabemethodeBleibtUngestoert()
+    {
+        QLineEdit feld;
+        feld.resize(300, feld.sizeHint().height());
+        FeldPruefung markierung(feld, *pruefung);
+        feld.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&feld));
+        QTest::keyClicks(&feld, u"Haus Schuel "_s);
+        // an input method composes a character, shown but not yet typed
+        QInputMethodEvent zusammensetzen(u"xyz"_s, {});
+        QCoreApplication::sendEvent(&feld, &zusammensetzen);
+        const QImage vorher = feld.grab().toImage();
+        pruefung->ignorieren(u"Schuel"_s); // the marks would be set again now
+        QCOMPARE(feld.grab().toImage(), vorher);
+    }
+
     void kontextmenueImZelleneditor()
     {
         QPlainTextEdit editor;
@@ -437,7 +454,10 @@ private slots:
     {
         if (!QFile::exists(systemOrdner + u"/de_AT.dic"_s))
             QSKIP("the Austrian dictionary (hunspell-de-at) is not installed");
+        QElapsedTimer laden;
+        laden.start();
         Rechtschreibung r(Rechtschreibung::standardOrdner(), liste());
+        qInfo("Wörterbuch de_AT geladen in %lld ms", laden.elapsed());
         QCOMPARE(r.sprache(), u"de_AT"_s);
         for (const QString &wort : {u"Jänner"_s, u"Schularbeit"_s, u"Matura"_s, u"Lehrstoff"_s,
                                     u"Kernstoff"_s, u"E-Mail-Adresse"_s})

@@ -53,7 +53,15 @@ FeldPruefung::FeldPruefung(QLineEdit &feld, Rechtschreibung &pruefung)
 {
     connect(&feld_, &QLineEdit::textChanged, this, &FeldPruefung::pruefen);
     connect(&pruefung_, &Rechtschreibung::woerterGeaendert, this, &FeldPruefung::pruefen);
+    feld_.installEventFilter(this);
     pruefen();
+}
+
+bool FeldPruefung::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == &feld_ && ereignis->type() == QEvent::InputMethod)
+        komponiert_ = !static_cast<QInputMethodEvent *>(ereignis)->preeditString().isEmpty();
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 void FeldPruefung::setAn(bool an)
@@ -67,6 +75,10 @@ void FeldPruefung::setAn(bool an)
 void FeldPruefung::pruefen()
 {
     fehler_ = an_ ? pruefung_.fehler(feld_.text()) : std::vector<WortStelle>{};
+    // Our event would end what an input method is composing; the marks
+    // follow with the next change.
+    if (komponiert_)
+        return;
     // The line edit counts the format ranges from its cursor.
     QList<QInputMethodEvent::Attribute> formate;
     const QTextCharFormat format = fehlerFormat();

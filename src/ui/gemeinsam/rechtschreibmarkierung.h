@@ -48,8 +48,12 @@ public:
     const std::vector<WortStelle> &fehlerStellen() const { return fehler_; }
     void pruefen();
 
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     QLineEdit &feld_;
+    bool komponiert_ = false; // an input method is composing: leave the field alone
     Rechtschreibung &pruefung_;
     bool an_ = true;
     std::vector<WortStelle> fehler_;

@@ -131,8 +131,10 @@ void SuchLeiste::melden(const Suchergebnis &ergebnis, bool vorwaerts)
 bool SuchLeiste::weitersuchen()
 {
     const SuchOptionen o = optionen();
-    if (fund_ && fundGueltig(plan_, o, *fund_))
-        setAusgangspunkt(fund_->ort, fund_->position + fund_->laenge);
+    // On behind the current match; where it changed meanwhile, from its start.
+    if (fund_)
+        setAusgangspunkt(fund_->ort,
+                         fund_->position + (fundGueltig(plan_, o, *fund_) ? fund_->laenge : 0));
     melden(kob::weitersuchen(plan_, o, ausgangsOrt_, ausgangsPosition_), true);
     return fund_.has_value();
 }
