@@ -56,7 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         KOBFUZZ_PRUEFE(e.FPosition);
         KOBFUZZ_PRUEFE(fenster->top == e.Top && fenster->left == e.Left);
     }
+    // Whatever the file holds, each value is one the program can use.
+    KOBFUZZ_PRUEFE(e.Lehrgaenge >= 4 && e.Lehrgaenge <= 5);
+    KOBFUZZ_PRUEFE(e.Semesterwoche >= 1 && e.Semesterwoche <= 3);
+    KOBFUZZ_PRUEFE(e.Linienstaerke >= 1 && e.Linienstaerke <= 3);
+    if (const std::optional<FensterGeometrie> &fenster = ergebnis.wert)
+        KOBFUZZ_PRUEFE(fenster->width >= 1 && fenster->height >= 1);
     if (!ergebnis.ok())
-        KOBFUZZ_PRUEFE(ergebnis.meldung.contains(u"Ungültiger Datentyp"_s));
+        KOBFUZZ_PRUEFE(ergebnis.meldung.startsWith(u"Diese Einstellungen aus „"_s));
     return 0;
 }

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 using namespace kob;
@@ -68,6 +70,33 @@ private slots:
         QCOMPARE(form->einstellungen().werte.Semesterwoche, 3);
         QVERIFY(form->einstellungen().werte.Kalender.endsWith(QStringLiteral("Kalender.str")));
         QCOMPARE(form->windowTitle(), QStringLiteral("KOB-PLANUNG"));
+    }
+
+    // A place stored on a larger screen, or beyond it, is fitted into the
+    // screen the window opens on: its frame and status bar stay reachable.
+    void storedPlaceIsFittedIntoTheScreen_data()
+    {
+        QTest::addColumn<QRect>("gespeichert");
+        QTest::newRow("larger screen") << QRect(40, 30, 2500, 1600);
+        QTest::newRow("right of the screen") << QRect(3000, 100, 600, 400);
+        QTest::newRow("above and left") << QRect(-2000, -900, 700, 500);
+    }
+    void storedPlaceIsFittedIntoTheScreen()
+    {
+        QFETCH(QRect, gespeichert);
+        {
+            QSettings datei(EinstellungsDatei(), QSettings::IniFormat);
+            datei.setValue(QStringLiteral("FPosition"), 1);
+            datei.setValue(QStringLiteral("Left"), gespeichert.left());
+            datei.setValue(QStringLiteral("Top"), gespeichert.top());
+            datei.setValue(QStringLiteral("Width"), gespeichert.width());
+            datei.setValue(QStringLiteral("Height"), gespeichert.height());
+        }
+        Hauptfenster neu(*prompts);
+        const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(verfuegbar.contains(neu.geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(neu.x()).arg(neu.y())
+                                .arg(neu.width()).arg(neu.height())));
     }
 
     void newWindowsAreNumberedByOpenWindows()

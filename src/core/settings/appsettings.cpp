@@ -52,10 +52,8 @@ public:
                                    const QString &erlaubt, const QString &stattdessen)
     {
         const QVariant wert = speicher_.value(name);
-        if (!wert.isValid()) {
-            melde(name, u"fehlt"_s, stattdessen);
+        if (!wert.isValid()) // not set here: the value from below holds
             return std::nullopt;
-        }
         bool ok = false;
         const qint64 zahl = wert.toLongLong(&ok);
         if (!ok) {
@@ -96,7 +94,7 @@ public:
         const QVariant wert = speicher_.value(name);
         const QString stattdessen = jetzt(feld.isEmpty() ? u"leer"_s : u"„%1“"_s.arg(feld));
         if (!wert.isValid()) {
-            melde(name, u"fehlt"_s, stattdessen);
+            // not set here: the value from below holds
         } else if (istText(wert)) {
             feld = wert.toString();
         } else if (const QStringList teile = wert.toStringList();
@@ -225,23 +223,48 @@ AppSettingsRecord StandardEinstellungen(const QString &kalender)
     return einstellungen;
 }
 
+namespace {
+
+// The lines of a store's values that could not be read, under its file's name.
+QString meldungFuer(const QSettings &speicher, const QStringList &zeilen)
+{
+    return u"Diese Einstellungen aus „%1“ waren nicht lesbar und gelten mit ihrem Standardwert:\n%2"_s
+        .arg(QDir::toNativeSeparators(speicher.fileName()), zeilen.join(u'\n'));
+}
+
+// The defaults with the school's values over them, the most important
+// school-wide file last; the messages of what the school's files got wrong.
+AppSettingsRecord schulweiteVorgaben(const QString &standardKalender, QStringList *meldungen)
+{
+    AppSettingsRecord vorgaben = StandardEinstellungen(standardKalender);
+    const QStringList dateien = SchulweiteEinstellungsDateien();
+    for (auto datei = dateien.crbegin(); datei != dateien.crend(); ++datei) {
+        const QSettings schule(*datei, QSettings::IniFormat);
+        Leser leser(schule);
+        leseWerte(leser, vorgaben, false);
+        const QStringList zeilen = leser.zeilen() + formFehler(schule);
+        if (meldungen && !zeilen.isEmpty())
+            *meldungen << meldungFuer(schule, zeilen);
+    }
+    return vorgaben;
+}
+
+} // namespace
+
 ErgebnisMit<std::optional<FensterGeometrie>>
 LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender)
 {
-    // Every value starts at its default, so that one that cannot be read
-    // keeps it; a first start (no values at all) is no fault.
-    einstellungen = StandardEinstellungen(standardKalender);
-    if (speicher.childKeys().isEmpty())
-        return std::optional<FensterGeometrie>();
+    // Every value starts at the school's value or the default, so that one
+    // that the user did not set, or that cannot be read, keeps it.
+    QStringList meldungen;
+    einstellungen = schulweiteVorgaben(standardKalender, &meldungen);
     Leser leser(speicher);
     std::optional<FensterGeometrie> fenster = leseWerte(leser, einstellungen, false);
-    const QStringList zeilen = leser.zeilen() + formFehler(speicher);
-    if (zeilen.isEmpty())
+    if (const QStringList zeilen = leser.zeilen() + formFehler(speicher); !zeilen.isEmpty())
+        meldungen << meldungFuer(speicher, zeilen);
+    if (meldungen.isEmpty())
         return fenster;
-    const QString meldung =
-        u"Diese Einstellungen aus „%1“ waren nicht lesbar und gelten mit ihrem Standardwert:\n%2"_s
-            .arg(QDir::toNativeSeparators(speicher.fileName()), zeilen.join(u'\n'));
-    return {Ergebnis::fehler(meldung), fenster};
+    return {Ergebnis::fehler(meldungen.join(u"\n\n"_s)), fenster};
 }
 
 bool EinstellungenVollstaendigLesbar(const QSettings &speicher)
@@ -269,31 +292,42 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
     // Values we do not know stay as they are: a newer version's, or a note
     // written by hand. A file that did not read in full is kept once.
     FehlerhafteEinstellungenAufheben(speicher);
-    const auto flag = [](bool b) { return QVariant(b ? 1 : 0); };
-    speicher.setValue(u"FPosition"_s, flag(e.FPosition));
+    // The window's place and state are the user's own; every other value is written
+    // when the user set it once or it differs from what the school or the
+    // defaults give, so that a value the school changes later reaches every
+    // teacher who did not set it.
+    const AppSettingsRecord v = schulweiteVorgaben(StandardKalenderPfad(), nullptr);
+    const auto wert = [&speicher](const QString &name, const QVariant &neu, const QVariant &vorgabe) {
+        if (speicher.contains(name) || neu != vorgabe)
+            speicher.setValue(name, neu);
+    };
+    const auto flag = [&wert](const QString &name, bool neu, bool vorgabe) {
+        wert(name, neu ? 1 : 0, vorgabe ? 1 : 0);
+    };
+    speicher.setValue(u"FPosition"_s, e.FPosition ? 1 : 0);
     speicher.setValue(u"Top"_s, fenster.top);
     speicher.setValue(u"Left"_s, fenster.left);
     speicher.setValue(u"Width"_s, fenster.width);
     speicher.setValue(u"Height"_s, fenster.height);
-    speicher.setValue(u"Maximiert"_s, flag(e.Maximiert));
-    speicher.setValue(u"XSL"_s, flag(e.XSL));
-    speicher.setValue(u"Speichern"_s, flag(e.Speichern));
-    speicher.setValue(u"Schule"_s, e.Schule);
-    speicher.setValue(u"Strasse"_s, e.Strasse);
-    speicher.setValue(u"Ort"_s, e.Ort);
-    speicher.setValue(u"Kalender"_s, e.Kalender);
-    speicher.setValue(u"Lehrgaenge"_s, e.Lehrgaenge);
-    speicher.setValue(u"Semester"_s, flag(e.Semester));
-    speicher.setValue(u"Josef"_s, flag(e.Josef));
-    speicher.setValue(u"Samstag"_s, flag(e.Samstag));
-    speicher.setValue(u"Semesterwoche"_s, e.Semesterwoche);
-    speicher.setValue(u"Farbe"_s, flag(e.Farbe));
+    speicher.setValue(u"Maximiert"_s, e.Maximiert ? 1 : 0);
+    flag(u"XSL"_s, e.XSL, v.XSL);
+    flag(u"Speichern"_s, e.Speichern, v.Speichern);
+    wert(u"Schule"_s, e.Schule, v.Schule);
+    wert(u"Strasse"_s, e.Strasse, v.Strasse);
+    wert(u"Ort"_s, e.Ort, v.Ort);
+    wert(u"Kalender"_s, e.Kalender, v.Kalender);
+    wert(u"Lehrgaenge"_s, e.Lehrgaenge, v.Lehrgaenge);
+    flag(u"Semester"_s, e.Semester, v.Semester);
+    flag(u"Josef"_s, e.Josef, v.Josef);
+    flag(u"Samstag"_s, e.Samstag, v.Samstag);
+    wert(u"Semesterwoche"_s, e.Semesterwoche, v.Semesterwoche);
+    flag(u"Farbe"_s, e.Farbe, v.Farbe);
     // A 32-bit integer value, as the colour has always been stored.
-    speicher.setValue(u"Textfarbe"_s, qint32(e.Textfarbe));
-    speicher.setValue(u"Komprimiert"_s, flag(e.Komprimiert));
-    speicher.setValue(u"Linienstaerke"_s, e.Linienstaerke);
-    speicher.setValue(u"DruckeLogo"_s, flag(e.DruckeLogo));
-    speicher.setValue(u"LogoName"_s, e.LogoName);
+    wert(u"Textfarbe"_s, qint32(e.Textfarbe), qint32(v.Textfarbe));
+    flag(u"Komprimiert"_s, e.Komprimiert, v.Komprimiert);
+    wert(u"Linienstaerke"_s, e.Linienstaerke, v.Linienstaerke);
+    flag(u"DruckeLogo"_s, e.DruckeLogo, v.DruckeLogo);
+    wert(u"LogoName"_s, e.LogoName, v.LogoName);
     speicher.sync();
 }
 

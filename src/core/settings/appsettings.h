@@ -50,8 +50,9 @@ struct FensterGeometrie {
 const QStringList &EinstellungsNamen();
 
 // Fills the record from the store. The record first gets the defaults (Top
-// and Left 100); then each value is read on its own: one that is missing, not
-// of its type or impossible (Lehrgaenge 4 or 5, Semesterwoche and
+// and Left 100) and over them the values of the school-wide files; then each
+// value of the store is read on its own: one that is missing keeps what the
+// school or the default gives; one not of its type or impossible (Lehrgaenge 4 or 5, Semesterwoche and
 // Linienstaerke 1 to 3, a place or size no screen has) keeps its default,
 // and the message names each of them and why. Values the program does not
 // know are ignored. A store without any value (a first start) is no fault.
@@ -59,8 +60,10 @@ const QStringList &EinstellungsNamen();
 // it and width and height are possible sizes.
 ErgebnisMit<std::optional<FensterGeometrie>>
 LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender);
-// Writes the 23 values in their fixed order (flags as 0/1, numbers as
-// integers, texts as strings); every other value and group stays. Writes
+// Writes the values in their fixed order (flags as 0/1, numbers as integers,
+// texts as strings): the window's place and state always, every other value when the
+// store holds it already or it differs from what the school-wide files or the
+// defaults give. Every other value and group stays. Writes
 // nothing when the store cannot be written. A settings file that did not
 // read in full is first kept as it was (see FehlerhafteEinstellungenAufheben).
 void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
@@ -97,5 +100,9 @@ std::unique_ptr<QSettings> OeffneEinstellungsSpeicher();
 void setzeEinstellungsDatei(const QString &dateiName);
 // The ini file the store opens; empty when it is the Windows registry.
 QString EinstellungsDatei();
+// The school-wide settings files below the user's own, the most important
+// first: KOB/KOB.conf in each of the system's configuration folders
+// ($XDG_CONFIG_DIRS, /etc/xdg when unset) that has one. None on Windows.
+QStringList SchulweiteEinstellungsDateien();
 
 } // namespace kob

@@ -2,6 +2,7 @@
 #include "appsettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,6 +48,23 @@ QString EinstellungsDatei()
 #else
     return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
            + u"/KOB/KOB.conf"_s;
+#endif
+}
+
+QStringList SchulweiteEinstellungsDateien()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    // The system's configuration folders, the most important first.
+    QString ordner = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (ordner.isEmpty())
+        ordner = u"/etc/xdg"_s;
+    QStringList dateien;
+    for (const QString &o : ordner.split(u':', Qt::SkipEmptyParts))
+        if (const QString datei = o + u"/KOB/KOB.conf"_s; QFileInfo(datei).isFile())
+            dateien << datei;
+    return dateien;
 #endif
 }
 

@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
@@ -75,6 +76,17 @@ QString keineSperreText(const QString &name)
     return u"Neben „%1“ kann keine Sperrdatei angelegt werden: andere Programme sehen nicht, "
            u"dass der Plan geöffnet ist."_s
         .arg(QFileInfo(name).fileName());
+}
+
+// A place stored on a larger or another screen, fitted into the available
+// area of the screen it would mostly lie on (else the primary one).
+FensterGeometrie aufDemBildschirm(const FensterGeometrie &fenster)
+{
+    const QPoint mitte(fenster.left + fenster.width / 2, fenster.top + fenster.height / 2);
+    QScreen *schirm = QGuiApplication::screenAt(mitte);
+    if (!schirm)
+        schirm = QGuiApplication::primaryScreen();
+    return schirm ? EinpassenIn(fenster, schirm->availableGeometry()) : fenster;
 }
 
 } // namespace
@@ -174,8 +186,9 @@ void Hauptfenster::Einstellungen()
     auto speicher = OeffneEinstellungsSpeicher();
     const auto ergebnis = LeseRegister(*speicher, einstellungen_.werte, StandardKalenderPfad());
     if (const std::optional<FensterGeometrie> &fenster = ergebnis.wert) {
-        move(fenster->left, fenster->top);
-        resize(fenster->width, fenster->height);
+        const FensterGeometrie platz = aufDemBildschirm(*fenster);
+        move(platz.left, platz.top);
+        resize(platz.width, platz.height);
         einstellungen_.werte.Top = y();
         einstellungen_.werte.Left = x();
     }

@@ -170,6 +170,7 @@ AppSettingsRecord ohneWert(const QString &name)
 
 Q_DECLARE_METATYPE(FensterGeometrie)
 
+
 class TestAppSettings : public QObject {
     Q_OBJECT
 
@@ -179,7 +180,13 @@ private slots:
     void vollstaendigLesen();
     void einzelnZurueckgesetzt_data();
     void einzelnZurueckgesetzt();
+    void fehlendeWerteGeltenOhneMeldung_data();
+    void fehlendeWerteGeltenOhneMeldung();
     void mehrereInEinerMeldung();
+    void schulweiteWerte_data();
+    void schulweiteWerte();
+    void schulweiterFehlerNenntSeineDatei();
+    void nurSelbstGesetztesWirdGeschrieben();
     void zurueckgesetztGesundGeschrieben();
     void fensterpositionAus();
     void fremdeWerteUnbeachtet();
@@ -212,6 +219,8 @@ void TestAppSettings::initTestCase()
     qputenv("XDG_CONFIG_HOME", tmp_.filePath(u"config"_s).toLocal8Bit());
     qputenv("XDG_DATA_HOME", tmp_.filePath(u"data"_s).toLocal8Bit());
     qunsetenv("KOB_EINSTELLUNGEN");
+    // No school-wide file of this machine reaches the tests but their own.
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
     setzeEinstellungsDatei(tmp_.filePath(u"nie-benutzt.conf"_s));
 }
 
@@ -237,6 +246,20 @@ ErgebnisMit<std::optional<FensterGeometrie>> TestAppSettings::lese(const QString
 {
     QSettings speicher(datei, QSettings::IniFormat);
     return LeseRegister(speicher, e, u"/std/Kalender.str"_s);
+}
+
+// A school-wide folder holding KOB/KOB.conf with these values.
+static QString schulOrdner(const QTemporaryDir &tmp, const QString &name, const Werte &werte)
+{
+    const QString ordner = tmp.filePath(name);
+    QDir().mkpath(ordner + u"/KOB"_s);
+    QFile f(ordner + u"/KOB/KOB.conf"_s);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write("[General]\n");
+        for (const auto &[n, w] : werte)
+            f.write((n + u'=' + w + u'\n').toUtf8());
+    }
+    return ordner;
 }
 
 void TestAppSettings::ersterStart()
@@ -276,12 +299,6 @@ void TestAppSettings::einzelnZurueckgesetzt_data()
     QTest::addColumn<bool>("fensterGelesen");
 
     const QString standardGroesse = u"das Fenster öffnet in seiner Standardgröße"_s;
-    QTest::newRow("erster Wert fehlt") << u"FPosition"_s << QString() << u"fehlt – es gilt 1"_s << true;
-    QTest::newRow("Text fehlt") << u"Ort"_s << QString() << u"fehlt – es gilt leer"_s << true;
-    QTest::newRow("Kalender fehlt") << u"Kalender"_s << QString()
-                                    << u"fehlt – es gilt „/std/Kalender.str“"_s << true;
-    QTest::newRow("letzter Wert fehlt") << u"LogoName"_s << QString() << u"fehlt – es gilt leer"_s << true;
-    QTest::newRow("Hoehe fehlt") << u"Height"_s << QString() << u"fehlt – "_s + standardGroesse << false;
     QTest::newRow("Flag als Wort") << u"Maximiert"_s << u"true"_s
                                    << u"„true“ ist keine ganze Zahl – es gilt 0"_s << true;
     QTest::newRow("Lage als Wort") << u"Top"_s << u"oben"_s
@@ -351,6 +368,118 @@ void TestAppSettings::einzelnZurueckgesetzt()
     }
 }
 
+void TestAppSettings::fehlendeWerteGeltenOhneMeldung_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fensterGelesen");
+    QTest::newRow("erster Wert") << u"FPosition"_s << true;
+    QTest::newRow("Text") << u"Ort"_s << true;
+    QTest::newRow("Kalender") << u"Kalender"_s << true;
+    QTest::newRow("letzter Wert") << u"LogoName"_s << true;
+    QTest::newRow("Hoehe") << u"Height"_s << false;
+}
+
+// A value the file does not hold was not set by the user: the default (or
+// the school's value) holds, and nothing is reported.
+void TestAppSettings::fehlendeWerteGeltenOhneMeldung()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fensterGelesen);
+    const QString datei = neueDatei();
+    schreibeIni(datei, mitWert(name, QString()));
+    AppSettingsRecord e = besondereWerte();
+    const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, e);
+    vergleiche(e, ohneWert(name));
+    QVERIFY2(r.ok(), qPrintable(r.meldung));
+    QCOMPARE(r.wert.has_value(), fensterGelesen);
+}
+
+void TestAppSettings::schulweiteWerte_data()
+{
+    QTest::addColumn<Werte>("schule");   // the most important folder's file
+    QTest::addColumn<Werte>("allgemein"); // a less important folder's file
+    QTest::addColumn<Werte>("benutzer");
+    QTest::addColumn<QString>("schuleErwartet");
+    QTest::addColumn<int>("lehrgaengeErwartet");
+    QTest::newRow("nur die Schule")
+        << Werte{{u"Schule"_s, u"LBS 4"_s}, {u"Lehrgaenge"_s, u"5"_s}} << Werte{} << Werte{}
+        << u"LBS 4"_s << 5;
+    QTest::newRow("der Lehrer gewinnt")
+        << Werte{{u"Schule"_s, u"LBS 4"_s}, {u"Lehrgaenge"_s, u"5"_s}} << Werte{}
+        << Werte{{u"Schule"_s, u"Meine Schule"_s}} << u"Meine Schule"_s << 5;
+    QTest::newRow("der erste Ordner gewinnt")
+        << Werte{{u"Schule"_s, u"LBS 4"_s}} << Werte{{u"Schule"_s, u"Land"_s}, {u"Lehrgaenge"_s, u"5"_s}}
+        << Werte{} << u"LBS 4"_s << 5;
+    QTest::newRow("ein unlesbarer Schulwert laesst den allgemeinen")
+        << Werte{{u"Lehrgaenge"_s, u"9"_s}} << Werte{{u"Lehrgaenge"_s, u"5"_s}} << Werte{}
+        << QString() << 5;
+}
+
+// The school's values lie below the user's own: the IT sets them once in the
+// system's configuration folders, a value the user set wins.
+void TestAppSettings::schulweiteWerte()
+{
+    QFETCH(Werte, schule);
+    QFETCH(Werte, allgemein);
+    QFETCH(Werte, benutzer);
+    QFETCH(QString, schuleErwartet);
+    QFETCH(int, lehrgaengeErwartet);
+    const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_');
+    const QString erster = schulOrdner(tmp_, u"schule-"_s + tag, schule);
+    const QString zweiter = schulOrdner(tmp_, u"land-"_s + tag, allgemein);
+    qputenv("XDG_CONFIG_DIRS", (erster + u':' + zweiter).toLocal8Bit());
+    const QString datei = neueDatei();
+    schreibeIni(datei, benutzer);
+    AppSettingsRecord e;
+    lese(datei, e);
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
+    QCOMPARE(e.Schule, schuleErwartet);
+    QCOMPARE(e.Lehrgaenge, lehrgaengeErwartet);
+}
+
+void TestAppSettings::schulweiterFehlerNenntSeineDatei()
+{
+    const QString ordner = schulOrdner(tmp_, u"schule-fehler"_s, {{u"Semesterwoche"_s, u"7"_s}});
+    qputenv("XDG_CONFIG_DIRS", ordner.toLocal8Bit());
+    AppSettingsRecord e;
+    const auto r = lese(neueDatei(), e);
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
+    QVERIFY(r.meldung.contains(QDir::toNativeSeparators(ordner + u"/KOB/KOB.conf"_s)));
+    QVERIFY(r.meldung.contains(u"Semesterwoche: 7 ist nicht möglich"_s));
+    QCOMPARE(e.Semesterwoche, 3);
+}
+
+// The user's file holds what the user set: a school value the user left alone
+// is not copied into it, so that the school's later change reaches the user.
+void TestAppSettings::nurSelbstGesetztesWirdGeschrieben()
+{
+    const QString ordner = schulOrdner(tmp_, u"schule-schreiben"_s,
+                                       {{u"Schule"_s, u"LBS 4"_s}, {u"Ort"_s, u"Graz"_s}});
+    qputenv("XDG_CONFIG_DIRS", ordner.toLocal8Bit());
+    const QString datei = neueDatei();
+    AppSettingsRecord e;
+    lese(datei, e);
+    e.Ort = u"Leoben"_s; // the teacher's own choice
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        SchreibeRegister(speicher, e, FensterGeometrie{1, 2, 640, 480});
+    }
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        QVERIFY(!speicher.contains(u"Schule"_s));
+        QVERIFY(!speicher.contains(u"Lehrgaenge"_s)); // the default, left alone
+        QCOMPARE(speicher.value(u"Ort"_s).toString(), u"Leoben"_s);
+        QCOMPARE(speicher.value(u"Width"_s).toInt(), 640);
+    }
+    // The school changes its name: the teacher gets it, and keeps the own Ort.
+    schulOrdner(tmp_, u"schule-schreiben"_s, {{u"Schule"_s, u"LBS Eibiswald"_s}, {u"Ort"_s, u"Graz"_s}});
+    AppSettingsRecord danach;
+    lese(datei, danach);
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
+    QCOMPARE(danach.Schule, u"LBS Eibiswald"_s);
+    QCOMPARE(danach.Ort, u"Leoben"_s);
+}
+
 void TestAppSettings::mehrereInEinerMeldung()
 {
     Werte werte = mitWert(u"XSL"_s, u"ja"_s);
@@ -365,7 +494,6 @@ void TestAppSettings::mehrereInEinerMeldung()
     // In the order of the values, one line each.
     QCOMPARE(r.meldung.split(u'\n').mid(1),
              (QStringList{u"    XSL: „ja“ ist keine ganze Zahl – es gilt 1"_s,
-                          u"    Strasse: fehlt – es gilt leer"_s,
                           u"    Lehrgaenge: 12 ist nicht möglich (erlaubt: 4 bis 5) – es gilt 4"_s}));
     QCOMPARE(e.Schule, u"HTL"_s);
     QCOMPARE(e.LogoName, u"/l/logo.jpg"_s);
@@ -533,7 +661,7 @@ void TestAppSettings::fehlerhaftAufheben_data()
         return text + anhang;
     };
     QTest::newRow("falscher Typ") << ini(mitWert(u"Lehrgaenge"_s, u"x"_s)) << true;
-    QTest::newRow("Wert fehlt") << ini(mitWert(u"Ort"_s, QString())) << true;
+    QTest::newRow("Wert fehlt") << ini(mitWert(u"Ort"_s, QString())) << false;
     QTest::newRow("unmoegliche Breite") << ini(mitWert(u"Width"_s, u"2147483647"_s)) << true;
     // Read at start only with FPosition, but written over all the same.
     QTest::newRow("Fensterwert ohne FPosition")

@@ -15,6 +15,8 @@ public:
     UiTestUmgebung()
     {
         setzeEinstellungsDatei(ordner.filePath(QStringLiteral("KOB.conf")));
+        // A school-wide settings file of this machine never reaches a test.
+        qputenv("XDG_CONFIG_DIRS", ordner.filePath(QStringLiteral("keine-schule")).toLocal8Bit());
         setzeDatenOrdner(ordner.filePath(QStringLiteral("Daten")));
     }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
