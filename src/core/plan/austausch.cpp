@@ -2,6 +2,7 @@
 
 #include "dateizugriff.h"
 #include "plandokument.h"
+#include "util/ausgabeziel.h"
 #include "util/kobtools.h"
 #include "zeichensatz.h"
 
@@ -315,8 +316,21 @@ QString ZusammengefasstHinweis(int datensaetze)
                 u"an die Spalte „Kompetenzen“ angehängt."_s;
 }
 
+namespace {
+
+// An export never lands on its own plan, another plan, a folder or a device.
+Ergebnis exportZielPruefen(const PlanDokument &plan, const QString &name)
+{
+    return AusgabeZielPruefen(name, plan.dateiName().isEmpty() ? QStringList()
+                                                               : QStringList{plan.dateiName()});
+}
+
+} // namespace
+
 Ergebnis TextExportieren(const PlanDokument &plan, const QString &name)
 {
+    if (Ergebnis ziel = exportZielPruefen(plan, name); !ziel.ok())
+        return ziel;
     int ersetzt = 0;
     const QByteArray daten = TextExportDaten(plan, ersetzt);
     return exportieren(name, daten, ersetzt);
@@ -326,6 +340,8 @@ Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name)
 {
     // Written in blocks of rows, the same bytes as CSVExportDaten gives, so
     // that the file of a large plan never stands in memory as a whole.
+    if (Ergebnis ziel = exportZielPruefen(plan, name); !ziel.ok())
+        return ziel;
     constexpr qsizetype blockGroesse = 64 * 1024;
     int ersetzt = 0;
     int r = 1;

@@ -347,6 +347,28 @@ private slots:
         QVERIFY(!plan.Geaendert());
     }
 
+    // The window's exports refuse their own plan (by any name), another plan
+    // and a folder, and leave them as they were.
+    void exportBleibtAufSeinerSpur()
+    {
+        QTemporaryDir dir;
+        const QString planDatei = dir.filePath(QStringLiteral("Kurs.xml"));
+        const QString andererPlan = dir.filePath(QStringLiteral("Anderer.xml"));
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), planDatei));
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), andererPlan));
+        QVERIFY(QFile::link(planDatei, dir.filePath(QStringLiteral("Verweis.csv"))));
+        PlanDokument plan;
+        QVERIFY(DateiEinlesen(plan, planDatei, false).ok());
+        const QByteArray vorher = lesen(planDatei);
+        for (const QString &ziel : {planDatei, dir.filePath(QStringLiteral("Verweis.csv")), andererPlan,
+                                    dir.path()}) {
+            QVERIFY2(!CSVExportieren(plan, ziel).ok(), qPrintable(ziel));
+            QVERIFY2(!TextExportieren(plan, ziel).ok(), qPrintable(ziel));
+        }
+        QCOMPARE(lesen(planDatei), vorher);
+        QCOMPARE(lesen(andererPlan), vorher);
+    }
+
     // What the command line does: read a plan file, export it, no GUI involved.
     void planDateiExportieren()
     {
