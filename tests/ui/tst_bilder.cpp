@@ -154,9 +154,9 @@ private slots:
     {
         InfoDialog info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
-        QCOMPARE(info.size(), QSize(298, 218));
+        QCOMPARE(info.size(), QSize(298, 300));
         QCOMPARE(info.minimumSize(), info.maximumSize());
-        QCOMPARE(info.produktName->text(), QStringLiteral("KOB für Windows"));
+        QCOMPARE(info.produktName->text(), QStringLiteral("KOB"));
         QCOMPARE(info.versionAnzeige->text(), QStringLiteral("Version 4.0.3"));
         QCOMPARE(info.beschreibung->text(),
                  QStringLiteral("Programm zur Aufteilung des Lehrstoffes für lehrgangsmäßig "
