@@ -1,5 +1,6 @@
 // The calendar choices beyond the 23 values, in the group "Kalenderregeln".
 #include "kalenderregeln.h"
+#include "appsettings.h"
 
 #include <QRegularExpression>
 #include <QVariant>
@@ -143,10 +144,12 @@ QString FreieTageText(const QList<FreierZeitraum> &zeitraeume, bool iso)
     return teile.join(u", "_s);
 }
 
-ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
+namespace {
+
+// The rules' values a store sets, over those already in r; what a store sets
+// wrongly is named and leaves the value below in place.
+void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStringList &fehler)
 {
-    KalenderRegelEinstellungen r;
-    QStringList fehler;
     speicher.beginGroup(gruppe);
     const QVariant land = speicher.value(schluesselBundesland);
     if (land.isValid()) {
@@ -166,21 +169,48 @@ ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
         else
             fehler << u"Ungültiger Wert für die Herbstferien in den Einstellungen."_s;
     }
-    const auto liste = [&](const QString &schluessel, const QString &was) {
+    const auto liste = [&](const QString &schluessel, const QString &was,
+                           QList<FreierZeitraum> &zeitraeume) {
+        if (!speicher.contains(schluessel))
+            return;
         const FreieTageGelesen gelesen = FreieTageEinzelnLesen(speicher.value(schluessel).toString());
         for (const QString &f : gelesen.fehler)
             fehler << f + u" Dieser Eintrag der %1 wurde verworfen."_s.arg(was);
-        return gelesen.zeitraeume;
+        zeitraeume = gelesen.zeitraeume;
     };
-    r.freieTage = liste(schluesselFreieTage, u"schulautonomen Tage"_s);
-    r.schultage = liste(schluesselSchultage, u"Schultage"_s);
-    const ErgebnisMit<QDate> semester
-        = SemesterferienAbLesen(speicher.value(schluesselSemesterferienAb).toString());
-    if (semester.ok())
-        r.semesterferienAb = semester.wert;
-    else
-        fehler << semester.meldung + u" Es gilt die Woche der Regeln."_s;
+    liste(schluesselFreieTage, u"schulautonomen Tage"_s, r.freieTage);
+    liste(schluesselSchultage, u"Schultage"_s, r.schultage);
+    if (speicher.contains(schluesselSemesterferienAb)) {
+        const ErgebnisMit<QDate> semester
+            = SemesterferienAbLesen(speicher.value(schluesselSemesterferienAb).toString());
+        if (semester.ok())
+            r.semesterferienAb = semester.wert;
+        else
+            fehler << semester.meldung + u" Es gilt die Woche der Regeln."_s;
+    }
     speicher.endGroup();
+}
+
+// The rules of the school-wide settings files over the defaults, the most
+// important file last.
+KalenderRegelEinstellungen schulweiteRegeln(QStringList &fehler)
+{
+    KalenderRegelEinstellungen r;
+    const QStringList dateien = SchulweiteEinstellungsDateien();
+    for (auto datei = dateien.crbegin(); datei != dateien.crend(); ++datei) {
+        QSettings schule(*datei, QSettings::IniFormat);
+        regelnDesSpeichers(schule, r, fehler);
+    }
+    return r;
+}
+
+} // namespace
+
+ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
+{
+    QStringList fehler;
+    KalenderRegelEinstellungen r = schulweiteRegeln(fehler);
+    regelnDesSpeichers(speicher, r, fehler);
     if (!fehler.isEmpty())
         return {Ergebnis::fehler(fehler.join(u'\n')), r};
     return r;
@@ -190,15 +220,26 @@ void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellung
 {
     if (!speicher.isWritable())
         return;
+    // As with the other settings: written when the user set it once or it
+    // differs from what the school or the defaults give.
+    QStringList unbeachtet;
+    const KalenderRegelEinstellungen vorgabe = schulweiteRegeln(unbeachtet);
+    const auto datum = [](const QDate &d) {
+        return d.isValid() ? d.toString(u"yyyy-MM-dd"_s) : QString();
+    };
     speicher.beginGroup(gruppe);
-    speicher.setValue(schluesselBundesland, BundeslandDaten(regeln.bundesland).kennung);
-    speicher.setValue(schluesselHerbstferien, regeln.herbstferien ? 1 : 0);
-    speicher.setValue(schluesselFreieTage, FreieTageText(regeln.freieTage, true));
-    speicher.setValue(schluesselSchultage, FreieTageText(regeln.schultage, true));
-    speicher.setValue(schluesselSemesterferienAb,
-                      regeln.semesterferienAb.isValid()
-                          ? regeln.semesterferienAb.toString(u"yyyy-MM-dd"_s)
-                          : QString());
+    const auto wert = [&speicher](const QString &name, const QVariant &neu, const QVariant &alt) {
+        if (speicher.contains(name) || neu != alt)
+            speicher.setValue(name, neu);
+    };
+    wert(schluesselBundesland, BundeslandDaten(regeln.bundesland).kennung,
+         BundeslandDaten(vorgabe.bundesland).kennung);
+    wert(schluesselHerbstferien, regeln.herbstferien ? 1 : 0, vorgabe.herbstferien ? 1 : 0);
+    wert(schluesselFreieTage, FreieTageText(regeln.freieTage, true),
+         FreieTageText(vorgabe.freieTage, true));
+    wert(schluesselSchultage, FreieTageText(regeln.schultage, true),
+         FreieTageText(vorgabe.schultage, true));
+    wert(schluesselSemesterferienAb, datum(regeln.semesterferienAb), datum(vorgabe.semesterferienAb));
     speicher.endGroup();
     speicher.sync();
 }

@@ -2,6 +2,7 @@
 // the order and types of the values, the damaged file kept, the window fitted
 // into a screen, and where the store and the calendar live.
 #include "settings/appsettings.h"
+#include "settings/kalenderregeln.h"
 #include "testdateien.h"
 
 #include <QDir>
@@ -187,6 +188,7 @@ private slots:
     void schulweiteWerte();
     void schulweiterFehlerNenntSeineDatei();
     void nurSelbstGesetztesWirdGeschrieben();
+    void schulweitesBundesland();
     void zurueckgesetztGesundGeschrieben();
     void fensterpositionAus();
     void fremdeWerteUnbeachtet();
@@ -478,6 +480,36 @@ void TestAppSettings::nurSelbstGesetztesWirdGeschrieben()
     qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
     QCOMPARE(danach.Schule, u"LBS Eibiswald"_s);
     QCOMPARE(danach.Ort, u"Leoben"_s);
+}
+
+// The state and the rest of the calendar rules come from the school too, and
+// stay out of the user's file until the user sets them.
+void TestAppSettings::schulweitesBundesland()
+{
+    const QString ordner = tmp_.filePath(u"schule-land"_s);
+    QDir().mkpath(ordner + u"/KOB"_s);
+    {
+        QFile f(ordner + u"/KOB/KOB.conf"_s);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Kalenderregeln]\nBundesland=Steiermark\nSchultage=2027-05-18\n");
+    }
+    qputenv("XDG_CONFIG_DIRS", ordner.toLocal8Bit());
+    const QString datei = neueDatei();
+    KalenderRegelEinstellungen regeln;
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
+        QVERIFY2(gelesen.ok(), qPrintable(gelesen.meldung));
+        regeln = gelesen.wert;
+        QCOMPARE(regeln.bundesland, Bundesland::Steiermark);
+        QCOMPARE(regeln.schultage.size(), 1);
+        regeln.herbstferien = false;
+        KalenderRegelnSchreiben(speicher, regeln);
+    }
+    QSettings danach(datei, QSettings::IniFormat);
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
+    QVERIFY(!danach.contains(u"Kalenderregeln/Bundesland"_s));
+    QVERIFY(!danach.contains(u"Kalenderregeln/Schultage"_s));
 }
 
 void TestAppSettings::mehrereInEinerMeldung()
