@@ -179,12 +179,15 @@ void TestKommandozeile::kalenderOptionen()
     const Aufruf aufruf = KommandozeileLesen(
         {u"--kalender-erstellen"_s, u"2024-09-02"_s, u"2025-06-27"_s, u"--bundesland"_s,
          u"Tirol"_s, u"--herbstferien"_s, u"--frei"_s, u"2024-10-02"_s, u"--frei"_s,
-         u"2025-05-02..2025-05-09"_s});
+         u"2025-05-02..2025-05-09"_s, u"--semesterferien"_s, u"2025-02-17"_s, u"--schultag"_s,
+         u"2025-03-19"_s, u"--schultag"_s, u"2025-06-10..2025-06-11"_s});
     QCOMPARE(aufruf.art, Aufruf::Art::KalenderErstellen);
     QCOMPARE(aufruf.dateien, (QStringList{u"2024-09-02"_s, u"2025-06-27"_s}));
     QCOMPARE(aufruf.kalender.bundesland, std::optional<QString>(u"Tirol"_s));
     QCOMPARE(aufruf.kalender.herbstferien, std::optional<bool>(true));
     QCOMPARE(aufruf.kalender.frei, (QStringList{u"2024-10-02"_s, u"2025-05-02..2025-05-09"_s}));
+    QCOMPARE(aufruf.kalender.semesterferien, std::optional<QString>(u"2025-02-17"_s));
+    QCOMPARE(aufruf.kalender.schultag, (QStringList{u"2025-03-19"_s, u"2025-06-10..2025-06-11"_s}));
 }
 
 // Choices not given stay unset, so the stored settings decide.
@@ -195,6 +198,8 @@ void TestKommandozeile::kalenderOhneZusatz()
     QVERIFY(!aufruf.kalender.bundesland.has_value());
     QVERIFY(!aufruf.kalender.herbstferien.has_value());
     QVERIFY(aufruf.kalender.frei.isEmpty());
+    QVERIFY(!aufruf.kalender.semesterferien.has_value());
+    QVERIFY(aufruf.kalender.schultag.isEmpty());
 }
 
 void TestKommandozeile::pdfWerte()
@@ -223,6 +228,7 @@ void TestKommandozeile::hilfeNenntJedeOption()
     for (const QString &option :
          {u"-h, --help"_s, u"-v, --version"_s, u"--kalender-erstellen"_s,
           u"--bundesland NAME"_s, u"--herbstferien"_s, u"--frei DATUM[..DATUM]"_s,
+          u"--semesterferien DATUM"_s, u"--schultag DATUM[..DATUM]"_s,
           u"--pdf AUSGABE.pdf"_s, u"--alles"_s, u"--kopien N"_s, u"--kalender-pdf AUSGABE.pdf"_s,
           u"--liste"_s, u"--schueler"_s, u"--lehrer"_s, u"--csv AUSGABE.csv"_s,
           u"--txt AUSGABE.txt"_s, u"--ics AUSGABE.ics"_s})

@@ -36,6 +36,13 @@ const QList<QCommandLineOption> &optionen()
         {u"frei"_s,
          u"Mit --kalender-erstellen: ein weiterer freier Tag oder Zeitraum; mehrmals möglich."_s,
          u"DATUM[..DATUM]"_s},
+        {u"semesterferien"_s,
+         u"Mit --kalender-erstellen: die Semesterferien ab diesem Montag (JJJJ-MM-TT)."_s,
+         u"DATUM"_s},
+        {u"schultag"_s,
+         u"Mit --kalender-erstellen: ein Tag oder Zeitraum, den die Regeln freigeben, als "
+         "Schultag; mehrmals möglich."_s,
+         u"DATUM[..DATUM]"_s},
         {u"pdf"_s, u"Druckt den Plan in eine PDF-Datei (600 dpi)."_s, u"AUSGABE.pdf"_s},
         {u"alles"_s, u"Mit --pdf: der volle Druck mit Lehrstoff und Lernzielen."_s},
         {u"kopien"_s, u"Mit --pdf: Zahl der Kopien, 1 bis 999."_s, u"N"_s},
@@ -76,6 +83,7 @@ const QList<std::pair<QString, QString>> &zusatzOptionen()
     static const QList<std::pair<QString, QString>> liste = {
         {u"bundesland"_s, u"kalender-erstellen"_s}, {u"herbstferien"_s, u"kalender-erstellen"_s},
         {u"frei"_s, u"kalender-erstellen"_s},       {u"alles"_s, u"pdf"_s},
+        {u"semesterferien"_s, u"kalender-erstellen"_s}, {u"schultag"_s, u"kalender-erstellen"_s},
         {u"kopien"_s, u"pdf"_s},                     {u"liste"_s, u"kalender-pdf"_s},
         {u"schueler"_s, u"kalender-pdf"_s},          {u"lehrer"_s, u"kalender-pdf"_s},
     };
@@ -85,7 +93,8 @@ const QList<std::pair<QString, QString>> &zusatzOptionen()
 const QString verwendungsZeilen =
     u"Aufruf: kob [PLAN.xml …]\n"
     "        kob --kalender-erstellen VON BIS [--bundesland NAME] [--herbstferien]\n"
-    "            [--frei DATUM[..DATUM]]…\n"
+    "            [--frei DATUM[..DATUM]]… [--schultag DATUM[..DATUM]]…\n"
+    "            [--semesterferien DATUM]\n"
     "        kob --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml\n"
     "        kob --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer\n"
     "        kob --csv AUSGABE.csv PLAN.xml\n"
@@ -210,6 +219,9 @@ void werteUebernehmen(Aufruf &aufruf, const QCommandLineParser &parser)
     if (parser.isSet(u"herbstferien"_s))
         aufruf.kalender.herbstferien = true;
     aufruf.kalender.frei = parser.values(u"frei"_s);
+    if (parser.isSet(u"semesterferien"_s))
+        aufruf.kalender.semesterferien = parser.value(u"semesterferien"_s);
+    aufruf.kalender.schultag = parser.values(u"schultag"_s);
 }
 
 // Why a plan could not be read, naming its file once.

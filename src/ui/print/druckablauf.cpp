@@ -2,6 +2,7 @@
 
 #include "app/prompts.h"
 #include "calendar/kalenderdatei.h"
+#include "calendar/kalendergruende.h"
 #include "print/kalenderdruck.h"
 #include "print/plandruck.h"
 #include "qpaintercanvas.h"
@@ -79,8 +80,12 @@ DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
 DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art,
                                   const AppSettingsRecord &einstellungen)
 {
-    return [tage = std::move(tage), art, &einstellungen](Canvas &canvas, int kopien) {
+    // The reasons of the free days, from the record the creation left beside the calendar.
+    KalenderGruende gruende = KalenderGruendeLesen(einstellungen.Kalender, tage);
+    return [tage = std::move(tage), gruende = std::move(gruende), art,
+            &einstellungen](Canvas &canvas, int kopien) {
         KalenderDruck druck(tage, canvas, einstellungen);
+        druck.setGruende(gruende);
         switch (art) {
         case KalenderDruckArt::Liste: druck.Drucken(kopien); break;
         case KalenderDruckArt::Schueler: druck.SchuelerKalenderDrucken(kopien); break;

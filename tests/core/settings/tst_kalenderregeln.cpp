@@ -104,7 +104,8 @@ private slots:
     void die23WerteBleibenUnberuehrt()
     {
         // Written in either order, the group neither counts among the 23
-        // values nor is removed with the stray ones.
+        // values nor is removed with the stray ones. (Of the 23, the file
+        // holds the window's and what differs from the defaults.)
         AppSettingsRecord e = StandardEinstellungen(u"/tmp/Kalender.str"_s);
         e.Schule = u"Landesberufsschule"_s;
         KalenderRegelEinstellungen r;
@@ -115,7 +116,9 @@ private slots:
             SchreibeRegister(speicher, e, {100, 100, 800, 600});
         }
         QSettings speicher(datei(), QSettings::IniFormat);
-        QCOMPARE(speicher.childKeys().size(), 23);
+        for (const QString &name : speicher.childKeys())
+            QVERIFY2(EinstellungsNamen().contains(name), qPrintable(name));
+        QVERIFY(speicher.childKeys().contains(u"Schule"_s));
         AppSettingsRecord gelesen;
         QVERIFY(LeseRegister(speicher, gelesen, u"anders"_s).ok());
         QCOMPARE(gelesen.Schule, e.Schule);
