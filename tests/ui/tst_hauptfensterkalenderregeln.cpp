@@ -43,8 +43,11 @@ private slots:
         const ErgebnisMit<KalenderRegelEinstellungen> gelesen = KalenderRegelnLesen(speicher);
         QCOMPARE(int(gelesen.wert.bundesland), int(Bundesland::Vorarlberg));
         QCOMPARE(gelesen.wert.herbstferien, true);
-        // The 23 values are complete as well, so the next start reads them.
-        QCOMPARE(speicher.childKeys().size(), 23);
+        // The other values were written as well (the window's place, and what
+        // differs from the defaults), so the next start reads them.
+        QVERIFY(speicher.childKeys().contains(u"Width"_s));
+        AppSettingsRecord wieder;
+        QVERIFY(LeseRegister(speicher, wieder, StandardKalenderPfad()).ok());
     }
 
     void okImEinstellungsdialogSchreibtDieRegeln()

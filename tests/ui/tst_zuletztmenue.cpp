@@ -189,10 +189,12 @@ private slots:
         form->Beenden();
         neuesHauptfenster();
         QCOMPARE(texte(zuletzt().eintraege()), QStringList{u"&1 "_s + p});
-        // The 23 settings values were written at the end beside the list and
-        // read back as stored.
+        // The settings were written at the end beside the list (the window's
+        // place, and what differs from the defaults) and read back as stored.
         QSettings speicher(EinstellungsDatei(), QSettings::IniFormat);
-        QCOMPARE(speicher.childKeys().size(), 23);
+        QVERIFY(speicher.childKeys().contains(u"Width"_s));
+        AppSettingsRecord wieder;
+        QVERIFY(LeseRegister(speicher, wieder, StandardKalenderPfad()).ok());
     }
 };
 
