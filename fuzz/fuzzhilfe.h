@@ -38,11 +38,11 @@ inline bool nurCRLF(const QString &text)
     return true;
 }
 
-// A plan any window could show: captions in row 0, at least one data row, a
-// line count of at least one in every data row.
+// A plan any window could show: captions in row 0 (a plan may have no data
+// rows), a line count of at least one in every data row.
 inline void pruefePlan(const kob::PlanDokument &plan)
 {
-    KOBFUZZ_PRUEFE(plan.zeilenZahl() >= 2);
+    KOBFUZZ_PRUEFE(plan.zeilenZahl() >= 1);
     KOBFUZZ_PRUEFE(plan.zelle(0, kob::SpLehrstoff) == kob::SpaltenTitel(kob::SpLehrstoff));
     for (int r = 1; r < plan.zeilenZahl(); ++r)
         KOBFUZZ_PRUEFE(plan.zeilenHoeheZahl(r) >= 1);

@@ -112,7 +112,9 @@ QString GridDatum(double datum, int aktuellesJahr)
         return GridDatum(datum);
     if (!hatVierstelligesJahr(d))
         return {};
-    return zweistellig(d.day()) + u'.' + zweistellig(d.month()) + u'.' + QString::number(jahr);
+    // Four digits always, so that year 8 is not read back as 2008.
+    return zweistellig(d.day()) + u'.' + zweistellig(d.month()) + u'.'
+           + QString::number(jahr).rightJustified(4, u'0');
 }
 
 double GridDatumLesen(const QString &text, int aktuellesJahr)
