@@ -93,8 +93,7 @@ const QList<std::pair<QString, QString>> &zusatzOptionen()
 const QString verwendungsZeilen =
     u"Aufruf: kob [PLAN.xml …]\n"
     "        kob --kalender-erstellen VON BIS [--bundesland NAME] [--herbstferien]\n"
-    "            [--frei DATUM[..DATUM]]… [--schultag DATUM[..DATUM]]…\n"
-    "            [--semesterferien DATUM]\n"
+    "            [--frei|--schultag DATUM[..DATUM]]… [--semesterferien DATUM]\n"
     "        kob --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml\n"
     "        kob --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer\n"
     "        kob --csv AUSGABE.csv PLAN.xml\n"

@@ -86,10 +86,10 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b)
     return QString();
 }
 
-// Captions in row 0, at least one data row, a line count in every data row.
+// Captions in row 0 (a plan may have no data rows), a line count in every data row.
 void pruefePlan(const PlanDokument &plan)
 {
-    QVERIFY(plan.zeilenZahl() >= 2);
+    QVERIFY(plan.zeilenZahl() >= 1);
     for (int s = 0; s < SpaltenZahl; ++s)
         QCOMPARE(plan.zelle(0, s), SpaltenTitel(s));
     for (int r = 1; r < plan.zeilenZahl(); ++r)
