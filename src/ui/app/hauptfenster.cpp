@@ -605,9 +605,21 @@ void Hauptfenster::ShowUnDo()
                                                     : u"Zurück nehmen"_s);
 }
 
+// 200 pixels right of and below the main window's stored place, moved up or
+// left as far as needed for the whole dialog, title bar included, to lie on
+// the screen, so that its buttons stay within reach.
 void Hauptfenster::dialogPosition(QWidget &dialog) const
 {
-    dialog.move(einstellungen_.werte.Left + 200, einstellungen_.werte.Top + 200);
+    QPoint ort(einstellungen_.werte.Left + 200, einstellungen_.werte.Top + 200);
+    if (const QScreen *schirm = screen()) {
+        constexpr int titelleiste = 40;
+        const QRect platz = schirm->availableGeometry();
+        const QSize groesse = dialog.size().expandedTo(dialog.sizeHint());
+        ort.setX(std::max(platz.left(), std::min(ort.x(), platz.right() - groesse.width())));
+        ort.setY(std::max(platz.top(),
+                          std::min(ort.y(), platz.bottom() - groesse.height() - titelleiste)));
+    }
+    dialog.move(ort);
 }
 
 void Hauptfenster::bearbeitenAktion(const char *methode)
