@@ -300,6 +300,19 @@ private slots:
         QCOMPARE(f.inhalt(), anfang);
     }
 
+    // Shift and a click on a date select whole rows; Delete then removes their fields.
+    void shiftClickOnTheDateSelectsRows()
+    {
+        Fenster f;
+        f.klick(2, SpKernstoff);
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(3, SpDatum));
+        QTest::keySequence(f.grid().viewport(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"\t\t\t0\tB\tb\t\t\n\t\t\t0\tC\tc\t\t\n"_s);
+        QTest::keyClick(f.grid().viewport(), Qt::Key_Delete);
+        QCOMPARE(f.inhalt(), u"A,a,|D,d,|,,|,,"_s);
+        QCOMPARE(f.kind.verlauf().count(), 1);
+    }
+
     // Copied cells come back as they were, without being wrapped again.
     void ownCellsPasteUnchanged()
     {

@@ -418,7 +418,10 @@ void Hauptfenster::fensterMenueAufbauen()
             delete alle[i];
         int nummer = 1;
         for (QMdiSubWindow *w : mdi_->subWindowList()) {
-            QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
+            // "[*]" in a title is the place of the changed mark
+            const QString titel = w->windowTitle().replace(
+                u"[*]"_s, w->isWindowModified() ? u"*"_s : QString());
+            QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(titel));
             a->setCheckable(true);
             a->setChecked(w == mdi_->activeSubWindow());
             connect(a, &QAction::triggered, mdi_, [this, w] { mdi_->setActiveSubWindow(w); });

@@ -193,6 +193,12 @@ void KOBGrid::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorh
 void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
+    // Shift and a click on a row's date select whole rows from the current one.
+    if (ereignis->button() == Qt::LeftButton && index.isValid() && index.column() < SpKS
+        && (ereignis->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
+        zeilenWaehlen(currentIndex().row(), index.row());
+        return;
+    }
     if (ereignis->button() == Qt::RightButton) {
         if (index.isValid())
             fenster_.KontextMenue(index.column(), PlanModell::planZeile(index.row()),
@@ -280,6 +286,13 @@ bool KOBGrid::ablageTaste(QKeyEvent *ereignis)
         return false;
     ereignis->accept();
     return true;
+}
+
+void KOBGrid::zeilenWaehlen(int von, int bis)
+{
+    const auto [oben, unten] = std::minmax(von, bis);
+    selectionModel()->select(QItemSelection(model()->index(oben, 0), model()->index(unten, SpKompetenzen)),
+                             QItemSelectionModel::ClearAndSelect);
 }
 
 void KOBGrid::cut() { fenster_.ausschneiden(); }

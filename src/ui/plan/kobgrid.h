@@ -48,6 +48,8 @@ protected:
 
 private:
     bool ablageTaste(QKeyEvent *ereignis);
+    // Selects the model rows von..bis, text columns and dates.
+    void zeilenWaehlen(int von, int bis);
     QModelIndex zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier);
 
     PlanFenster &fenster_;

@@ -738,19 +738,15 @@ void PlanFenster::ausschneiden()
 void PlanFenster::felderEinfuegen()
 {
     const QRect rechteck = auswahlRechteck();
-    aufzeichnen(u"Zeile einfügen"_s, [&] {
-        for (int i = 0; i < rechteck.height(); ++i)
-            plan_->FeldEinfuegen(rechteck.top(), i == 0);
-    });
+    aufzeichnen(u"Zeile einfügen"_s,
+                [&] { plan_->FeldEinfuegen(rechteck.top(), rechteck.height(), true); });
 }
 
 void PlanFenster::felderLoeschen()
 {
     const QRect rechteck = auswahlRechteck();
-    aufzeichnen(u"Zeile löschen"_s, [&] {
-        for (int i = 0; i < rechteck.height(); ++i)
-            plan_->FeldLoeschen(rechteck.top(), i == 0);
-    });
+    aufzeichnen(u"Zeile löschen"_s,
+                [&] { plan_->FeldLoeschen(rechteck.top(), rechteck.height(), true); });
 }
 
 // Empties the cells of the selection the teacher may edit.
@@ -825,6 +821,7 @@ void PlanFenster::weitersuchen(bool vorwaerts)
 // is selected in its field.
 void PlanFenster::fundZeigen(const Fundstelle &fund)
 {
+    offeneBearbeitungAbschliessen();
     if (fund.ort.imKopf()) {
         QLineEdit *feld = kopfFelder_[size_t(fund.ort.spalte)];
         feld->setSelection(fund.position, fund.laenge);
