@@ -300,6 +300,20 @@ private slots:
         QCOMPARE(f.inhalt(), anfang);
     }
 
+    // A right click into the open cell editor leaves it open for its own
+    // menu (with the spelling entries); the grid's menu is not asked.
+    void rightClickInTheEditorKeepsItOpen()
+    {
+        Fenster f;
+        f.klick(3, SpLehrstoff);
+        QTest::keyClick(f.grid().viewport(), Qt::Key_F2);
+        QPlainTextEdit *editor = f.offenerEditor();
+        QVERIFY(editor);
+        QTest::mouseClick(editor->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(f.offenerEditor());
+        QVERIFY(f.prompts.menueOrte.empty());
+    }
+
     // Shift and a click on a date select whole rows; Delete then removes their fields.
     void shiftClickOnTheDateSelectsRows()
     {

@@ -15,6 +15,7 @@
 #include "uitestumgebung.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,6 +142,27 @@ private slots:
         kind->setRechtschreibung(nullptr);
         QVERIFY(!kind->kopfFeld(KfLehrbuch).findChild<FeldPruefung *>());
         setRechtschreibungAn(true);
+    }
+
+    // The switch on the settings dialog's first page, kept beside the settings record.
+    void theSettingsSwitchTurnsCheckingOffAndOn()
+    {
+        auto *dialog = form->findChild<EinstellungsDialog *>();
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(dialog->rechtschreibungPruefen->isChecked());
+        QTest::mouseClick(dialog->rechtschreibungPruefen, Qt::LeftButton);
+        dialog->EinstellungenSpeichern();
+        QVERIFY(!RechtschreibungAn());
+        QVERIFY(!kind->rechtschreibung());
+        QVERIFY(!kind->kopfFeld(KfLehrbuch).findChild<FeldPruefung *>());
+        dialog->SetupForm();
+        QVERIFY(!dialog->rechtschreibungPruefen->isChecked());
+        QTest::mouseClick(dialog->rechtschreibungPruefen, Qt::LeftButton);
+        dialog->EinstellungenSpeichern();
+        QVERIFY(RechtschreibungAn());
+        QCOMPARE(kind->rechtschreibung() != nullptr, form->rechtschreibung() != nullptr);
+        dialog->hide();
     }
 
     void spellingCommandIsInTheEditMenu()

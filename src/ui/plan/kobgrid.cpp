@@ -200,6 +200,12 @@ void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
         return;
     }
     if (ereignis->button() == Qt::RightButton) {
+        // The open cell editor shows its own menu, with the spelling entries.
+        auto *delegate = qobject_cast<ZellenDelegate *>(itemDelegate());
+        QWidget *editor = delegate ? delegate->offenerEditor() : nullptr;
+        if (editor && editor->isVisible()
+            && editor->geometry().contains(ereignis->position().toPoint()))
+            return;
         if (index.isValid())
             fenster_.KontextMenue(index.column(), PlanModell::planZeile(index.row()),
                                   ereignis->globalPosition().toPoint());
