@@ -415,7 +415,7 @@ private slots:
         prompts->auswahlAntworten.push_back(0);
         PlanFenster &kind = oeffnen(pfad);
         QVERIFY(kind.schreibgeschuetzt());
-        QVERIFY(form->befehle().speichern->isEnabled());
+        QVERIFY(form->befehle().speichernUnter->isEnabled());
         QVERIFY(form->befehle().csvExport->isEnabled());
         QVERIFY(form->befehle().drucken->isEnabled());
         const QString csv = umgebung->pfad(u"Kurs.CSV"_s);
@@ -424,6 +424,7 @@ private slots:
         QVERIFY(QFile::exists(csv));
 
         bearbeiten(kind, u"Meine Fassung"_s);
+        QVERIFY(form->befehle().speichern->isEnabled());
         form->planSpeichern(); // the save dialog, cancelled
         QCOMPARE(prompts->dateiDialoge.back().titel, u"Speichern unter"_s);
         QCOMPARE(dateiInhalt(pfad), fixturPlan());
@@ -436,7 +437,7 @@ private slots:
         QVERIFY(dateiInhalt(eigene).contains("Meine Fassung"));
         QCOMPARE(kind.caption(), eigene);
         QVERIFY(!kind.schreibgeschuetzt());
-        QCOMPARE(kind.windowTitle(), eigene);
+        QCOMPARE(kind.windowTitle(), eigene + u"[*]"_s);
         QCOMPARE(dateiInhalt(sperre()), lebendeSperre());
         QVERIFY(kind.sperreGehalten());
         QVERIFY(dateiInhalt(sperre(u"Meine.xml"_s)).contains(eigeneSperrZeile()));

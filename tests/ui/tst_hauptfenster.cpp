@@ -128,8 +128,10 @@ private slots:
         QVERIFY(!an(*form, &Befehle::kalenderVerbinden));
         QVERIFY(an(*form, &Befehle::kalenderErstellen));
         form->neuerPlan();
+        // Save waits for something to save; the other plan commands are there.
+        QVERIFY(!an(*form, &Befehle::speichern));
         for (QAction *Befehle::*befehl :
-             {&Befehle::speichern, &Befehle::speichernUnter, &Befehle::drucken,
+             {&Befehle::speichernUnter, &Befehle::drucken,
               &Befehle::druckenAlles, &Befehle::kalenderVerbinden, &Befehle::textImport,
               &Befehle::csvExport})
             QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
@@ -228,7 +230,7 @@ private slots:
         QCOMPARE(prompts->meldungen.size(), size_t(1));
         QCOMPARE(prompts->meldungen[0].text, QStringLiteral("Dies ist keine gültige KOB Datei"));
         QCOMPARE(prompts->meldungen[0].titel, QStringLiteral("Meldung"));
-        QVERIFY(an(*form, &Befehle::speichern));
+        QVERIFY(an(*form, &Befehle::speichernUnter));
     }
 
     void exitAsksAboutUnsavedPlans()

@@ -299,7 +299,8 @@ private slots:
         f.kind.AktZeile = 2;
         f.kind.AktSpalte = SpKernstoff;
         f.kind.TransClipboard(101);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nb\r\nc"));
+        // quoted, as spreadsheets put a cell with line breaks
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\"a\nb\nc\"\n"));
         QCOMPARE(f.plan().zelle(2, SpKernstoff), QString());
         QCOMPARE(f.grid().rowHeight(1), KOBGrid::ZeilenPixel);
         QVERIFY(f.plan().Geaendert());
@@ -311,7 +312,8 @@ private slots:
         QTest::addColumn<int>("breite");
         QTest::newRow("Lehrstoff 72") << int(SpLehrstoff) << 72;
         QTest::newRow("erweitert 86") << int(SpErweitert) << 86;
-        QTest::newRow("Kompetenzen 86") << int(SpKompetenzen) << 86;
+        // pasted text is wrapped as typed text is
+        QTest::newRow("Kompetenzen 76") << int(SpKompetenzen) << 76;
     }
     void pasteWrapsByColumn()
     {
@@ -350,7 +352,8 @@ private slots:
         QFETCH(QString, erwartet);
         Fenster f;
         f.klick(2, SpLehrstoff);
-        f.prompts.dialogAntworten.push_back([ergebnis](QDialog &) { return ergebnis; });
+        f.prompts.menueAntworten.push_back(
+            [ergebnis](QMenu &m) { return static_cast<ZeilenMenue &>(m).aktion(ergebnis); });
         QTest::mouseClick(f.grid().viewport(), Qt::RightButton, {}, f.mitte(2, SpLehrstoff));
         QCOMPARE(f.felder(), erwartet);
         // The changed mark follows the undo history: closing the pop-up changes nothing.

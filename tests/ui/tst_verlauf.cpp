@@ -193,7 +193,8 @@ public:
     void menue(int zeile, int spalte, int wahl)
     {
         klick(zeile, spalte);
-        prompts.dialogAntworten.push_back([wahl](QDialog &) { return wahl; });
+        prompts.menueAntworten.push_back(
+            [wahl](QMenu &m) { return static_cast<ZeilenMenue &>(m).aktion(wahl); });
         QTest::mouseClick(grid().viewport(), Qt::RightButton, {}, mitte(zeile, spalte));
     }
     void textImport(const QByteArray &inhalt)

@@ -311,6 +311,40 @@ void PlanDokument::FeldLoeschen(int zeile, bool aufzeichnen)
     setGeaendert(true);
 }
 
+void PlanDokument::FeldEinfuegen(int zeile, int anzahl, bool aufzeichnen)
+{
+    const int n = zeilenZahl();
+    if (anzahl <= 1 || zeile < 1 || zeile >= n) {
+        for (int i = 0; i < anzahl; ++i)
+            FeldEinfuegen(zeile, aufzeichnen && i == 0);
+        return;
+    }
+    setZeilenZahl(n + anzahl);
+    felder_.erase(felder_.end() - anzahl, felder_.end());
+    felder_.insert(felder_.begin() + zeile, size_t(anzahl), leeresFeld());
+    meldeZeilen(zeile, n + anzahl - 1);
+    if (aufzeichnen)
+        ZeileToRec(FeldOperation::Eingefuegt, zeile, 0);
+    setGeaendert(true);
+}
+
+void PlanDokument::FeldLoeschen(int zeile, int anzahl, bool aufzeichnen)
+{
+    const int letzte = zeilenZahl() - 1;
+    // A block that reaches the last row removes rows: one by one, as single deletes do.
+    if (anzahl <= 1 || zeile < 1 || zeile + anzahl - 1 >= letzte) {
+        for (int i = 0; i < anzahl; ++i)
+            FeldLoeschen(zeile, aufzeichnen && i == 0);
+        return;
+    }
+    if (aufzeichnen)
+        ZeileToRec(FeldOperation::Geloescht, zeile, 0);
+    felder_.erase(felder_.begin() + zeile, felder_.begin() + zeile + anzahl);
+    felder_.insert(felder_.end(), size_t(anzahl), leeresFeld());
+    meldeZeilen(zeile, letzte);
+    setGeaendert(true);
+}
+
 void PlanDokument::FeldVerschieben(int quelle, int ziel)
 {
     if (gueltigeZeile(quelle) && gueltigeZeile(ziel)) {

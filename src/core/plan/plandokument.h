@@ -123,6 +123,10 @@ public:
     void LeerZeile(int zeile);
     void FeldEinfuegen(int zeile, bool aufzeichnen);
     void FeldLoeschen(int zeile, bool aufzeichnen);
+    // The same on a block of anzahl rows from zeile, as anzahl single
+    // operations at zeile would do, with the rows moved once.
+    void FeldEinfuegen(int zeile, int anzahl, bool aufzeichnen);
+    void FeldLoeschen(int zeile, int anzahl, bool aufzeichnen);
     void FeldVerschieben(int quelle, int ziel);
     void FeldKopieren(int quelle, int ziel);
 

@@ -5,6 +5,7 @@
 #include "bilder.h"
 #include "prompts.h"
 #include "zuletztmenue.h"
+#include "gemeinsam/rechtschreibung.h"
 #include "calendar/kalenderbearbeitendialog.h"
 #include "calendar/neuerlehrgang.h"
 #include "calendar/kalendererstellendialog.h"
@@ -121,6 +122,10 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
         for (PlanFenster *fenster : planFenster())
             fenster->grid().viewport()->update();
     });
+    connect(einstell_, &EinstellungsDialog::rechtschreibungGeaendert, this, [this] {
+        for (PlanFenster *fenster : planFenster())
+            fenster->setRechtschreibung(rechtschreibung());
+    });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *fenster) {
         befehle_.schliessen->setEnabled(fenster != nullptr);
         ShowUnDo();
@@ -146,9 +151,12 @@ void Hauptfenster::bearbeitenBefehleSetzen()
         textFeld = !editor->isReadOnly();
         auswahl = editor->textCursor().hasSelection();
     }
-    befehle_.ausschneiden->setEnabled(textFeld && auswahl);
-    befehle_.kopieren->setEnabled(textFeld && auswahl);
-    befehle_.einfuegen->setEnabled(textFeld && !QGuiApplication::clipboard()->text().isEmpty());
+    // The grid always has a cell to cut or copy.
+    const bool raster = qobject_cast<KOBGrid *>(fokus) && aktivesFenster();
+    befehle_.ausschneiden->setEnabled((textFeld && auswahl) || raster);
+    befehle_.kopieren->setEnabled((textFeld && auswahl) || raster);
+    befehle_.einfuegen->setEnabled((textFeld || raster)
+                                   && !QGuiApplication::clipboard()->text().isEmpty());
 }
 
 void Hauptfenster::fokusBeobachten(QWidget *fokus)
@@ -281,7 +289,7 @@ void Hauptfenster::dateiMenueAufbauen()
     b.druckenAlles = befehl(u"Drucken alles"_s, 22,
                             u"Alles drucken|KOB mit Lehrstoff und Lernzielen drucken"_s,
                             [this] { DruckenBefehl(true); });
-    b.druckenAlles->setShortcut(QKeySequence(u"Ctrl+A"_s));
+    b.druckenAlles->setShortcut(QKeySequence(u"Ctrl+Shift+P"_s));
     b.druckvorschau = befehl(u"Druck&vorschau"_s, -1, {}, [this] { Druckvorschau(false); });
     b.druckvorschauAlles = befehl(u"Druckvorschau alles"_s, -1, {}, [this] { Druckvorschau(true); });
     b.druckerEinrichten = befehl(u"Drucker einrichten"_s, -1, {}, &Hauptfenster::druckerEinrichten);
@@ -330,6 +338,26 @@ void Hauptfenster::bearbeitenMenueAufbauen()
     b.wiederholen->setEnabled(false);
     bearbeiten->addSeparator();
     bearbeiten->addActions({b.rueckgaengig, b.wiederholen});
+
+    b.suchen = befehl(u"&Suchen…"_s, -1, u"Suchen|Text im Plan suchen"_s, [this] { suchen(false); });
+    b.suchen->setShortcut(QKeySequence::Find);
+    b.ersetzen = befehl(u"E&rsetzen…"_s, -1, u"Ersetzen|Text im Plan suchen und ersetzen"_s,
+                        [this] { suchen(true); });
+    b.ersetzen->setShortcut(QKeySequence(u"Ctrl+H"_s));
+    b.weiterSuchen = befehl(u"&Weitersuchen"_s, -1, u"Weitersuchen|Zum nächsten Fund"_s,
+                            [this] { weitersuchen(true); });
+    b.weiterSuchen->setShortcut(QKeySequence(Qt::Key_F3));
+    b.zurueckSuchen = befehl(u"&Rückwärts suchen"_s, -1, u"Rückwärts suchen|Zum vorigen Fund"_s,
+                             [this] { weitersuchen(false); });
+    b.zurueckSuchen->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    bearbeiten->addSeparator();
+    b.rechtschreibung = befehl(u"Rechtschreibung prüfen…"_s, -1,
+                               u"Rechtschreibung|Die Rechtschreibung des ganzen Plans prüfen"_s,
+                               &Hauptfenster::rechtschreibungPruefen);
+    b.rechtschreibung->setShortcut(QKeySequence(Qt::Key_F7));
+    bearbeiten->addActions({b.suchen, b.ersetzen, b.weiterSuchen, b.zurueckSuchen});
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(b.rechtschreibung);
 }
 
 void Hauptfenster::kalenderMenueAufbauen()
@@ -403,7 +431,10 @@ void Hauptfenster::fensterMenueAufbauen()
             delete alle[i];
         int nummer = 1;
         for (QMdiSubWindow *w : mdi_->subWindowList()) {
-            QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
+            // "[*]" in a title is the place of the changed mark
+            const QString titel = w->windowTitle().replace(
+                u"[*]"_s, w->isWindowModified() ? u"*"_s : QString());
+            QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(titel));
             a->setCheckable(true);
             a->setChecked(w == mdi_->activeSubWindow());
             connect(a, &QAction::triggered, mdi_, [this, w] { mdi_->setActiveSubWindow(w); });
@@ -518,7 +549,9 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
         planOrdnerMerken(datei);
         zuletzt_->merken(datei);
     });
+    kind->setRechtschreibung(rechtschreibung());
     connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { ShowUnDo(); });
+    connect(&kind->plan(), &PlanDokument::geaendertGeaendert, this, [this] { ShowUnDo(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
@@ -543,8 +576,7 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
         planBefehleSetzen(true);
         befehle_.druckerEinrichten->setEnabled(true);
         bearbeitenBefehleSetzen();
-        befehle_.rueckgaengig->setEnabled(false);
-        befehle_.wiederholen->setEnabled(false);
+        ShowUnDo();
     }
     return kind;
 }
@@ -596,6 +628,8 @@ void Hauptfenster::ShowUnDo()
     if (!kind)
         return;
     const QUndoStack &verlauf = kind->verlauf();
+    // Saving is offered while there is something to save.
+    befehle_.speichern->setEnabled(kind->plan().Geaendert());
     befehle_.rueckgaengig->setEnabled(verlauf.canUndo());
     befehle_.wiederholen->setEnabled(verlauf.canRedo());
     // The menu names the step; the tool buttons keep their hints.
@@ -806,6 +840,39 @@ void Hauptfenster::wiederholen()
 {
     if (PlanFenster *kind = aktivesFenster())
         kind->wiederholen();
+}
+
+// ---- find ----
+
+void Hauptfenster::suchen(bool ersetzen)
+{
+    if (PlanFenster *kind = aktivesFenster())
+        kind->suchen(ersetzen);
+}
+
+void Hauptfenster::weitersuchen(bool vorwaerts)
+{
+    if (PlanFenster *kind = aktivesFenster())
+        kind->weitersuchen(vorwaerts);
+}
+
+void Hauptfenster::rechtschreibungPruefen()
+{
+    if (PlanFenster *kind = aktivesFenster())
+        kind->rechtschreibungPruefen();
+}
+
+Rechtschreibung *Hauptfenster::rechtschreibung()
+{
+    if (!RechtschreibungAn())
+        return nullptr;
+    if (!rechtschreibung_) {
+        rechtschreibung_ = new Rechtschreibung(Rechtschreibung::standardOrdner(),
+                                               Rechtschreibung::standardListe(), this);
+        if (!rechtschreibung_->aktiv())
+            statusBar()->showMessage(rechtschreibung_->hinweis());
+    }
+    return rechtschreibung_->aktiv() ? rechtschreibung_ : nullptr;
 }
 
 // ---- calendar ----

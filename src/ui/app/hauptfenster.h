@@ -24,6 +24,7 @@ class Autosicherung;
 class Prompts;
 struct DateiDialog;
 class PlanFenster;
+class Rechtschreibung;
 class InfoDialog;
 class EinstellungsDialog;
 class KalenderErstellenDialog;
@@ -50,6 +51,11 @@ struct Befehle {
     QAction *einfuegen = nullptr;
     QAction *rueckgaengig = nullptr;
     QAction *wiederholen = nullptr;
+    QAction *suchen = nullptr;
+    QAction *ersetzen = nullptr;
+    QAction *weiterSuchen = nullptr;
+    QAction *zurueckSuchen = nullptr;
+    QAction *rechtschreibung = nullptr;
     QAction *kalenderErstellen = nullptr;
     QAction *kalenderBearbeiten = nullptr;
     QAction *kalenderVerbinden = nullptr;
@@ -109,6 +115,12 @@ public:
     void druckerEinrichten();
     void rueckgaengig();
     void wiederholen();
+    void suchen(bool ersetzen);
+    void weitersuchen(bool vorwaerts);
+    void rechtschreibungPruefen();
+    // The spell checker the plan windows share, loaded on first use; null
+    // when switched off or without a dictionary (then the status bar says so once).
+    Rechtschreibung *rechtschreibung();
     void kalenderErstellen();
     void KalBearbeiten();
     void KalVerb();
@@ -169,6 +181,7 @@ private:
     KalenderBearbeitenDialog *kalenderBearbeiten_ = nullptr;
     ZuletztMenue *zuletzt_ = nullptr;
     Autosicherung *autosicherung_ = nullptr;
+    Rechtschreibung *rechtschreibung_ = nullptr;
     QPointer<PlanFenster> undoFenster_;
     bool einstellungenGeschrieben_ = false;
     // Set while the program itself rearranges the plan windows: the

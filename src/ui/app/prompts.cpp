@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -106,6 +107,8 @@ bool QtPrompts::druckerEinrichten(QWidget *eltern, QPrinter &drucker)
 }
 
 int QtPrompts::zeigen(QDialog &dialog) { return dialog.exec(); }
+
+QAction *QtPrompts::menue(QMenu &menue, const QPoint &ort) { return menue.exec(ort); }
 
 WiederherstellenWahl QtPrompts::wiederherstellen(QWidget *eltern, const QString &text)
 {

@@ -9,8 +9,11 @@
 #include <QStringList>
 #include <optional>
 
+class QAction;
 class QDialog;
+class QMenu;
 class QPrinter;
+class QPoint;
 class QWidget;
 
 namespace kob {
@@ -53,6 +56,8 @@ public:
     virtual bool druckerEinrichten(QWidget *eltern, QPrinter &drucker) = 0;
     // Shows one of our own dialogs modally and returns its result code.
     virtual int zeigen(QDialog &dialog) = 0;
+    // Pops a menu up at ort (global) and returns the entry chosen, null for none.
+    virtual QAction *menue(QMenu &menue, const QPoint &ort) = 0;
     // The recovery question with "Wiederherstellen" (default), "Verwerfen" and
     // "Später"; closing the box answers "Später".
     virtual WiederherstellenWahl wiederherstellen(QWidget *eltern, const QString &text) = 0;
@@ -72,6 +77,7 @@ public:
     bool drucken(QWidget *eltern, QPrinter &drucker) override;
     bool druckerEinrichten(QWidget *eltern, QPrinter &drucker) override;
     int zeigen(QDialog &dialog) override;
+    QAction *menue(QMenu &menue, const QPoint &ort) override;
     WiederherstellenWahl wiederherstellen(QWidget *eltern, const QString &text) override;
 };
 

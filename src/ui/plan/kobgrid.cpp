@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace kob {
 
@@ -17,14 +18,16 @@ using namespace Qt::Literals::StringLiterals;
 KOBGrid::KOBGrid(PlanFenster &fenster, QWidget *parent) : QTableView(parent), fenster_(fenster)
 {
     setObjectName(u"KOBGrid"_s);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Cells, blocks and whole rows are selected as in a spreadsheet.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setShowGrid(true);
     setWordWrap(false);
-    setTabKeyNavigation(false);
+    // Tab moves from cell to cell and never leaves the grid.
+    setTabKeyNavigation(true);
     // A row drag scrolls the grid itself, one row per move beyond an edge.
     setAutoScroll(false);
     verticalHeader()->hide();
@@ -118,9 +121,59 @@ void KOBGrid::zuPlanZeileScrollen(int ersteSichtbare)
     verticalScrollBar()->setValue(PlanModell::modellZeile(ersteSichtbare));
 }
 
+// The cell a key moves to among the cells the plan window lets the user
+// select: Tab and Shift+Tab wrap to the next and previous row and stop at the
+// grid's ends; Home and End go to the row's first and last cell, with Ctrl to
+// the first and last row.
+QModelIndex KOBGrid::zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier)
+{
+    const QModelIndex aktuell = currentIndex();
+    if (!aktuell.isValid() || model()->rowCount() == 0)
+        return QModelIndex();
+    int erste = 0;
+    while (erste < SpZeilen && !fenster_.zelleWaehlbar(erste))
+        ++erste;
+    int letzte = SpZeilen - 1;
+    while (letzte > erste && !fenster_.zelleWaehlbar(letzte))
+        --letzte;
+    const int letzteZeile = model()->rowCount() - 1;
+    int zeile = aktuell.row();
+    int spalte = std::clamp(aktuell.column(), erste, letzte);
+    const bool strg = modifier & Qt::ControlModifier;
+    switch (aktion) {
+    case MoveNext:
+        if (spalte < letzte)
+            ++spalte;
+        else if (zeile < letzteZeile)
+            ++zeile, spalte = erste;
+        break;
+    case MovePrevious:
+        if (spalte > erste)
+            --spalte;
+        else if (zeile > 0)
+            --zeile, spalte = letzte;
+        break;
+    case MoveHome:
+        if (strg)
+            zeile = 0;
+        else
+            spalte = erste;
+        break;
+    case MoveEnd:
+        if (strg)
+            zeile = letzteZeile;
+        else
+            spalte = letzte;
+        break;
+    default:
+        return QTableView::moveCursor(aktion, modifier);
+    }
+    return model()->index(zeile, spalte);
+}
+
 QModelIndex KOBGrid::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifier)
 {
-    const QModelIndex ziel = QTableView::moveCursor(aktion, modifier);
+    const QModelIndex ziel = zielZelle(aktion, modifier);
     if (!ziel.isValid() || ziel == currentIndex())
         return ziel;
     if (!fenster_.KOBGridSelectCell(ziel.column(), PlanModell::planZeile(ziel.row())))
@@ -140,6 +193,24 @@ void KOBGrid::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorh
 void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
+    // Shift and a click on a row's date select whole rows from the current one.
+    if (ereignis->button() == Qt::LeftButton && index.isValid() && index.column() < SpKS
+        && (ereignis->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
+        zeilenWaehlen(currentIndex().row(), index.row());
+        return;
+    }
+    if (ereignis->button() == Qt::RightButton) {
+        // The open cell editor shows its own menu, with the spelling entries.
+        auto *delegate = qobject_cast<ZellenDelegate *>(itemDelegate());
+        QWidget *editor = delegate ? delegate->offenerEditor() : nullptr;
+        if (editor && editor->isVisible()
+            && editor->geometry().contains(ereignis->position().toPoint()))
+            return;
+        if (index.isValid())
+            fenster_.KontextMenue(index.column(), PlanModell::planZeile(index.row()),
+                                  ereignis->globalPosition().toPoint());
+        return;
+    }
     if (ereignis->button() == Qt::LeftButton && index.isValid()) {
         if (fenster_.KOBGridSelectCell(index.column(), PlanModell::planZeile(index.row())))
             QTableView::mousePressEvent(ereignis);
@@ -187,17 +258,54 @@ void KOBGrid::keyPressEvent(QKeyEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    fenster_.Tastendruck(ereignis->key(), ereignis->modifiers(), false);
-    const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (ablageTaste(ereignis))
+        return;
+    const int taste = ereignis->key();
+    fenster_.Tastendruck(taste, ereignis->modifiers(), false);
+    const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    const bool ks = currentIndex().column() == SpKS;
+    // Enter and Space on the KS column toggled the tick; nothing opens.
+    if (ks && (enter || taste == Qt::Key_Space))
+        return;
     if (enter && currentIndex().isValid()) {
         // Enter opens the closed cell editor, as the grid always did.
         edit(currentIndex(), QAbstractItemView::EditKeyPressed, ereignis);
         return;
     }
-    if (ereignis->key() == Qt::Key_Insert || ereignis->key() == Qt::Key_Delete)
+    if (taste == Qt::Key_Insert || taste == Qt::Key_Delete)
         return;
     QTableView::keyPressEvent(ereignis);
+    // At the grid's ends Tab stays in it instead of moving the focus on.
+    if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+        ereignis->accept();
 }
+
+bool KOBGrid::ablageTaste(QKeyEvent *ereignis)
+{
+    if (ereignis->matches(QKeySequence::Copy))
+        copy();
+    else if (ereignis->matches(QKeySequence::Cut))
+        cut();
+    else if (ereignis->matches(QKeySequence::Paste))
+        paste();
+    else
+        return false;
+    ereignis->accept();
+    return true;
+}
+
+void KOBGrid::zeilenWaehlen(int von, int bis)
+{
+    const auto [oben, unten] = std::minmax(von, bis);
+    selectionModel()->select(QItemSelection(model()->index(oben, 0), model()->index(unten, SpKompetenzen)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void KOBGrid::cut() { fenster_.ausschneiden(); }
+
+void KOBGrid::copy() { fenster_.kopieren(); }
+
+void KOBGrid::paste() { fenster_.einfuegen(); }
 
 bool KOBGrid::edit(const QModelIndex &index, EditTrigger ausloeser, QEvent *ereignis)
 {

@@ -29,6 +29,12 @@ public:
     void zuPlanZeileScrollen(int ersteSichtbare);
     int ersteSichtbarePlanZeile() const;
 
+    // The edit commands of the menu reach the grid by these names when it
+    // has the focus; they act on the selected cells.
+    Q_INVOKABLE void cut();
+    Q_INVOKABLE void copy();
+    Q_INVOKABLE void paste();
+
 protected:
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifier) override;
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
@@ -41,6 +47,11 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger ausloeser, QEvent *ereignis) override;
 
 private:
+    bool ablageTaste(QKeyEvent *ereignis);
+    // Selects the model rows von..bis, text columns and dates.
+    void zeilenWaehlen(int von, int bis);
+    QModelIndex zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier);
+
     PlanFenster &fenster_;
 };
 

@@ -5,8 +5,13 @@
 #include "zeilenmenue.h"
 #include "kobgrid.h"
 #include "neuladenleiste.h"
+#include "suchleiste.h"
+#include "rechtschreibdialog.h"
+#include "gemeinsam/rechtschreibmarkierung.h"
+#include "gemeinsam/rechtschreibung.h"
 #include "planmodell.h"
 #include "zellendelegate.h"
+#include "zwischenablage.h"
 #include "plan/austausch.h"
 #include "plan/plandokument.h"
 #include "plan/planfile.h"
@@ -26,6 +31,8 @@
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -33,6 +40,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace kob {
 
@@ -69,6 +77,9 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
       delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
       beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new NeuLadenLeiste(this)),
+      suchLeiste_(new SuchLeiste(*plan_, [this](const QString &name, const std::function<void()> &aenderung) {
+          aufzeichnen(name, aenderung);
+      }, this)),
       sperre_(std::make_unique<Sperrdatei>())
 {
     // Deep enough for a day's work; a step holds only what it changed.
@@ -86,6 +97,10 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
     layout->addWidget(kopf);
     layout->addWidget(neuLadenLeiste_);
     layout->addWidget(grid_);
+    layout->addWidget(suchLeiste_);
+    suchLeiste_->hide();
+    connect(suchLeiste_, &SuchLeiste::gefunden, this, &PlanFenster::fundZeigen);
+    connect(suchLeiste_, &SuchLeiste::geschlossen, grid_, [this] { grid_->setFocus(); });
     connect(neuLadenLeiste_, &NeuLadenLeiste::neuLaden, this, &PlanFenster::neuLaden);
     // Saving replaces the file by a rename, which ends the watch on it; the
     // folder's changes tell when a file by that name is back.
@@ -167,9 +182,11 @@ void PlanFenster::setCaption(const QString &name)
     titelSetzen();
 }
 
+// "[*]" is where the frame shows the changed mark ("Kurs.xml*").
 void PlanFenster::titelSetzen()
 {
-    setWindowTitle(schreibgeschuetzt_ ? caption_ + u" (schreibgeschützt)"_s : caption_);
+    const QString titel = caption_ + u"[*]"_s;
+    setWindowTitle(schreibgeschuetzt_ ? titel + u" (schreibgeschützt)"_s : titel);
 }
 
 void PlanFenster::setSchreibgeschuetzt(bool schreibgeschuetzt)
@@ -506,13 +523,14 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
             PostEdit();
         return;
     }
-    if (enter && AktSpalte == SpKS) {
+    const bool leertaste = taste == Qt::Key_Space && ohneKeypad == Qt::NoModifier;
+    if ((enter || leertaste) && AktSpalte == SpKS) {
         aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
     } else if (taste == Qt::Key_Insert) {
-        FeldEinfuegen(AktZeile, true);
+        felderEinfuegen();
         aktuelleZeileAbgleichen();
     } else if (taste == Qt::Key_Delete) {
-        FeldLoeschen(AktZeile, true);
+        felderLoeschen();
         aktuelleZeileAbgleichen();
     }
 }
@@ -577,6 +595,7 @@ void PlanFenster::geaendertVerfolgen(bool geaendert)
 {
     if (!geaendert)
         verlauf_->setClean();
+    setWindowModified(geaendert);
 }
 
 void PlanFenster::inhaltErsetzt(bool geaendert)
@@ -625,10 +644,10 @@ void PlanFenster::wiederholen()
     aktuelleZeileAbgleichen();
 }
 
-void PlanFenster::LinkeMausTasteFenster()
+void PlanFenster::LinkeMausTasteFenster(const QPoint &ort)
 {
-    ZeilenMenue menue(window());
-    const int wahl = prompts_.zeigen(menue);
+    ZeilenMenue menue(this);
+    const int wahl = ZeilenMenue::ergebnis(prompts_.menue(menue, ort));
     switch (wahl) {
     case ZeilenMenue::Ausschneiden:
     case ZeilenMenue::Kopieren:
@@ -647,27 +666,208 @@ void PlanFenster::LinkeMausTasteFenster()
     aktuelleZeileAbgleichen();
 }
 
+// The right button makes the cell under the mouse current, then pops the
+// menu up at the mouse for it.
+void PlanFenster::KontextMenue(int spalte, int zeile, const QPoint &ort)
+{
+    if (!zelleWaehlbar(spalte) || zeile < 1 || zeile >= plan_->zeilenZahl())
+        return;
+    offeneBearbeitungAbschliessen();
+    KOBGridSelectCell(spalte, zeile);
+    grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(zeile), spalte));
+    if (spalte > SpKS)
+        LinkeMausTasteFenster(ort);
+}
+
 void PlanFenster::TransClipboard(int wahl)
 {
-    if (wahl != ZeilenMenue::Ausschneiden && wahl != ZeilenMenue::Kopieren && wahl != ZeilenMenue::Einfuegen)
+    switch (wahl) {
+    case ZeilenMenue::Ausschneiden:
+        ausschneiden();
+        break;
+    case ZeilenMenue::Kopieren:
+        kopieren();
+        break;
+    case ZeilenMenue::Einfuegen:
+        einfuegen();
+        break;
+    default:
+        break;
+    }
+}
+
+// The selected block of cells; without a selection of several cells the
+// current cell alone.
+QRect PlanFenster::auswahlRechteck() const
+{
+    const QModelIndexList gewaehlt = grid_->selectionModel()->selectedIndexes();
+    if (gewaehlt.size() < 2)
+        return QRect(AktSpalte, AktZeile, 1, 1);
+    QRect rechteck;
+    for (const QModelIndex &i : gewaehlt)
+        if (i.column() < SpZeilen)
+            rechteck |= QRect(i.column(), PlanModell::planZeile(i.row()), 1, 1);
+    return rechteck;
+}
+
+ZellenBlock PlanFenster::auswahlBlock() const
+{
+    const QRect rechteck = auswahlRechteck();
+    ZellenBlock block;
+    for (int zeile = rechteck.top(); zeile <= rechteck.bottom(); ++zeile) {
+        QStringList zellen;
+        for (int spalte = rechteck.left(); spalte <= rechteck.right(); ++spalte)
+            zellen << plan_->zelle(zeile, spalte);
+        block << zellen;
+    }
+    return block;
+}
+
+void PlanFenster::kopieren()
+{
+    offeneBearbeitungAbschliessen();
+    QGuiApplication::clipboard()->setMimeData(AblageDaten(auswahlBlock()));
+}
+
+void PlanFenster::ausschneiden()
+{
+    kopieren();
+    aufzeichnen(u"Ausschneiden"_s, [this] { auswahlLeeren(); });
+}
+
+void PlanFenster::felderEinfuegen()
+{
+    const QRect rechteck = auswahlRechteck();
+    aufzeichnen(u"Zeile einfügen"_s,
+                [&] { plan_->FeldEinfuegen(rechteck.top(), rechteck.height(), true); });
+}
+
+void PlanFenster::felderLoeschen()
+{
+    const QRect rechteck = auswahlRechteck();
+    aufzeichnen(u"Zeile löschen"_s,
+                [&] { plan_->FeldLoeschen(rechteck.top(), rechteck.height(), true); });
+}
+
+// Empties the cells of the selection the teacher may edit.
+void PlanFenster::auswahlLeeren()
+{
+    const QRect rechteck = auswahlRechteck();
+    for (int zeile = rechteck.top(); zeile <= rechteck.bottom(); ++zeile) {
+        for (int spalte = rechteck.left(); spalte <= rechteck.right(); ++spalte)
+            if (zelleWaehlbar(spalte))
+                plan_->setZelle(zeile, spalte, QString());
+        plan_->ZeilenHoehe(zeile);
+    }
+}
+
+// Fills cells from the current one to the right and down, adding rows at the
+// end as needed. The plan's own cells keep their texts; text from other
+// programs is wrapped as typed text is.
+void PlanFenster::einfuegen()
+{
+    offeneBearbeitungAbschliessen();
+    const QMimeData *daten = QGuiApplication::clipboard()->mimeData();
+    if (!daten)
         return;
-    QClipboard *ablage = QGuiApplication::clipboard();
-    const QString zelle = plan_->zelle(AktZeile, AktSpalte);
-    if (wahl == ZeilenMenue::Ausschneiden || wahl == ZeilenMenue::Kopieren)
-        ablage->setText(zelle);
-    if (wahl == ZeilenMenue::Kopieren)
+    const ZellenBlock block = AblageBlock(*daten);
+    if (block.isEmpty())
         return;
-    aufzeichnen(wahl == ZeilenMenue::Ausschneiden ? u"Ausschneiden"_s : u"Einfügen"_s, [&] {
-        if (wahl == ZeilenMenue::Ausschneiden)
-            plan_->setZelle(AktZeile, AktSpalte, QString());
-        if (wahl == ZeilenMenue::Einfuegen) {
-            const QString text = PlanModell::vomEditor(ablage->text());
-            const int breite = AktSpalte <= SpLehrstoff ? 72 : 86;
-            plan_->setZelle(AktZeile, AktSpalte, RechtsTrimmen(Umbrechen(text, breite)));
+    const bool eigene = daten->hasFormat(QString::fromLatin1(KobZellenTyp));
+    aufzeichnen(u"Einfügen"_s, [&] {
+        const int erste = std::max(AktZeile, 1);
+        const int letzte = erste + int(block.size()) - 1;
+        if (letzte >= plan_->zeilenZahl())
+            plan_->setZeilenZahl(letzte + 1);
+        for (int r = 0; r < block.size(); ++r) {
+            const int zeile = erste + r;
+            for (int c = 0; c < block[r].size() && AktSpalte + c < SpZeilen; ++c) {
+                const int spalte = AktSpalte + c;
+                if (!zelleWaehlbar(spalte))
+                    continue;
+                plan_->setZelle(zeile, spalte, block[r][c]);
+                if (!eigene)
+                    plan_->ZelleNachbearbeiten(zeile, spalte);
+            }
+            plan_->ZeilenHoehe(zeile);
         }
-        plan_->ZeilenHoehe(AktZeile);
-        plan_->setGeaendert(true);
     });
+}
+
+// ---- find ----
+
+void PlanFenster::suchen(bool ersetzen)
+{
+    offeneBearbeitungAbschliessen();
+    suchLeiste_->setAusgangspunkt(SuchOrt{AktZeile, AktSpalte});
+    suchLeiste_->oeffnen(ersetzen);
+}
+
+void PlanFenster::weitersuchen(bool vorwaerts)
+{
+    if (suchLeiste_->isHidden()) {
+        suchen(false);
+        return;
+    }
+    offeneBearbeitungAbschliessen();
+    if (vorwaerts)
+        suchLeiste_->weitersuchen();
+    else
+        suchLeiste_->zuruecksuchen();
+}
+
+// A match in the grid becomes the current cell, selected and in view but not
+// opened, so that Insert and Delete act on its row; a match in the header
+// is selected in its field.
+void PlanFenster::fundZeigen(const Fundstelle &fund)
+{
+    offeneBearbeitungAbschliessen();
+    if (fund.ort.imKopf()) {
+        QLineEdit *feld = kopfFelder_[size_t(fund.ort.spalte)];
+        feld->setSelection(fund.position, fund.laenge);
+        return;
+    }
+    KOBGridSelectCell(fund.ort.spalte, fund.ort.zeile);
+    const QModelIndex ziel = modell_->index(PlanModell::modellZeile(fund.ort.zeile), fund.ort.spalte);
+    grid_->setCurrentIndex(ziel);
+    grid_->scrollTo(ziel);
+}
+
+// ---- spelling ----
+
+void PlanFenster::setRechtschreibung(Rechtschreibung *pruefung)
+{
+    pruefung_ = pruefung && pruefung->aktiv() ? pruefung : nullptr;
+    for (QLineEdit *feld : kopfFelder_) {
+        delete feld->findChild<FeldPruefung *>(QString(), Qt::FindDirectChildrenOnly);
+        feld->setContextMenuPolicy(Qt::DefaultContextMenu);
+        disconnect(feld, &QWidget::customContextMenuRequested, this, nullptr);
+        if (!pruefung_)
+            continue;
+        new FeldPruefung(*feld, *pruefung_);
+        feld->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(feld, &QWidget::customContextMenuRequested, this, [this, feld](QPoint punkt) {
+            std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
+            if (pruefung_)
+                rechtschreibEintraege(*menue, *pruefung_, *feld, punkt);
+            menue->exec(feld->mapToGlobal(punkt));
+        });
+    }
+}
+
+void PlanFenster::rechtschreibungPruefen()
+{
+    if (!pruefung_)
+        return;
+    offeneBearbeitungAbschliessen();
+    RechtschreibDialog dialog(*plan_, *pruefung_,
+                              [this](const QString &name, const std::function<void()> &aenderung) {
+                                  aufzeichnen(name, aenderung);
+                              },
+                              this);
+    connect(&dialog, &RechtschreibDialog::gefunden, this, &PlanFenster::fundZeigen);
+    dialog.starten();
+    prompts_.zeigen(dialog);
 }
 
 // ---- mouse ----
@@ -675,8 +875,6 @@ void PlanFenster::TransClipboard(int wahl)
 void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier,
                           bool doppelklick)
 {
-    if ((knoepfe & Qt::RightButton) && AktSpalte > SpKS)
-        LinkeMausTasteFenster();
     if (knoepfe & Qt::LeftButton) {
         Ziehen = true;
         Bewegt = false;

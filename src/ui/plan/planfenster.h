@@ -6,6 +6,7 @@
 
 #include "plan/dateiabdruck.h"
 #include "plan/plandokument.h"
+#include "plan/zwischenablage.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -27,6 +28,9 @@ class NeuLadenLeiste;
 class PlanDokument;
 class PlanModell;
 class Prompts;
+class SuchLeiste;
+class Rechtschreibung;
+struct Fundstelle;
 struct Programmeinstellungen;
 class ZellenDelegate;
 class Canvas;
@@ -78,6 +82,17 @@ public:
     bool sperreNehmen();
     bool sperreGehalten() const;
     NeuLadenLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    // Find and replace: the bar under the grid, starting at the current cell;
+    // F3 and Shift+F3 go on from the last match (the bar opens when closed).
+    SuchLeiste &suchLeiste() { return *suchLeiste_; }
+    void suchen(bool ersetzen);
+    void weitersuchen(bool vorwaerts);
+    // Spelling: the checker marks the cell editor and the header fields and
+    // adds its entries to their context menus; null switches it off.
+    void setRechtschreibung(Rechtschreibung *pruefung);
+    Rechtschreibung *rechtschreibung() const { return pruefung_; }
+    // „Rechtschreibung prüfen…“ through the whole plan.
+    void rechtschreibungPruefen();
     // Reads the file again; unsaved changes are dropped only on request.
     void neuLaden();
     void TextExportieren(const QString &name);
@@ -100,8 +115,19 @@ public:
     // of its last field operation.
     void FeldEinfuegen(int zeile, bool merken);
     void FeldLoeschen(int zeile, bool merken);
-    void LinkeMausTasteFenster();
+    // The context menu at ort (global) for the current cell.
+    void LinkeMausTasteFenster(const QPoint &ort);
+    void KontextMenue(int spalte, int zeile, const QPoint &ort);
     void TransClipboard(int wahl);
+    // The clipboard on the selected cells (the current cell without a
+    // selection): tab-separated text plus the plan's own cells. Cut, paste
+    // and emptying are one step each.
+    void kopieren();
+    void ausschneiden();
+    void einfuegen();
+    // Insert and Delete on the rows of the selection, as one step.
+    void felderEinfuegen();
+    void felderLoeschen();
 
     // The undo history: every change the plan file would store is a step.
     // Undoing back to the last save clears the changed mark. While a cell
@@ -155,6 +181,10 @@ private:
     void scrollenWennAmRand(const QPoint &punkt);
     void zeigeFehler(const QString &text);
     void aktuelleZeileAbgleichen();
+    QRect auswahlRechteck() const; // columns by plan rows
+    ZellenBlock auswahlBlock() const;
+    void auswahlLeeren();
+    void fundZeigen(const Fundstelle &fund);
     void austauschMelden(const Ergebnis &ergebnis);
     void kopfBearbeitet(KopfFeld feld, const QString &text);
     void schrittAblegen(const QString &name, const PlanStand &vorher);
@@ -191,6 +221,8 @@ private:
     DateiAbdruck abdruck_; // that file as this window left it
     QFileSystemWatcher *beobachter_;
     NeuLadenLeiste *neuLadenLeiste_;
+    SuchLeiste *suchLeiste_;
+    Rechtschreibung *pruefung_ = nullptr;
     std::unique_ptr<Sperrdatei> sperre_;
 };
 

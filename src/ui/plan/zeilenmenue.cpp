@@ -1,32 +1,40 @@
 #include "zeilenmenue.h"
 
-#include <QPushButton>
-
 namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
 ZeilenMenue::ZeilenMenue(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      ausschneidenKnopf(knopf(u"Ausschneiden"_s, QRect(0, 0, 105, 25), Ausschneiden)),
-      // reaches past the left edge, as it always has
-      kopierenKnopf(knopf(u"Kopieren"_s, QRect(-8, 24, 113, 25), Kopieren)),
-      einfuegenKnopf(knopf(u"Einfügen"_s, QRect(0, 48, 105, 25), Einfuegen)),
-      zeileEinfuegenKnopf(knopf(u"Zeile einfügen"_s, QRect(0, 72, 105, 25), ZeileEinfuegen)),
-      zeileLoeschenKnopf(knopf(u"Zeile löschen"_s, QRect(0, 96, 105, 25), ZeileLoeschen))
+    : QMenu(parent), ausschneiden(eintrag(u"Ausschneiden"_s, QKeySequence::Cut, Ausschneiden)),
+      kopieren(eintrag(u"Kopieren"_s, QKeySequence::Copy, Kopieren)),
+      einfuegen(eintrag(u"Einfügen"_s, QKeySequence::Paste, Einfuegen))
 {
-    setWindowTitle(u"Menue"_s);
-    setFixedSize(104, 121);
+    addSeparator();
+    zeileEinfuegen = eintrag(u"Zeile einfügen"_s, QKeySequence(Qt::Key_Insert), ZeileEinfuegen);
+    zeileLoeschen = eintrag(u"Zeile löschen"_s, QKeySequence(Qt::Key_Delete), ZeileLoeschen);
 }
 
-QPushButton *ZeilenMenue::knopf(const QString &text, const QRect &ort, int ergebnis)
+QAction *ZeilenMenue::eintrag(const QString &text, const QKeySequence &taste, int ergebnis)
 {
-    auto *k = new QPushButton(text, this);
-    k->setGeometry(ort);
-    k->setCursor(Qt::PointingHandCursor);
-    connect(k, &QPushButton::clicked, this, [this, ergebnis] { done(ergebnis); });
-    return k;
+    QAction *a = addAction(text);
+    // The keys are the grid's own; the menu only names them.
+    a->setShortcut(taste);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setData(ergebnis);
+    return a;
+}
+
+QAction *ZeilenMenue::aktion(int ergebnis) const
+{
+    for (QAction *a : actions())
+        if (!a->isSeparator() && a->data().toInt() == ergebnis)
+            return a;
+    return nullptr;
+}
+
+int ZeilenMenue::ergebnis(const QAction *aktion)
+{
+    return aktion ? aktion->data().toInt() : int(Geschlossen);
 }
 
 } // namespace kob

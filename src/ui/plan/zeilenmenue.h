@@ -1,15 +1,13 @@
 #pragma once
-// The small pop-up "Menue" of the plan grid's right mouse button: cut, copy
-// and paste of the current cell, insert and delete of the current row's field.
-// Each button closes the dialog with its result; the close button gives 0.
+// The grid's context menu at the mouse: cut, copy and paste of the cell under
+// the mouse, insert and delete of its row's field. Each entry stands for a
+// result; the menu closed without a choice gives Geschlossen.
 
-#include <QDialog>
-
-class QPushButton;
+#include <QMenu>
 
 namespace kob {
 
-class ZeilenMenue : public QDialog {
+class ZeilenMenue : public QMenu {
     Q_OBJECT
 public:
     enum Ergebnis : int {
@@ -23,14 +21,19 @@ public:
 
     explicit ZeilenMenue(QWidget *parent = nullptr);
 
-    QPushButton *ausschneidenKnopf; // "Ausschneiden"
-    QPushButton *kopierenKnopf; // "Kopieren"
-    QPushButton *einfuegenKnopf; // "Einfügen"
-    QPushButton *zeileEinfuegenKnopf; // "Zeile einfügen"
-    QPushButton *zeileLoeschenKnopf; // "Zeile löschen"
+    QAction *ausschneiden; // "Ausschneiden"
+    QAction *kopieren;     // "Kopieren"
+    QAction *einfuegen;    // "Einfügen"
+    QAction *zeileEinfuegen; // "Zeile einfügen"
+    QAction *zeileLoeschen;  // "Zeile löschen"
+
+    // The entry standing for a result, null for Geschlossen.
+    QAction *aktion(int ergebnis) const;
+    // The result an entry stands for; Geschlossen for null.
+    static int ergebnis(const QAction *aktion);
 
 private:
-    QPushButton *knopf(const QString &text, const QRect &ort, int ergebnis);
+    QAction *eintrag(const QString &text, const QKeySequence &taste, int ergebnis);
 };
 
 } // namespace kob

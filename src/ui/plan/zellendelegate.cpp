@@ -6,11 +6,14 @@
 #include "settings/programmeinstellungen.h"
 #include "kobgrid.h"
 #include "planfenster.h"
+#include "gemeinsam/rechtschreibmarkierung.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <memory>
 
 namespace kob {
 
@@ -78,6 +81,15 @@ QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewIte
     connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, spalte, zeile] {
         fenster_.Editieren(spalte, zeile, PlanModell::vomEditor(editor->toPlainText()));
     });
+    if (Rechtschreibung *pruefung = fenster_.rechtschreibung()) {
+        new RechtschreibHervorhebung(editor->document(), *pruefung);
+        editor->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(editor, &QWidget::customContextMenuRequested, editor, [editor, pruefung](QPoint punkt) {
+            std::unique_ptr<QMenu> menue(editor->createStandardContextMenu(punkt));
+            rechtschreibEintraege(*menue, *pruefung, *editor, punkt);
+            menue->exec(editor->viewport()->mapToGlobal(punkt));
+        });
+    }
     editor_ = editor;
     return editor;
 }

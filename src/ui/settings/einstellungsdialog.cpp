@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "calendar/regelwerk.h"
 #include "radiogruppe.h"
+#include "settings/appsettings.h"
 #include "settings/programmeinstellungen.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
@@ -114,6 +116,8 @@ void EinstellungsDialog::seiteAllgemein()
         = pruefkasten("stilvorlageAnlegen", u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
     anSpeichernErinnern
         = pruefkasten("anSpeichernErinnern", u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
+    rechtschreibungPruefen = pruefkasten("rechtschreibungPruefen",
+                                         u"Rechtschreibung beim Tippen prüfen"_s, {24, 84, 217, 17}, seite);
     logoDrucken
         = pruefkasten("logoDrucken", u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
     logoSuchen
@@ -339,6 +343,7 @@ void EinstellungsDialog::SetupForm()
     fensterpositionSpeichern->setChecked(e.FPosition);
     stilvorlageAnlegen->setChecked(e.XSL);
     anSpeichernErinnern->setChecked(e.Speichern);
+    rechtschreibungPruefen->setChecked(RechtschreibungAn());
     schuleFeld->setText(e.Schule);
     strasseFeld->setText(e.Strasse);
     ortFeld->setText(e.Ort);
@@ -378,6 +383,10 @@ void EinstellungsDialog::EinstellungenSpeichern()
     e.FPosition = fensterpositionSpeichern->isChecked();
     e.XSL = stilvorlageAnlegen->isChecked();
     e.Speichern = anSpeichernErinnern->isChecked();
+    if (rechtschreibungPruefen->isChecked() != RechtschreibungAn()) {
+        setRechtschreibungAn(rechtschreibungPruefen->isChecked());
+        emit rechtschreibungGeaendert(rechtschreibungPruefen->isChecked());
+    }
     e.Schule = schuleFeld->text();
     e.Strasse = strasseFeld->text();
     e.Ort = ortFeld->text();
@@ -442,6 +451,16 @@ void EinstellungsDialog::farbfensterFuellen(quint32 farbwert)
     QPalette farben = farbfeld->palette();
     farben.setColor(QPalette::Window, farbeAusWert(farbwert));
     farbfeld->setPalette(farben);
+}
+
+bool RechtschreibungAn()
+{
+    return OeffneEinstellungsSpeicher()->value(u"Rechtschreibung/Pruefen"_s, true).toBool();
+}
+
+void setRechtschreibungAn(bool an)
+{
+    OeffneEinstellungsSpeicher()->setValue(u"Rechtschreibung/Pruefen"_s, an);
 }
 
 } // namespace kob

@@ -55,6 +55,7 @@ public:
     QCheckBox *stilvorlageAnlegen;
     QCheckBox *anSpeichernErinnern;
     QCheckBox *logoDrucken;
+    QCheckBox *rechtschreibungPruefen; // stored beside the settings record
     QPushButton *logoSuchen;
     QLabel *schuleBeschriftung;
     QLineEdit *schuleFeld;
@@ -96,6 +97,8 @@ signals:
     void einstellungenGespeichert();
     // einstellungen.werte.Textfarbe changed; the plan grids repaint in it.
     void textfarbeGeaendert();
+    // The spelling switch was changed.
+    void rechtschreibungGeaendert(bool an);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -127,5 +130,10 @@ private:
     Programmeinstellungen &einstellungen;
     Prompts &prompts;
 };
+
+// Spell checking as the teacher types: on unless switched off, stored in a
+// group of its own ("Rechtschreibung") beside the settings record.
+bool RechtschreibungAn();
+void setRechtschreibungAn(bool an);
 
 } // namespace kob

@@ -88,6 +88,48 @@ private slots:
         QVERIFY(plan.UndoMoeglich());
     }
 
+    // A block operation leaves the plan, its signals aside, as the same
+    // number of single operations at its first row.
+    void blockOperationenWieEinzelne_data()
+    {
+        QTest::addColumn<bool>("einfuegen");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("insert 2 at 2") << true << 2 << 2 << "A__BCDE|12345--";
+        QTest::newRow("insert 3 at 1") << true << 1 << 3 << "___ABCDE|12345---";
+        QTest::newRow("insert 2 after last") << true << 6 << 2 << "ABCDE__|12345--";
+        QTest::newRow("delete 2 at 2") << false << 2 << 2 << "ADE__|12345";
+        QTest::newRow("delete 4 at 1") << false << 1 << 4 << "E____|12345";
+        QTest::newRow("delete 2 ending at the last") << false << 4 << 2 << "ABC__|12345";
+        QTest::newRow("delete 3 past the last") << false << 4 << 3 << "ABC__|12345";
+        QTest::newRow("delete the last two") << false << 5 << 2 << "ABCD|1234";
+    }
+    void blockOperationenWieEinzelne()
+    {
+        QFETCH(bool, einfuegen);
+        QFETCH(int, zeile);
+        QFETCH(int, anzahl);
+        QFETCH(QString, erwartet);
+        PlanDokument block, einzeln;
+        fuelle(block, QStringLiteral("ABCDE"));
+        fuelle(einzeln, QStringLiteral("ABCDE"));
+        if (einfuegen) {
+            block.FeldEinfuegen(zeile, anzahl, true);
+            for (int i = 0; i < anzahl; ++i)
+                einzeln.FeldEinfuegen(zeile, true);
+        } else {
+            block.FeldLoeschen(zeile, anzahl, true);
+            for (int i = 0; i < anzahl; ++i)
+                einzeln.FeldLoeschen(zeile, true);
+        }
+        QCOMPARE(zustand(block), erwartet);
+        QCOMPARE(zustand(einzeln), erwartet);
+        QVERIFY(block.stand().plaetze == einzeln.stand().plaetze);
+        QVERIFY(block.stand().felder == einzeln.stand().felder);
+        QVERIFY(block.Geaendert());
+    }
+
     void blankFieldIsKsZeroAndOneLine()
     {
         PlanDokument plan;

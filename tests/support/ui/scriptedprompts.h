@@ -4,6 +4,7 @@
 #include "app/prompts.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QPrinter>
 #include <deque>
 #include <functional>
@@ -50,6 +51,10 @@ public:
     std::deque<QString> druckDateien;
     // Acts on a dialog of our own and returns its result.
     std::deque<std::function<int(QDialog &)>> dialogAntworten;
+    // Chooses an entry of a pop-up menu (null: closed without a choice);
+    // missing answers close it. Where each menu popped up, in order.
+    std::deque<std::function<QAction *(QMenu &)>> menueAntworten;
+    std::vector<QPoint> menueOrte;
     // The recovery question: what it listed, and the answers (missing: "Später").
     QStringList wiederherstellenFragen;
     std::deque<WiederherstellenWahl> wiederherstellenAntworten;
@@ -108,6 +113,15 @@ public:
         auto antwort = dialogAntworten.front();
         dialogAntworten.pop_front();
         return antwort(dialog);
+    }
+    QAction *menue(QMenu &menue, const QPoint &ort) override
+    {
+        menueOrte.push_back(ort);
+        if (menueAntworten.empty())
+            return nullptr;
+        auto antwort = menueAntworten.front();
+        menueAntworten.pop_front();
+        return antwort(menue);
     }
     WiederherstellenWahl wiederherstellen(QWidget *, const QString &text) override
     {

@@ -1,0 +1,178 @@
+// Find, replace and spelling as the main window wires them into a plan
+// window: the real shortcuts, the bar under the grid, the cell a match makes
+// current, one undo step for replacing all, and the checker's marks in the
+// cell editor.
+#include "app/hauptfenster.h"
+#include "gemeinsam/rechtschreibmarkierung.h"
+#include "gemeinsam/rechtschreibung.h"
+#include "plan/kobgrid.h"
+#include "plan/plandokument.h"
+#include "plan/planfenster.h"
+#include "plan/planmodell.h"
+#include "plan/suchleiste.h"
+#include "settings/einstellungsdialog.h"
+#include "scriptedprompts.h"
+#include "uitestumgebung.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace kob;
+using namespace Qt::Literals::StringLiterals;
+
+class TestSuchenImFenster : public QObject {
+    Q_OBJECT
+    UiTestUmgebung *umgebung = nullptr;
+    ScriptedPrompts *prompts = nullptr;
+    Hauptfenster *form = nullptr;
+    PlanFenster *kind = nullptr;
+
+    QWidget *grid() { return kind->grid().viewport(); }
+    SuchLeiste &leiste() { return kind->suchLeiste(); }
+    QPair<int, int> aktuell()
+    {
+        const QModelIndex i = kind->grid().currentIndex();
+        return {PlanModell::planZeile(i.row()), i.column()};
+    }
+    bool editorOffen()
+    {
+        auto *e = kind->grid().findChild<QPlainTextEdit *>();
+        return e && e->isVisible();
+    }
+
+private slots:
+    void init()
+    {
+        umgebung = new UiTestUmgebung;
+        prompts = new ScriptedPrompts;
+        form = new Hauptfenster(*prompts);
+        form->show();
+        // the menu's shortcuts work in the active window only
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        kind = form->FensterOeffnen(u"Temp1"_s);
+        PlanDokument &p = kind->plan();
+        p.setZeilenZahl(41);
+        for (int r = 1; r <= 40; ++r) {
+            p.setZelle(r, SpKS, u"0"_s);
+            p.setZelle(r, SpZeilen, u"1"_s);
+        }
+        p.setZelle(3, SpKernstoff, u"Ohmsches Gesetz"_s);
+        p.setZelle(35, SpKompetenzen, u"das Gesetz anwenden"_s);
+        p.setGeaendert(false);
+        kind->grid().setFocus();
+    }
+    void cleanup()
+    {
+        for (PlanFenster *k : form->planFenster())
+            k->plan().setGeaendert(false);
+        delete form;
+        delete prompts;
+        delete umgebung;
+    }
+
+    void findGoesFromMatchToMatchAndLeavesTheCellClosed()
+    {
+        QTest::keyClick(grid(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(leiste().isVisible());
+        QVERIFY(leiste().suchFeld->hasFocus());
+        QVERIFY(!leiste().ersatzFeld->isVisible());
+        QTest::keyClicks(leiste().suchFeld, u"gesetz"_s);
+        QTest::keyClick(leiste().suchFeld, Qt::Key_Return);
+        QCOMPARE(aktuell(), qMakePair(3, int(SpKernstoff)));
+        QCOMPARE(kind->AktZeile, 3);
+        QVERIFY(kind->grid().selectionModel()->isSelected(kind->grid().currentIndex()));
+        QTest::keyClick(leiste().suchFeld, Qt::Key_F3);
+        QCOMPARE(aktuell(), qMakePair(35, int(SpKompetenzen)));
+        // scrolled into view
+        QVERIFY(kind->grid().viewport()->rect().intersects(
+            kind->grid().visualRect(kind->grid().currentIndex())));
+        QTest::keyClick(leiste().suchFeld, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(aktuell(), qMakePair(3, int(SpKernstoff)));
+        QVERIFY(!editorOffen());
+        QTest::keyClick(leiste().suchFeld, Qt::Key_Escape);
+        QVERIFY(!leiste().isVisible());
+        QVERIFY(kind->grid().hasFocus());
+        // Delete now acts on the row of the match.
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(kind->plan().zelle(3, SpKernstoff), QString());
+    }
+
+    void replaceAllIsOneStep()
+    {
+        QTest::keyClick(grid(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(leiste().ersatzFeld->isVisible());
+        QTest::keyClicks(leiste().suchFeld, u"Gesetz"_s);
+        QTest::keyClicks(leiste().ersatzFeld, u"Prinzip"_s);
+        QTest::mouseClick(leiste().alleErsetzenKnopf, Qt::LeftButton);
+        QCOMPARE(kind->plan().zelle(3, SpKernstoff), u"Ohmsches Prinzip"_s);
+        QCOMPARE(kind->plan().zelle(35, SpKompetenzen), u"das Prinzip anwenden"_s);
+        QCOMPARE(leiste().status->text(), u"2 Stellen ersetzt."_s);
+        QCOMPARE(kind->verlauf().count(), 1);
+        QVERIFY(form->befehle().speichern->isEnabled());
+        form->rueckgaengig();
+        QCOMPARE(kind->plan().zelle(3, SpKernstoff), u"Ohmsches Gesetz"_s);
+    }
+
+    // With a dictionary the cell editor marks what it does not know; without
+    // one, or switched off, nothing is marked and nothing is offered.
+    void theCellEditorIsChecked()
+    {
+        Rechtschreibung *pruefung = form->rechtschreibung();
+        if (!pruefung)
+            QSKIP("no dictionary installed");
+        QCOMPARE(kind->rechtschreibung(), pruefung);
+        const QModelIndex zelle = kind->grid().model()->index(PlanModell::modellZeile(3), SpKernstoff);
+        kind->grid().setCurrentIndex(zelle);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        auto *editor = kind->grid().findChild<QPlainTextEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->document()->findChild<RechtschreibHervorhebung *>());
+        QVERIFY(kind->kopfFeld(KfLehrbuch).findChild<FeldPruefung *>());
+        QCOMPARE(editor->contextMenuPolicy(), Qt::CustomContextMenu);
+
+        setRechtschreibungAn(false);
+        QVERIFY(!form->rechtschreibung());
+        kind->setRechtschreibung(nullptr);
+        QVERIFY(!kind->kopfFeld(KfLehrbuch).findChild<FeldPruefung *>());
+        setRechtschreibungAn(true);
+    }
+
+    // The switch on the settings dialog's first page, kept beside the settings record.
+    void theSettingsSwitchTurnsCheckingOffAndOn()
+    {
+        auto *dialog = form->findChild<EinstellungsDialog *>();
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(dialog->rechtschreibungPruefen->isChecked());
+        QTest::mouseClick(dialog->rechtschreibungPruefen, Qt::LeftButton);
+        dialog->EinstellungenSpeichern();
+        QVERIFY(!RechtschreibungAn());
+        QVERIFY(!kind->rechtschreibung());
+        QVERIFY(!kind->kopfFeld(KfLehrbuch).findChild<FeldPruefung *>());
+        dialog->SetupForm();
+        QVERIFY(!dialog->rechtschreibungPruefen->isChecked());
+        QTest::mouseClick(dialog->rechtschreibungPruefen, Qt::LeftButton);
+        dialog->EinstellungenSpeichern();
+        QVERIFY(RechtschreibungAn());
+        QCOMPARE(kind->rechtschreibung() != nullptr, form->rechtschreibung() != nullptr);
+        dialog->hide();
+    }
+
+    void spellingCommandIsInTheEditMenu()
+    {
+        QAction *pruefen = form->befehle().rechtschreibung;
+        QCOMPARE(pruefen->text(), u"Rechtschreibung prüfen…"_s);
+        QCOMPARE(pruefen->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(form->befehle().suchen->shortcut(), QKeySequence(QKeySequence::Find));
+    }
+};
+
+QTEST_MAIN(TestSuchenImFenster)
+#include "tst_suchenimfenster.moc"
