@@ -2,22 +2,36 @@
 // The plan grid: a table view whose selection, keys, mouse and wheel are
 // decided by its plan window, and whose rows are 18 pixels per text line.
 
+#include "planmodell.h"
+
 #include <QTableView>
+
+#include <functional>
+
+class QHeaderView;
 
 namespace kob {
 
+class FesteSpalten;
 class PlanFenster;
 
 class KOBGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int ZeilenPixel = 18;
+    static constexpr int ZeilenPixel = PlanModell::ZeilenPixel;
 
     KOBGrid(PlanFenster &fenster, QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
-    // Row heights of plan rows von..bis from their line counts.
+    // Row heights of plan rows von..bis from their line counts, in time for
+    // the rows changed, however many rows the plan has.
     void zeilenHoehenSetzen(int von, int bis);
+    // Sizes sections erste..letzte of a header to hoehe(section), each without
+    // a walk over all rows; true when one changed.
+    static bool sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
+                                  const std::function<int(int)> &hoehe);
+    // Datum, Std, Wo and KS, kept in view while the grid scrolls sideways.
+    FesteSpalten &festeSpalten() const { return *festeSpalten_; }
     void spaltenEinrichten();
     // The font of the four text columns: narrow, so that a line wrapped at the
     // column's width shows whole.
@@ -29,7 +43,10 @@ public:
     void zuPlanZeileScrollen(int ersteSichtbare);
     int ersteSichtbarePlanZeile() const;
 
+    void scrollTo(const QModelIndex &index, ScrollHint hinweis = EnsureVisible) override;
+
 protected:
+    void updateGeometries() override;
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifier) override;
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
@@ -42,6 +59,7 @@ protected:
 
 private:
     PlanFenster &fenster_;
+    FesteSpalten *festeSpalten_ = nullptr;
 };
 
 } // namespace kob

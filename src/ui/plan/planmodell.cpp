@@ -68,6 +68,11 @@ QVariant PlanModell::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
+int PlanModell::zeilenPixel(int modellZeile) const
+{
+    return ZeilenPixel * plan_.zeilenHoeheZahl(planZeile(modellZeile));
+}
+
 Qt::ItemFlags PlanModell::flags(const QModelIndex &index) const
 {
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;

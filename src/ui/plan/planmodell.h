@@ -11,6 +11,9 @@ class PlanDokument;
 class PlanModell : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Each text line of a row is this many pixels high.
+    static constexpr int ZeilenPixel = 18;
+
     explicit PlanModell(PlanDokument &plan, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -19,6 +22,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Height in pixels of a model row, from its line count.
+    int zeilenPixel(int modellZeile) const;
 
     static int planZeile(int modellZeile) { return modellZeile + 1; }
     static int modellZeile(int planZeile) { return planZeile - 1; }
