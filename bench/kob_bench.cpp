@@ -6,6 +6,8 @@
 //                                   the whole table; the plans are made in DIR
 //                                   and kept there (for profiling), else in a
 //                                   temporary folder
+//   kob_bench --nur-fenster [--laeufe N]
+//                                   only the plan window's table
 //   kob_bench --nur-oeffnen PLAN    opens the plan and ends (measured as a child
 //                                   for the memory of an open plan)
 //   kob_bench --oeffnen-speichern PLAN ZIEL
@@ -590,6 +592,11 @@ int main(int argc, char *argv[])
     if (!temporaer.isValid() || !QFileInfo(ordner).isDir())
         qFatal("no folder to measure in");
     aus() << "Measuring in " << ordner << '\n';
+    if (args.contains(u"--nur-fenster"_s)) {
+        fensterTabelle(fensterMessen(planDatei(10000, ordner), 10000, laeufe),
+                       fensterMessen(planDatei(50000, ordner), 50000, laeufe), laeufe);
+        return 0;
+    }
     const QString winzig = ordner + u"/winzig.xml"_s;
     {
         QFile f(winzig);

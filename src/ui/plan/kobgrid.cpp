@@ -56,6 +56,13 @@ void KOBGrid::setModel(QAbstractItemModel *model)
     QTableView::setModel(model);
     spaltenEinrichten();
     festeSpalten_->modellUebernehmen();
+    // A reset gives the headers fresh sections: the columns are set up again,
+    // the rows get their heights from whoever replaced the plan.
+    if (model)
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            spaltenEinrichten();
+            festeSpalten_->modellUebernehmen();
+        });
 }
 
 void KOBGrid::spaltenEinrichten()
@@ -101,7 +108,7 @@ bool KOBGrid::sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
 void KOBGrid::zeilenHoehenSetzen(int von, int bis)
 {
     const auto *modell = qobject_cast<const PlanModell *>(model());
-    if (!modell)
+    if (!modell || modell->imNeuaufbau())
         return;
     const int erste = PlanModell::modellZeile(std::max(von, 1));
     const int letzte = PlanModell::modellZeile(bis);

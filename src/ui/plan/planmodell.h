@@ -26,6 +26,20 @@ public:
     // Height in pixels of a model row, from its line count.
     int zeilenPixel(int modellZeile) const;
 
+    // While the whole plan is replaced (a file is read), the views hear of it
+    // once at the end instead of once for every cell.
+    class Neuaufbau {
+    public:
+        explicit Neuaufbau(PlanModell &modell);
+        ~Neuaufbau();
+        Neuaufbau(const Neuaufbau &) = delete;
+        Neuaufbau &operator=(const Neuaufbau &) = delete;
+
+    private:
+        PlanModell &modell_;
+    };
+    bool imNeuaufbau() const { return neuaufbau_; }
+
     static int planZeile(int modellZeile) { return modellZeile + 1; }
     static int modellZeile(int planZeile) { return planZeile - 1; }
 
@@ -35,6 +49,7 @@ public:
 
 private:
     PlanDokument &plan_;
+    bool neuaufbau_ = false;
 };
 
 } // namespace kob
