@@ -6,6 +6,7 @@
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planfenster.h"
+#include "plan/planfile.h"
 #include "plan/plansuche.h"
 #include "settings/programmeinstellungen.h"
 
@@ -66,6 +67,11 @@ FensterWerte fensterMessen(const QString &datei, int zeilen, int laeufe)
         zeigen(*fenster);
     }, neuesFenster);
 
+    w.oeffnenKern = medianMs(laeufe, [&] {
+        PlanDokument plan;
+        kob::DateiEinlesen(plan, datei, false);
+    });
+
     w.einfuegen = medianMs(laeufe, [&] {
         fenster->FeldEinfuegen(1, true);
         zeigen(*fenster);
@@ -89,6 +95,11 @@ FensterWerte fensterMessen(const QString &datei, int zeilen, int laeufe)
                              [&] { alleErsetzen(fenster->plan(), und, u"sowie"_s); });
         zeigen(*fenster);
     }, [&] { zuruecknehmen(*fenster, u"Ersetzen"_s); });
+    std::unique_ptr<PlanDokument> kopie;
+    w.ersetzenKern = medianMs(laeufe, [&] { alleErsetzen(*kopie, und, u"sowie"_s); }, [&] {
+        kopie = std::make_unique<PlanDokument>();
+        kob::DateiEinlesen(*kopie, datei, false);
+    });
     fenster->plan().setGeaendert(false);
     return w;
 }

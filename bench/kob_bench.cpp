@@ -539,12 +539,14 @@ void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
           << laeufe << " runs, times in ms\n\n";
     zeile(QString(), u"10,000 rows"_s, u"50,000 rows"_s, u"growth"_s);
     msZeile(u"open into a shown window"_s, a.oeffnen, b.oeffnen);
+    msZeile(u"  the same read without a window"_s, a.oeffnenKern, b.oeffnenKern);
     msZeile(u"Insert at row 1"_s, a.einfuegen, b.einfuegen, 2);
     msZeile(u"Delete at row 1"_s, a.loeschen, b.loeschen, 2);
     msZeile(u"paste of 500 rows (ZeilenErsetzen, one step)"_s, a.block, b.block, 2);
     msZeile(u"find all „und“ (alleFinden)"_s, a.finden, b.finden, 2);
     zeile(u"  matches"_s, QString::number(a.funde), QString::number(b.funde));
     msZeile(u"replace all „und“, one step"_s, a.ersetzen, b.ersetzen, 2);
+    msZeile(u"  alleErsetzen alone, without a window"_s, a.ersetzenKern, b.ersetzenKern, 2);
     aus() << "\nTargets\n";
     zeile(u"window on 50,000 rows: each under 100 ms"_s, QString(),
           ziel(std::max({b.oeffnen, b.einfuegen, b.loeschen, b.block, b.ersetzen}) < 100));
