@@ -58,8 +58,9 @@ void KOBGrid::setModel(QAbstractItemModel *model)
     festeSpalten_->modellUebernehmen();
     // A reset gives the headers fresh sections: the columns are set up again,
     // the rows get their heights from whoever replaced the plan.
+    disconnect(modellZurueckgesetzt_);
     if (model)
-        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        modellZurueckgesetzt_ = connect(model, &QAbstractItemModel::modelReset, this, [this] {
             spaltenEinrichten();
             festeSpalten_->modellUebernehmen();
         });

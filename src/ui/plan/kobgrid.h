@@ -60,6 +60,7 @@ protected:
 private:
     PlanFenster &fenster_;
     FesteSpalten *festeSpalten_ = nullptr;
+    QMetaObject::Connection modellZurueckgesetzt_;
 };
 
 } // namespace kob
