@@ -3,11 +3,13 @@
 // every row is as high as its line count afterwards, in both parts of the grid.
 // The bound is loose on purpose (a busy machine stays well below it); sizing
 // the rows one by one with a walk over all rows each takes seconds here.
+// The median of three runs: the step's first run can differ from the others.
 #include "plan/festespalten.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
 #include "plan/planfenster.h"
 #include "plan/planmodell.h"
+#include "plan/planfile.h"
 #include "plan/plansuche.h"
 #include "settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
@@ -18,7 +20,8 @@
 #include <QTest>
 
 #include <functional>
-#include <limits>
+#include <vector>
+#include <algorithm>
 #include <memory>
 
 using namespace kob;
@@ -27,17 +30,20 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int Zeilen = 50000;
-constexpr qint64 GrenzeMs = 300;
+constexpr qint64 GrenzeMs = 600;
 
-// Rows 1..n, every seventh three lines high.
+// Rows 1..n of one to four lines, in turn: as in a real plan, moving the
+// rows by one changes the height of nearly every row.
 void fuellen(PlanDokument &plan)
 {
     plan.setZeilenZahl(Zeilen + 1);
     for (int r = 1; r <= Zeilen; ++r) {
-        const bool hoch = r % 7 == 0;
+        const int zeilen = 1 + r % 4;
+        QStringList text(zeilen, u"zwei Wörter"_s);
+        text.front() = u"Zeile %1"_s.arg(r);
         plan.setZelle(r, SpKS, u"0"_s);
-        plan.setZelle(r, SpLehrstoff, hoch ? u"Zeile\r\nzwei\r\ndrei"_s : u"Zeile %1"_s.arg(r));
-        plan.setZelle(r, SpZeilen, hoch ? u"3"_s : u"1"_s);
+        plan.setZelle(r, SpLehrstoff, text.join(u"\r\n"_s));
+        plan.setZelle(r, SpZeilen, QString::number(zeilen));
     }
 }
 
@@ -62,12 +68,21 @@ class TestRasterTempo : public QObject {
 private slots:
     void initTestCase()
     {
+        // Opened from a file into a shown window, as the main window does.
+        const QString datei = umgebung_.pfad(u"lang.xml"_s);
+        {
+            PlanDokument plan;
+            fuellen(plan);
+            AppSettingsRecord werte;
+            werte.XSL = false;
+            QVERIFY(DateiSpeichern(plan, datei, werte, 2010).ok());
+        }
         fenster_ = std::make_unique<PlanFenster>(prompts_, einstellungen_);
-        fenster_->DateiEinlesen(u"Temp1"_s, true);
-        fuellen(fenster_->plan());
         fenster_->resize(994, 423);
         fenster_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+        fenster_->DateiEinlesen(datei, false);
+        QCOMPARE(fenster_->plan().zeilenZahl(), Zeilen + 1);
         // Scrolled sideways, so the fixed part is shown and kept up to date too.
         grid().horizontalScrollBar()->setValue(grid().horizontalScrollBar()->maximum());
         QVERIFY(grid().festeSpalten().isVisible());
@@ -89,7 +104,7 @@ private slots:
         QTest::newRow("Block einfügen") << std::function<void(PlanFenster &)>(einfuegenWieAusDerZwischenablage) << 0;
         QTest::newRow("Alle ersetzen") << std::function<void(PlanFenster &)>([](PlanFenster &f) {
             f.aufzeichnen(u"Ersetzen"_s, [&f] {
-                alleErsetzen(f.plan(), {u"zwei"_s, Qt::CaseSensitive, true}, u"zwei und mehr"_s);
+                alleErsetzen(f.plan(), {u"Wörter"_s, Qt::CaseSensitive, true}, u"Wörter und mehr"_s);
             });
         }) << 0;
     }
@@ -97,21 +112,24 @@ private slots:
     {
         QFETCH(std::function<void(PlanFenster &)>, aenderung);
         QFETCH(int, plus);
-        qint64 schnellste = std::numeric_limits<qint64>::max();
+        std::vector<qint64> zeiten;
         for (int lauf = 0; lauf < 3; ++lauf) {
             QElapsedTimer uhr;
             uhr.start();
             aenderung(*fenster_);
             // What the window does before it shows the change counts too.
             grid().viewport()->repaint();
-            schnellste = std::min(schnellste, uhr.elapsed());
+            zeiten.push_back(uhr.elapsed());
             QCOMPARE(fenster_->plan().zeilenZahl(), Zeilen + 1 + plus);
             hoehenPruefen();
             fenster_->rueckgaengig();
             QCOMPARE(fenster_->plan().zeilenZahl(), Zeilen + 1);
             hoehenPruefen();
         }
-        QVERIFY2(schnellste < GrenzeMs, qPrintable(u"%1 ms"_s.arg(schnellste)));
+        std::sort(zeiten.begin(), zeiten.end());
+        const qint64 median = zeiten[1];
+        qInfo("%s: median %lld ms", QTest::currentDataTag(), median);
+        QVERIFY2(median < GrenzeMs, qPrintable(u"%1 ms"_s.arg(median)));
     }
 
 private:
