@@ -6,12 +6,15 @@
 //                                   the whole table; the plans are made in DIR
 //                                   and kept there (for profiling), else in a
 //                                   temporary folder
+//   kob_bench --nur-fenster [--laeufe N]
+//                                   only the plan window's table
 //   kob_bench --nur-oeffnen PLAN    opens the plan and ends (measured as a child
 //                                   for the memory of an open plan)
 //   kob_bench --oeffnen-speichern PLAN ZIEL
 //                                   opens the plan and saves it as ZIEL once
 //                                   (for profiling either step alone)
 
+#include "fenstermessung.h"
 #include "messung.h"
 #include "planerzeuger.h"
 
@@ -28,7 +31,7 @@
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -520,6 +523,36 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     aus() << Qt::flush;
 }
 
+QString planDatei(int zeilen, const QString &ordner)
+{
+    const QString datei = ordner + u"/plan-%1.xml"_s.arg(zeilen);
+    PlanDokument plan;
+    PlanErzeuger().fuellen(plan, zeilen);
+    if (!DateiSpeichern(plan, datei, einstellungen(), Jahr).ok())
+        qFatal("cannot write %s", qPrintable(datei));
+    return datei;
+}
+
+void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
+{
+    aus() << "\nPlan window (offscreen; row sizing and one paint included): medians of "
+          << laeufe << " runs, times in ms\n\n";
+    zeile(QString(), u"10,000 rows"_s, u"50,000 rows"_s, u"growth"_s);
+    msZeile(u"open into a shown window"_s, a.oeffnen, b.oeffnen);
+    msZeile(u"  the same read without a window"_s, a.oeffnenKern, b.oeffnenKern);
+    msZeile(u"Insert at row 1"_s, a.einfuegen, b.einfuegen, 2);
+    msZeile(u"Delete at row 1"_s, a.loeschen, b.loeschen, 2);
+    msZeile(u"paste of 500 rows (ZeilenErsetzen, one step)"_s, a.block, b.block, 2);
+    msZeile(u"find all „und“ (alleFinden)"_s, a.finden, b.finden, 2);
+    zeile(u"  matches"_s, QString::number(a.funde), QString::number(b.funde));
+    msZeile(u"replace all „und“, one step"_s, a.ersetzen, b.ersetzen, 2);
+    msZeile(u"  alleErsetzen alone, without a window"_s, a.ersetzenKern, b.ersetzenKern, 2);
+    aus() << "\nTargets\n";
+    zeile(u"window on 50,000 rows: each under 100 ms"_s, QString(),
+          ziel(std::max({b.oeffnen, b.einfuegen, b.loeschen, b.block, b.ersetzen}) < 100));
+    aus() << Qt::flush;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -538,7 +571,7 @@ int main(int argc, char *argv[])
         return DateiSpeichern(plan, QString::fromLocal8Bit(argv[3]), einstellungen(), Jahr).ok()
                    ? 0 : 1;
     }
-    // The PDF print needs fonts, so a GUI application, but never a window.
+    // The PDF print needs fonts and the plan window widgets: offscreen, never on a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Only failures reach the terminal, not Qt's notes on the platform.
@@ -546,7 +579,7 @@ int main(int argc, char *argv[])
         if (typ == QtCriticalMsg || typ == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     int laeufe = 7;
     if (const qsizetype i = args.indexOf(u"--laeufe"_s); i > 0 && i + 1 < args.size())
@@ -561,6 +594,11 @@ int main(int argc, char *argv[])
     if (!temporaer.isValid() || !QFileInfo(ordner).isDir())
         qFatal("no folder to measure in");
     aus() << "Measuring in " << ordner << '\n';
+    if (args.contains(u"--nur-fenster"_s)) {
+        fensterTabelle(fensterMessen(planDatei(10000, ordner), 10000, laeufe),
+                       fensterMessen(planDatei(50000, ordner), 50000, laeufe), laeufe);
+        return 0;
+    }
     const QString winzig = ordner + u"/winzig.xml"_s;
     {
         QFile f(winzig);
@@ -571,5 +609,11 @@ int main(int argc, char *argv[])
     const Messwerte klein = messen(1000, ordner, laeufe);
     const Messwerte gross = messen(10000, ordner, laeufe);
     tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, laeufe);
+    aus() << "\n  plan window: 10,000 rows" << Qt::flush;
+    const FensterWerte f1 = fensterMessen(gross.datei, gross.zeilen, laeufe);
+    aus() << ", 50,000 rows" << Qt::flush;
+    const FensterWerte f2 = fensterMessen(planDatei(50000, ordner), 50000, laeufe);
+    aus() << Qt::endl;
+    fensterTabelle(f1, f2, laeufe);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "kobgrid.h"
 
+#include "festespalten.h"
 #include "planmodell.h"
 #include "planfenster.h"
 #include "zellendelegate.h"
@@ -24,6 +25,8 @@ KOBGrid::KOBGrid(PlanFenster &fenster, QWidget *parent) : QTableView(parent), fe
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Sideways by pixels, so the text columns slide under the fixed ones.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(true);
     setWordWrap(false);
     // Tab moves from cell to cell and never leaves the grid.
@@ -48,12 +51,22 @@ KOBGrid::KOBGrid(PlanFenster &fenster, QWidget *parent) : QTableView(parent), fe
                 zeilenHoehenSetzen(PlanModell::planZeile(zeile), PlanModell::planZeile(zeile));
             });
     });
+    festeSpalten_ = new FesteSpalten(*this);
 }
 
 void KOBGrid::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
     spaltenEinrichten();
+    festeSpalten_->modellUebernehmen();
+    // A reset gives the headers fresh sections: the columns are set up again,
+    // the rows get their heights from whoever replaced the plan.
+    disconnect(modellZurueckgesetzt_);
+    if (model)
+        modellZurueckgesetzt_ = connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            spaltenEinrichten();
+            festeSpalten_->modellUebernehmen();
+        });
 }
 
 void KOBGrid::spaltenEinrichten()
@@ -73,27 +86,70 @@ QFont KOBGrid::textSchrift() const
     return schrift;
 }
 
-void KOBGrid::zeilenHoehenSetzen(int von, int bis)
+bool KOBGrid::sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
+                                 const std::function<int(int)> &hoehe)
 {
-    const PlanDokument &plan = fenster_.plan();
-    QHeaderView *kopf = verticalHeader();
+    // A header that does not update takes a new section size without finding
+    // the section's place, which walks all sections before it; so a change
+    // costs the rows it touched, not the rows times the plan's length. The
+    // places are found once, at the next paint. Quiet too: the view is told
+    // once by the caller.
+    const QSignalBlocker sperre(&kopf);
+    const bool aktualisiert = kopf.updatesEnabled();
+    kopf.setUpdatesEnabled(false);
     bool geaendert = false;
-    {
-        // Quiet while sizing many rows; the view is told once below.
-        const QSignalBlocker sperre(kopf);
-        for (int r = std::max(von, 1); r <= bis && r < plan.zeilenZahl(); ++r) {
-            const int soll = ZeilenPixel * plan.zeilenHoeheZahl(r);
-            if (kopf->sectionSize(PlanModell::modellZeile(r)) != soll) {
-                kopf->resizeSection(PlanModell::modellZeile(r), soll);
-                geaendert = true;
-            }
+    for (int z = std::max(erste, 0); z <= letzte && z < kopf.count(); ++z) {
+        const int soll = hoehe(z);
+        if (kopf.sectionSize(z) != soll) {
+            kopf.resizeSection(z, soll);
+            geaendert = true;
         }
     }
-    if (geaendert) {
+    kopf.setUpdatesEnabled(aktualisiert);
+    return geaendert;
+}
+
+void KOBGrid::zeilenHoehenSetzen(int von, int bis)
+{
+    const auto *modell = qobject_cast<const PlanModell *>(model());
+    if (!modell || modell->imNeuaufbau())
+        return;
+    const int erste = PlanModell::modellZeile(std::max(von, 1));
+    const int letzte = PlanModell::modellZeile(bis);
+    const bool geaendert =
+        sektionenAnpassen(*verticalHeader(), erste, letzte,
+                          [modell](int zeile) { return modell->zeilenPixel(zeile); });
+    if (festeSpalten_->zeilenHoehenUebernehmen(erste, letzte) || geaendert) {
         // The rows below move at once, and an open editor takes its row's new height.
         updateGeometries();
         viewport()->update();
     }
+}
+
+void KOBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (festeSpalten_)
+        festeSpalten_->lageAnpassen();
+}
+
+void KOBGrid::scrollTo(const QModelIndex &index, ScrollHint hinweis)
+{
+    const int seitlich = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hinweis);
+    if (!index.isValid())
+        return;
+    if (index.column() < FesteSpalten::Anzahl) {
+        // The fixed columns show it already: only the rows scroll.
+        horizontalScrollBar()->setValue(seitlich);
+        return;
+    }
+    // A text cell must not end up under the fixed columns.
+    if (festeSpalten_->isHidden())
+        return;
+    const int verdeckt = festeSpalten_->breite() - visualRect(index).left();
+    if (verdeckt > 0 && horizontalScrollBar()->value() > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - verdeckt);
 }
 
 void KOBGrid::editorSchliessen(QWidget *editor)

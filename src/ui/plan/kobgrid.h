@@ -2,22 +2,36 @@
 // The plan grid: a table view whose selection, keys, mouse and wheel are
 // decided by its plan window, and whose rows are 18 pixels per text line.
 
+#include "planmodell.h"
+
 #include <QTableView>
+
+#include <functional>
+
+class QHeaderView;
 
 namespace kob {
 
+class FesteSpalten;
 class PlanFenster;
 
 class KOBGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int ZeilenPixel = 18;
+    static constexpr int ZeilenPixel = PlanModell::ZeilenPixel;
 
     KOBGrid(PlanFenster &fenster, QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
-    // Row heights of plan rows von..bis from their line counts.
+    // Row heights of plan rows von..bis from their line counts, in time for
+    // the rows changed, however many rows the plan has.
     void zeilenHoehenSetzen(int von, int bis);
+    // Sizes sections erste..letzte of a header to hoehe(section), each without
+    // a walk over all rows; true when one changed.
+    static bool sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
+                                  const std::function<int(int)> &hoehe);
+    // Datum, Std, Wo and KS, kept in view while the grid scrolls sideways.
+    FesteSpalten &festeSpalten() const { return *festeSpalten_; }
     void spaltenEinrichten();
     // The font of the four text columns: narrow, so that a line wrapped at the
     // column's width shows whole.
@@ -35,7 +49,10 @@ public:
     Q_INVOKABLE void copy();
     Q_INVOKABLE void paste();
 
+    void scrollTo(const QModelIndex &index, ScrollHint hinweis = EnsureVisible) override;
+
 protected:
+    void updateGeometries() override;
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifier) override;
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
@@ -53,6 +70,8 @@ private:
     QModelIndex zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier);
 
     PlanFenster &fenster_;
+    FesteSpalten *festeSpalten_ = nullptr;
+    QMetaObject::Connection modellZurueckgesetzt_;
 };
 
 } // namespace kob

@@ -227,7 +227,10 @@ QString unvollstaendigSpeichernFrage(const QString &name)
 
 void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 {
-    const Ergebnis ergebnis = kob::DateiEinlesen(*plan_, name, neu);
+    const Ergebnis ergebnis = [&] {
+        const PlanModell::Neuaufbau neuaufbau(*modell_);
+        return kob::DateiEinlesen(*plan_, name, neu);
+    }();
     verlauf_->clear();
     editVorher_.reset();
     if (!ergebnis.ok())

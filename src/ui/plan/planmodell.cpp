@@ -10,24 +10,42 @@ PlanModell::PlanModell(PlanDokument &plan, QObject *parent)
     : QAbstractTableModel(parent), plan_(plan)
 {
     connect(&plan, &PlanDokument::zeilenZahlWirdGeaendert, this, [this](int alt, int neu) {
+        if (neuaufbau_)
+            return;
         if (neu > alt)
             beginInsertRows({}, modellZeile(alt), modellZeile(neu) - 1);
         else
             beginRemoveRows({}, modellZeile(neu), modellZeile(alt) - 1);
     });
     connect(&plan, &PlanDokument::zeilenZahlGeaendert, this, [this](int alt, int neu) {
+        if (neuaufbau_)
+            return;
         if (neu > alt)
             endInsertRows();
         else
             endRemoveRows();
     });
     connect(&plan, &PlanDokument::zeilenGeaendert, this, [this](int von, int bis) {
+        if (neuaufbau_)
+            return;
         if (von == 0)
             emit headerDataChanged(Qt::Horizontal, 0, SpaltenZahl - 1);
         von = std::max(von, 1);
         if (bis >= von)
             emit dataChanged(index(modellZeile(von), 0), index(modellZeile(bis), SpaltenZahl - 1));
     });
+}
+
+PlanModell::Neuaufbau::Neuaufbau(PlanModell &modell) : modell_(modell)
+{
+    modell_.beginResetModel();
+    modell_.neuaufbau_ = true;
+}
+
+PlanModell::Neuaufbau::~Neuaufbau()
+{
+    modell_.neuaufbau_ = false;
+    modell_.endResetModel();
 }
 
 int PlanModell::rowCount(const QModelIndex &parent) const
@@ -66,6 +84,11 @@ QVariant PlanModell::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return plan_.zelle(0, section);
     return {};
+}
+
+int PlanModell::zeilenPixel(int modellZeile) const
+{
+    return ZeilenPixel * plan_.zeilenHoeheZahl(planZeile(modellZeile));
 }
 
 Qt::ItemFlags PlanModell::flags(const QModelIndex &index) const
