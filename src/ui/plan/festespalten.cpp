@@ -33,7 +33,8 @@ FesteSpalten::FesteSpalten(KOBGrid &grid) : QTableView(&grid), grid_(grid)
     horizontalHeader()->setFont(grid.horizontalHeader()->font());
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.viewport()->stackUnder(this);
-    grid.viewport()->installEventFilter(this);
+    gridViewport_ = grid.viewport();
+    gridViewport_->installEventFilter(this);
     connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
             &QScrollBar::setValue);
     connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -159,7 +160,7 @@ bool FesteSpalten::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // A cell editor opens in the grid, at the cell's place there: for a fixed
     // column the grid scrolls back to the left so the editor is seen.
-    if (objekt == grid_.viewport() && ereignis->type() == QEvent::ChildAdded
+    if (ereignis->type() == QEvent::ChildAdded && objekt == gridViewport_
         && grid_.currentIndex().column() < Anzahl && !isHidden())
         grid_.horizontalScrollBar()->setValue(0);
     return QTableView::eventFilter(objekt, ereignis);

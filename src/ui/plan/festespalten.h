@@ -39,6 +39,9 @@ private:
     void menueWeitergeben(const QContextMenuEvent &ereignis);
 
     KOBGrid &grid_;
+    // The grid's viewport as it was made: its events still arrive while the
+    // grid is being destroyed, when the grid may no longer be asked for it.
+    QWidget *gridViewport_;
 };
 
 } // namespace kob
