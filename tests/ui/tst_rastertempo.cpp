@@ -30,7 +30,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int Zeilen = 50000;
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers slow every step about threefold; the old sizing row by row
+// (well over a second a change without them) still stays far above this.
+constexpr qint64 GrenzeMs = 1800;
+#else
 constexpr qint64 GrenzeMs = 600;
+#endif
 
 // Rows 1..n of one to four lines, in turn: as in a real plan, moving the
 // rows by one changes the height of nearly every row.
