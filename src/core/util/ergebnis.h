@@ -2,8 +2,13 @@
 // The answer of every operation at the core's border that reads or writes a
 // plan, a calendar, an export or the settings: whether it succeeded, the
 // German message for the teacher when it did not (or a notice beside a
-// success), and what was lost or replaced on the way. Exceptions never cross
-// that border; a unit that throws inside catches at its edge.
+// success), and what was lost or replaced on the way. A file operation never
+// throws: a unit that throws inside catches at its edge.
+// The work that is no file operation ends with the one exception type,
+// `Fehler` (core/util/fehler.h), when what it was given cannot serve: a print
+// on a printer too coarse or too small, a picture that is no JPEG, linking a
+// calendar without days. Whoever starts that work catches it and shows the
+// message (the print run, the splash); linking is only called with days.
 
 #include <QString>
 #include <utility>
