@@ -611,10 +611,10 @@ void TestDruckPlan::keineLeereSeite_data()
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QString>("stoff");
     QTest::newRow("full, 300 dpi, one line") << true << 300 << u"Zeile"_s;
-    QTest::newRow("full, 300 dpi, three lines") << true << 300 << u"Zeile\r\nb\r\nc"_s;
-    QTest::newRow("full, 600 dpi, two lines") << true << 600 << u"Zeile\r\nb"_s;
+    QTest::newRow("full, 300 dpi, three lines") << true << 300 << u"Zeile\r\nZeile b\r\nZeile c"_s;
+    QTest::newRow("full, 600 dpi, two lines") << true << 600 << u"Zeile\r\nZeile b"_s;
     QTest::newRow("simple, 300 dpi, one line") << false << 300 << u"Zeile"_s;
-    QTest::newRow("simple, 600 dpi, two lines") << false << 600 << u"Zeile\r\nb"_s;
+    QTest::newRow("simple, 600 dpi, two lines") << false << 600 << u"Zeile\r\nZeile b"_s;
 }
 
 // Whatever the number of rows, above all the one whose last line fills the
