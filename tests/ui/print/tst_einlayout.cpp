@@ -8,10 +8,14 @@
 #include "plan/plandokument.h"
 #include "print/druckablauf.h"
 #include "print/canvas.h"
+#include "print/plandruck.h"
+#include "print/recordingcanvas.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "werkzeug.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -145,6 +149,30 @@ void fuelle(PlanDokument &plan, int n, int zeilen)
     }
 }
 
+// The number of rows (up to 200) whose full print fills its last page to the
+// last line slot on the PDF's page: the plan that ended on an empty page.
+int zeilenFuerVolleLetzteSeite(int stoffZeilen, const AppSettingsRecord &einstellungen)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    pdf.setResolution(DruckAufloesung);
+    pdf.setPageLayout(DruckSeite());
+    for (int n = 1; n <= 200; ++n) {
+        PlanDokument plan;
+        fuelle(plan, n, stoffZeilen);
+        RecordingCanvas c(pdf.logicalDpiX(), pdf.logicalDpiY(), pdf.width(), pdf.height());
+        PlanDruck d(plan, c, einstellungen);
+        d.Druckenalles(1);
+        // Full, or (where a page is broken as soon as it is full) the next
+        // page already begun with no slot taken.
+        const bool voll = d.SeitenZeile == d.ZeilenJeSeite || d.SeitenZeile == 0;
+        if (c.seiten() > 1 && voll)
+            return n;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestEinLayout : public QObject {
@@ -205,7 +233,12 @@ void TestEinLayout::druckerWirdEinmalEingerichtet()
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     QVERIFY(drucker.resolution() != DruckAufloesung);
+    const QMarginsF rand = drucker.pageLayout().margins(QPageLayout::Millimeter);
+    qInfo("A new printer: %d dpi, %s, margins %.1f/%.1f/%.1f/%.1f mm, %d x %d px", drucker.resolution(),
+          qPrintable(drucker.pageLayout().pageSize().name()), rand.left(), rand.top(),
+          rand.right(), rand.bottom(), drucker.width(), drucker.height());
     QVERIFY(DruckerVorbereiten(drucker));
+    qInfo("Set up: %d dpi, %d x %d px", drucker.resolution(), drucker.width(), drucker.height());
     QCOMPARE(drucker.resolution(), DruckAufloesung);
     QVERIFY(drucker.pageLayout().isEquivalentTo(DruckSeite()));
     drucker.setPageSize(QPageSize(QPageSize::A5));
@@ -221,7 +254,8 @@ void TestEinLayout::beideWegeGleich_data()
     QTest::newRow("full plan, several pages") << u"alles"_s << 60 << 3;
     QTest::newRow("simple plan, several pages") << u"einfach"_s << 60 << 3;
     // 4 slots a row: the last row fills the last page to its final slot.
-    QTest::newRow("full plan, last page filled to the end") << u"alles"_s << 67 << 3;
+    // 0 rows: as many as fill the last page to its last line slot.
+    QTest::newRow("full plan, last page filled to the end") << u"alles"_s << 0 << 3;
     QTest::newRow("calendar list") << u"liste"_s << 120 << 0;
     QTest::newRow("student calendar") << u"schueler"_s << 120 << 0;
     QTest::newRow("teacher calendar") << u"lehrer"_s << 19 << 0;
@@ -235,6 +269,9 @@ void TestEinLayout::beideWegeGleich()
     PlanDokument plan;
     DruckAuftrag auftrag;
     if (stoffZeilen > 0) {
+        if (zeilen == 0)
+            zeilen = zeilenFuerVolleLetzteSeite(stoffZeilen, einstellungen_);
+        QVERIFY(zeilen > 0);
         fuelle(plan, zeilen, stoffZeilen);
         auftrag = PlanDruckAuftrag(plan, art == u"alles"_s, einstellungen_);
     } else {
