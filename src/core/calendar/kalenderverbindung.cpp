@@ -3,6 +3,8 @@
 #include "plan/plandokument.h"
 #include "util/kobtools.h"
 
+#include <algorithm>
+
 namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,6 +26,18 @@ QString SchuljahrText(int schuljahr)
 {
     // The second year in two digits, so 2008 gives 2008/09 and 2009 gives 2009/10.
     return u"%1/%2"_s.arg(schuljahr).arg((schuljahr + 1) % 100, 2, 10, QChar(u'0'));
+}
+
+QString KalenderZeitraumText(const std::vector<TDtm> &tage)
+{
+    if (tage.empty())
+        return {};
+    const auto schultage = std::count_if(tage.begin(), tage.end(),
+                                         [](const TDtm &t) { return t.Unterricht == 1; });
+    const auto text = [](double wert) { return DatumAusWert(wert).toString(u"dd.MM.yyyy"_s); };
+    return u"%1 bis %2, %3 %4"_s.arg(text(tage.front().Datum), text(tage.back().Datum))
+        .arg(schultage)
+        .arg(schultage == 1 ? u"Schultag"_s : u"Schultage"_s);
 }
 
 namespace {

@@ -31,6 +31,10 @@ enum StundenModus : qint32 { Einzeln = 0, Zusammengefasst = 1, Geblockt = 2 };
 // "2009/10" for the school year that begins in 2009.
 QString SchuljahrText(int schuljahr);
 
+// What a linking will use, for the dialogs that ask before it runs:
+// "07.09.2009 bis 13.09.2009, 5 Schultage". Empty for no days.
+QString KalenderZeitraumText(const std::vector<TDtm> &tage);
+
 // Writes the rows of one school day from zeile on, adding rows at the end of
 // the plan when it has too few. Marks the plan changed.
 void DatumEinfuegen(PlanDokument &plan, int zeile, int stunden, int modus, double datum,

@@ -1,5 +1,6 @@
 #include "kalenderdruck.h"
 
+#include "calendar/kalenderverbindung.h"
 #include "rahmendrucken.h"
 #include "seitenmodell.h"
 #include "util/fehler.h"
@@ -101,6 +102,7 @@ void KalenderDruck::Drucken(int kopien)
             RahmenDrucken(c_, 0, 0, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
             c_.setStiftBreite(s.m.px(e_.Linienstaerke));
             RahmenDrucken(c_, 3, 0, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
+            schuleUndSchuljahr(s, 140, 900, 160);
             for (int i = 0; i <= s.N; ++i)
                 if (index_ < tage_.size()) {
                     listenZeile(s, i, farbig, schultag);
@@ -152,6 +154,7 @@ void KalenderDruck::SchuelerKalenderDrucken(int kopien)
             c_.setStiftBreite(dick);
             RahmenDrucken(c_, 0, a, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
             RahmenDrucken(c_, 4, a, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
+            schuleUndSchuljahr(s, a + 140, a + 1000, 140);
             for (int r = 0; index_ < tage_.size() && bandPasst(s, r); r += 4) {
                 wochenTage(s, r, false);
                 const int links = s.m.R - s.m.px(1800);
@@ -192,6 +195,7 @@ void KalenderDruck::LehrerKalenderDrucken(int kopien)
             c_.setStiftBreite(dick);
             RahmenDrucken(c_, 0, 0, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
             RahmenDrucken(c_, 4, 0, s.m.H, s.m.R, 0, s.m.fx, s.m.fy);
+            schuleUndSchuljahr(s, 140, 1000, 140);
             wochenTage(s, 0, true);
             c_.text(s.m.px(260), s.zeileMarke(1), u"LGW "_s + QString::number(woche));
             quer(1);
@@ -212,6 +216,19 @@ void KalenderDruck::LehrerKalenderDrucken(int kopien)
                 c_.neueSeite();
         }
     });
+}
+
+// The heading beside the title (units): the school's name from links, cut
+// before the title, and the school year of the first day at the right edge.
+void KalenderDruck::schuleUndSchuljahr(const Seite &s, int links, int titel, int y)
+{
+    if (tage_.empty())
+        return;
+    const int oben = s.m.py(y);
+    if (!e_.Schule.isEmpty())
+        c_.textBis(s.m.px(links), oben, e_.Schule, s.m.px(titel - 20));
+    const QString jahr = u"Schuljahr "_s + SchuljahrText(SchuljahrVon(tage_.front().Datum));
+    c_.text(s.m.R - s.m.px(20) - c_.textBreite(jahr), oben, jahr);
 }
 
 // Monday to Friday of one week, from the list index on: the date in row r,

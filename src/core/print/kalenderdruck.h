@@ -1,7 +1,8 @@
 #pragma once
 // The three prints of the course calendar: a numbered list of its days, the
 // students' week grid (many weeks a page) and the teacher's week planner (one
-// week a page). They draw the days they are given; reading the calendar file
+// week a page). Every page names the school and the school year of the
+// calendar's first day beside its title. They draw the days they are given; reading the calendar file
 // and the message for a missing one belong to the caller.
 
 #include "calendar/kalendergruende.h"
@@ -46,6 +47,7 @@ private:
     void listenZeile(const Seite &s, int i, bool farbig, int &schultag);
     void wochenTage(const Seite &s, int r, bool lehrer);
     void wochenendeUeberspringen();
+    void schuleUndSchuljahr(const Seite &s, int links, int titel, int y);
 
     const std::vector<TDtm> tage_;
     Canvas &c_;

@@ -71,6 +71,7 @@ Bild PlanDruck::logoLesen() const
 void PlanDruck::kopie(Form form)
 {
     zeile_ = 1;
+    offenerStift_.reset();
     letzteWocheGedruckt_ = 0;
     letzteWocheGeregelt_ = 1;
     umbrueche_ = 0;
@@ -150,6 +151,7 @@ void PlanDruck::logoOderAdresse()
 
 void PlanDruck::zeile(Form form)
 {
+    platzSchaffen();
     const int y = zeilenOben(SeitenZeile);
     zentriert(plan_.zelle(zeile_, SpDatum), 215, y, 120, 310);
     zentriert(plan_.zelle(zeile_, SpStd), 350, y, 310, 390);
@@ -182,7 +184,6 @@ void PlanDruck::zeile(Form form)
         schrift(50);
         zeilenRegel();
     }
-    umbruchPruefen();
 }
 
 void PlanDruck::lehrstoff()
@@ -194,13 +195,12 @@ void PlanDruck::lehrstoff()
         // An empty cell still takes a line, so date and lessons stand alone.
         c_.text(m_.px(m_.a + 570), zeilenOben(SeitenZeile), u" "_s);
         ++SeitenZeile;
-        umbruchPruefen();
         return;
     }
     do {
+        platzSchaffen();
         textZeile(570, z.toString());
         ++SeitenZeile;
-        umbruchPruefen();
     } while (zeilen.naechste(z));
 }
 
@@ -209,6 +209,7 @@ void PlanDruck::zielZeilen(int spalte, int x, Stil stil)
     const QString text = plan_.zelle(zeile_, spalte);
     TextZeilen zeilen(text, u"\r\n");
     for (QStringView z; zeilen.naechste(z);) {
+        platzSchaffen();
         // Set again before every line: a page break in between resets the font.
         c_.setSchriftHoehe(m_.py(40));
         if (stil != Stil::Unveraendert) {
@@ -217,7 +218,6 @@ void PlanDruck::zielZeilen(int spalte, int x, Stil stil)
         }
         textZeile(x, z.toString());
         ++SeitenZeile;
-        umbruchPruefen();
     }
 }
 
@@ -234,7 +234,7 @@ void PlanDruck::wochenRegel()
         return;
     duennerStift();
     letzteWocheGeregelt_ = woche;
-    if (SeitenZeile > 0)
+    if (SeitenZeile > 0 && !seiteVoll())
         regelInZeile();
 }
 
@@ -254,7 +254,7 @@ void PlanDruck::zeilenRegel()
             }
         }
     }
-    if (SeitenZeile > 0)
+    if (SeitenZeile > 0 && !seiteVoll())
         regelInZeile();
 }
 
@@ -266,20 +266,34 @@ void PlanDruck::regelInZeile()
     ++SeitenZeile;
 }
 
-void PlanDruck::umbruchPruefen()
+void PlanDruck::platzSchaffen()
 {
-    if (SeitenZeile == ZeilenJeSeite) {
-        NeueSeite(m_.H, m_.R, m_.fx, m_.fy, m_.a, lh_, umbrueche_);
-        ++umbrueche_;
-    }
+    if (!seiteVoll())
+        return;
+    NeueSeite(m_.H, m_.R, m_.fx, m_.fy, m_.a, lh_, umbrueche_);
+    ++umbrueche_;
+    if (offenerStift_)
+        c_.setStiftBreite(*offenerStift_);
+    offenerStift_.reset();
+}
+
+void PlanDruck::stift(int breite)
+{
+    if (seiteVoll())
+        offenerStift_ = breite;
+    else
+        c_.setStiftBreite(breite);
 }
 
 void PlanDruck::kopieEnde(Form form)
 {
     if (form == Form::Alles) {
+        // A full last page is closed by its own column lines, with no page after it.
         rahmen(umbrueche_ == 0 ? 7 : 8);
         return;
     }
+    // The signature never stands on a full page.
+    platzSchaffen();
     // The signature needs its own room; with two slots or fewer left it goes
     // on a page of its own.
     if (SeitenZeile >= ZeilenJeSeite - 2) {
@@ -338,9 +352,9 @@ void PlanDruck::schrift(int hoehe, bool fett, bool kursiv)
     c_.setKursiv(kursiv);
 }
 
-void PlanDruck::duennerStift() { c_.setStiftBreite(m_.px(e_.Linienstaerke)); }
+void PlanDruck::duennerStift() { stift(m_.px(e_.Linienstaerke)); }
 
-void PlanDruck::dickerStift() { c_.setStiftBreite(m_.px(2 * e_.Linienstaerke)); }
+void PlanDruck::dickerStift() { stift(m_.px(2 * e_.Linienstaerke)); }
 
 void PlanDruck::rahmen(int art, int reserve)
 {

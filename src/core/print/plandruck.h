@@ -8,6 +8,8 @@
 #include "seitenmodell.h"
 #include "settings/appsettings.h"
 
+#include <optional>
+
 namespace kob {
 
 class PlanDokument;
@@ -52,7 +54,11 @@ private:
     void wochenRegel();
     void zeilenRegel();
     void regelInZeile();
-    void umbruchPruefen();
+    // A page is ended when its slots are full and something more is drawn:
+    // so the last row of a plan that fills a page leaves no empty page behind.
+    bool seiteVoll() const { return SeitenZeile > 0 && SeitenZeile == ZeilenJeSeite; }
+    void platzSchaffen();
+    void stift(int breite);
     void kopieEnde(Form form);
 
     int zeilenOben(int n) const { return n * lh_ + m_.py(KopfHoehe + 240); }
@@ -78,6 +84,9 @@ private:
     int letzteWocheGedruckt_ = 0;
     int letzteWocheGeregelt_ = 1;
     int umbrueche_ = 0;
+    // A pen chosen while the page was full: it belongs to the next page, whose
+    // frame the page break draws first.
+    std::optional<int> offenerStift_;
 };
 
 } // namespace kob

@@ -2,16 +2,16 @@
 
 #include "app/prompts.h"
 #include "calendar/kalendererstellung.h"
-#include "calendar/kalenderkommandozeile.h"
+#include "calendar/lehrgangseingabe.h"
 #include "calendar/regelwerk.h"
+#include "datumsfeld.h"
 #include "print/druckablauf.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
 
-#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace kob {
 
@@ -31,11 +31,9 @@ QLabel *fetteBeschriftung(const QString &text, const QRect &ort, QWidget *eltern
     return l;
 }
 
-QDateEdit *datumsWahl(const QRect &ort, QWidget *eltern)
+DatumsFeld *datumsWahl(const QRect &ort, QWidget *eltern)
 {
-    auto *d = new QDateEdit(eltern);
-    d->setDisplayFormat(u"dd.MM.yyyy"_s);
-    d->setCalendarPopup(true);
+    auto *d = new DatumsFeld(eltern);
     d->setGeometry(ort);
     return d;
 }
@@ -71,8 +69,6 @@ KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSett
     abbrechenKnopf->setGeometry(152, 148, 81, 28);
     okKnopf->setDefault(true);
 
-    connect(beginnWahl, &QDateEdit::dateChanged, this, &KalenderErstellenDialog::EingabePruefung);
-    connect(endeWahl, &QDateEdit::dateChanged, this, &KalenderErstellenDialog::EingabePruefung);
     connect(okKnopf, &QPushButton::clicked, this, &KalenderErstellenDialog::Kalender_speichern);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -96,32 +92,40 @@ void KalenderErstellenDialog::RegelnAnzeigen()
 
 void KalenderErstellenDialog::DialogSetup(const QDate &heute)
 {
-    const QSignalBlocker b1(beginnWahl);
-    const QSignalBlocker b2(endeWahl);
-    endeWahl->clearMinimumDate();
-    endeWahl->clearMaximumDate();
-    beginnWahl->setDate(heute);
-    endeWahl->setDate(heute);
+    aktuellesJahr_ = heute.year();
+    beginnWahl->setDatum(heute);
+    endeWahl->setDatum(heute);
 }
 
-void KalenderErstellenDialog::EingabePruefung()
+void KalenderErstellenDialog::ablehnen(const QString &meldung, DatumsFeld *feld)
 {
-    const QDate anfang = beginnWahl->date();
-    endeWahl->setDateRange(anfang.addDays(1), anfang.addDays(LaengsterLehrgangTage));
+    // The calendar the teacher has stays; the field to mend gets the focus.
+    prompts_.meldung(this, u"Meldung"_s, meldung + u" Der bisherige Kalender bleibt erhalten."_s);
+    feld->eingabe->setFocus();
+    feld->eingabe->selectAll();
+}
+
+std::optional<QDate> KalenderErstellenDialog::feldLesen(DatumsFeld *feld, const QString &was)
+{
+    std::optional<QDate> datum = EingabeDatumLesen(feld->text(), aktuellesJahr_);
+    if (!datum)
+        ablehnen(KeinEingabeDatumText(was, feld->text()), feld);
+    return datum;
 }
 
 void KalenderErstellenDialog::Kalender_speichern()
 {
-    const QDate von = beginnWahl->date();
-    const QDate bis = endeWahl->date();
-    if (bis < von) {
-        // An empty calendar must not replace the one the teacher has.
-        prompts_.meldung(this, u"Meldung"_s,
-                         u"Das Ende des Lehrganges liegt vor seinem Anfang. "
-                         "Der bisherige Kalender bleibt erhalten."_s);
+    const std::optional<QDate> von = feldLesen(beginnWahl, u"Beginn"_s);
+    if (!von)
+        return;
+    const std::optional<QDate> bis = feldLesen(endeWahl, u"Ende"_s);
+    if (!bis)
+        return;
+    if (const QString fehler = LehrgangsZeitraumFehler(*von, *bis); !fehler.isEmpty()) {
+        ablehnen(fehler, endeWahl);
         return;
     }
-    if (const Ergebnis e = kob::Kalender_speichern(von, bis, einstellungen_, regeln_); !e.ok()) {
+    if (const Ergebnis e = kob::Kalender_speichern(*von, *bis, einstellungen_, regeln_); !e.ok()) {
         prompts_.meldung(this, u"Fehler"_s, e.meldung, true);
         reject();
         return;

@@ -1,20 +1,25 @@
 #pragma once
 // "Kalender erstellen": the first and last day of a course, from which OK
-// creates the calendar file by the holiday rules. Created once; the pickers
-// keep their dates from one showing to the next.
+// creates the calendar file by the holiday rules. Created once; the fields
+// keep their texts from one showing to the next. A typed date is taken as
+// typed: nothing moves it, and OK refuses a date or a range the calendar
+// cannot hold with a message that says why.
 
 #include "settings/kalenderregeln.h"
 
 #include <QDialog>
 
-class QDate;
-class QDateEdit;
+#include <optional>
+
+#include <QDate>
+
 class QPrinter;
 class QLabel;
 class QPushButton;
 
 namespace kob {
 
+class DatumsFeld;
 class Prompts;
 struct AppSettingsRecord;
 
@@ -26,14 +31,12 @@ public:
     KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                         const KalenderRegelEinstellungen &regeln, QWidget *parent = nullptr);
 
-    // Both pickers show heute; the end picker is free of bounds until a
-    // picker is changed.
+    // Both fields show heute; two-digit years are read around heute's year.
     void DialogSetup(const QDate &heute);
-    // The end lies 1 to 300 days after the start; an end outside moves to
-    // the nearer bound.
-    void EingabePruefung();
-    // OK: writes the calendar. An end before the start is refused and the
-    // dialog stays open; a file error is shown and the dialog closes.
+    // OK: reads both fields and writes the calendar. A text that is no date,
+    // an end before the start or a course longer than LaengsterLehrgangTage
+    // is refused with a message ("Meldung") and the dialog stays open with
+    // the field to mend focused; a file error is shown and the dialog closes.
     void Kalender_speichern();
     // Shows which rules OK will create the calendar by; runs each time the
     // dialog is shown, as the settings may have changed.
@@ -47,8 +50,8 @@ public:
     QLabel *hinweis;
     QLabel *beginnBeschriftung;
     QLabel *endeBeschriftung;
-    QDateEdit *beginnWahl; // first day
-    QDateEdit *endeWahl; // last day
+    DatumsFeld *beginnWahl; // first day
+    DatumsFeld *endeWahl; // last day
     QLabel *RegelAnzeige;       // "Regeln: Steiermark (1 Regeln ungeprüft)"
     QPushButton *okKnopf;       // OK
     QPushButton *abbrechenKnopf;       // Abbrechen
@@ -57,6 +60,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The field's date; none after the message, with the field focused.
+    std::optional<QDate> feldLesen(DatumsFeld *feld, const QString &was);
+    void ablehnen(const QString &meldung, DatumsFeld *feld);
+
+    int aktuellesJahr_ = 0;
     Prompts &prompts_;
     const AppSettingsRecord &einstellungen_;
     const KalenderRegelEinstellungen &regeln_;

@@ -2,16 +2,19 @@
 
 #include "app/prompts.h"
 #include "calendar/kalenderdatei.h"
+#include "calendar/letzteverbindung.h"
 #include "plan/plandokument.h"
 #include "settings/appsettings.h"
 #include "util/fehler.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace kob {
@@ -63,7 +66,8 @@ KalenderVerbindenDialog::KalenderVerbindenDialog(QWidget *parent)
       Dienstag(tagBeschriftung(u"Dienstag"_s, 1)), Mittwoch(tagBeschriftung(u"Mittwoch"_s, 2)),
       Donnerstag(tagBeschriftung(u"Donnerstag"_s, 3)), Freitag(tagBeschriftung(u"Freitag"_s, 4)),
       Samstag(tagBeschriftung(u"Samstag"_s, 5)),
-      hinweis(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)), EMo(stundenFeld(0)),
+      hinweis(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)),
+      kalenderAnzeige(new QLabel(this)), EMo(stundenFeld(0)),
       EDi(stundenFeld(1)), EMi(stundenFeld(2)), EDo(stundenFeld(3)), EFr(stundenFeld(4)),
       ESa(stundenFeld(5)), anordnungRahmen(new QGroupBox(u"Stunden"_s, this)),
       Einzeln(new QRadioButton(u"einzeln"_s, anordnungRahmen)),
@@ -72,7 +76,7 @@ KalenderVerbindenDialog::KalenderVerbindenDialog(QWidget *parent)
       okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this))
 {
     setWindowTitle(u"Kalender verbinden"_s);
-    setFixedSize(287, 225);
+    setFixedSize(287, 259);
 
     hinweis->setAlignment(Qt::AlignCenter);
     hinweis->setWordWrap(true);
@@ -84,8 +88,13 @@ KalenderVerbindenDialog::KalenderVerbindenDialog(QWidget *parent)
     anordnungRahmen->setGeometry(124, ErsteZeile - 4, 157, 110);
     Einzeln->setChecked(true);
 
-    okKnopf->setGeometry(112, 190, 81, 28);
-    abbrechenKnopf->setGeometry(200, 190, 81, 28);
+    kalenderAnzeige->setObjectName(u"kalenderAnzeige"_s);
+    kalenderAnzeige->setWordWrap(true);
+    kalenderAnzeige->setAlignment(Qt::AlignCenter);
+    kalenderAnzeige->setGeometry(8, 186, 271, 32);
+
+    okKnopf->setGeometry(112, 224, 81, 28);
+    abbrechenKnopf->setGeometry(200, 224, 81, 28);
     okKnopf->setDefault(true);
     connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
@@ -126,6 +135,26 @@ WStd KalenderVerbindenDialog::Stunden() const
     return w;
 }
 
+void KalenderVerbindenDialog::setStunden(const WStd &stunden)
+{
+    const std::pair<QLineEdit *, quint16> felder[] = {{EMo, stunden.Mo}, {EDi, stunden.Di},
+                                                      {EMi, stunden.Mi}, {EDo, stunden.Do},
+                                                      {EFr, stunden.Fr}, {ESa, stunden.Sa}};
+    for (const auto &[feld, zahl] : felder)
+        feld->setText(QString::number(zahl));
+    (stunden.Modus == kob::Geblockt           ? Geblockt
+     : stunden.Modus == kob::Zusammengefasst ? Zusammengefasst
+                                              : Einzeln)
+        ->setChecked(true);
+}
+
+void KalenderVerbindenDialog::setKalender(const QString &pfad, const std::vector<TDtm> &tage)
+{
+    kalenderAnzeige->setText(u"Kalender: %1, %2"_s.arg(QFileInfo(pfad).fileName(),
+                                                       KalenderZeitraumText(tage)));
+    kalenderAnzeige->setToolTip(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()));
+}
+
 std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
                                      const AppSettingsRecord &einstellungen)
 {
@@ -147,9 +176,14 @@ std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompt
 
     KalenderVerbindenDialog dialog(eltern);
     dialog.move(einstellungen.Left + 200, einstellungen.Top + 200);
+    dialog.setKalender(pfad, tage);
+    const auto speicher = OeffneEinstellungsSpeicher();
+    dialog.setStunden(LetzteVerbindungLesen(*speicher));
     if (prompts.zeigen(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return KalenderVerbinden(plan, tage, dialog.Stunden(), einstellungen.Lehrgaenge);
+    const WStd stunden = dialog.Stunden();
+    LetzteVerbindungSchreiben(*speicher, stunden);
+    return KalenderVerbinden(plan, tage, stunden, einstellungen.Lehrgaenge);
 }
 
 } // namespace kob

@@ -1,6 +1,8 @@
 #pragma once
 // "Kalender verbinden": the lessons per weekday and how a day's lessons are
-// laid out in the plan. Created anew for each linking.
+// laid out in the plan, with the calendar the linking will use named above
+// the buttons. Created anew for each linking; it starts from the lessons of
+// the last linking.
 
 #include "calendar/kalenderverbindung.h"
 
@@ -26,6 +28,10 @@ public:
 
     // The digits of the six edits (an empty edit is 0) and the chosen layout.
     WStd Stunden() const;
+    void setStunden(const WStd &stunden);
+    // "Kalender: Kalender.str, 07.09.2009 bis 13.09.2009, 5 Schultage"; the
+    // tooltip has the whole path.
+    void setKalender(const QString &pfad, const std::vector<TDtm> &tage);
 
     QLabel *Montag;
     QLabel *Dienstag;
@@ -34,6 +40,7 @@ public:
     QLabel *Freitag;
     QLabel *Samstag;
     QLabel *hinweis;
+    QLabel *kalenderAnzeige;
     QLineEdit *EMo;
     QLineEdit *EDi;
     QLineEdit *EMi;
@@ -55,7 +62,8 @@ private:
 // The whole linking of the plan window's command: reports a missing,
 // unreadable or empty calendar, asks for the lessons, and links. Returns the
 // number of rows that got a lesson slot; no value when the plan was left
-// unchanged (also on Abbrechen).
+// unchanged (also on Abbrechen). The lessons given with OK are kept in the
+// settings store for the next linking.
 std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
                                      const AppSettingsRecord &einstellungen);
 

@@ -55,6 +55,23 @@ QString kalenderName(KalenderDruckArt art)
 
 } // namespace
 
+QPageLayout DruckSeite()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                       QPageLayout::Millimeter);
+}
+
+bool DruckerVorbereiten(QPrinter &drucker)
+{
+    // A printer this program has set up keeps its resolution: the print
+    // dialogs offer no choice of it.
+    if (drucker.resolution() == DruckAufloesung)
+        return false;
+    drucker.setResolution(DruckAufloesung);
+    drucker.setPageLayout(DruckSeite());
+    return true;
+}
+
 QString PdfVorschlag(const QString &dokument)
 {
     if (dokument.isEmpty())
@@ -121,6 +138,7 @@ bool DruckeAufDrucker(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
 bool DruckeMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
                      const DruckAuftrag &auftrag, const QString &dokument)
 {
+    DruckerVorbereiten(drucker);
     ausgabeVorschlagen(drucker, dokument);
     if (!prompts.drucken(eltern, drucker))
         return false;
@@ -134,6 +152,7 @@ bool DruckeMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
 void DruckVorschau(QWidget *eltern, Prompts &prompts, QPrinter &drucker,
                    const DruckAuftrag &auftrag, const QString &dokument)
 {
+    DruckerVorbereiten(drucker);
     ausgabeVorschlagen(drucker, dokument);
     // The preview shows every page; a range chosen in its own print dialog
     // applies to what is printed from there.
@@ -164,6 +183,7 @@ bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &druck
                               const QString &kalenderPfad, KalenderDruckArt art,
                               const AppSettingsRecord &einstellungen)
 {
+    DruckerVorbereiten(drucker);
     ausgabeVorschlagen(drucker, kalenderName(art));
     if (!prompts.drucken(eltern, drucker))
         return false;
@@ -201,9 +221,8 @@ int DruckeAlsPdf(const QString &pdfDatei, const DruckAuftrag &auftrag, int kopie
     {
         QPdfWriter pdf(&datei);
         pdf.setCreator(u"KOB"_s);
-        pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        pdf.setResolution(DruckAufloesung);
+        pdf.setPageLayout(DruckSeite());
         try {
             QPainterCanvas canvas(pdf);
             auftrag(canvas, kopien);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QPageLayout;
 class QPrinter;
 class QTextStream;
 class QWidget;
@@ -32,6 +33,19 @@ DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
 // One of the calendar prints of the given days (kept in the function).
 DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art,
                                   const AppSettingsRecord &einstellungen);
+
+// The page every print is laid out on, from the print dialog as from
+// "kob --pdf": A4 upright with 5 mm margins, at 600 dpi (the prints place
+// everything in 1/300 inch, so 600 dpi keeps every position whole).
+constexpr int DruckAufloesung = 600;
+QPageLayout DruckSeite();
+
+// Gives a printer the page and resolution of the PDF prints the first time it
+// is used (a new QPrinter has the toolkit's defaults, 1200 dpi and its own
+// margins, which lay the same plan out on other pages). What the teacher
+// chooses later in the print or page set-up dialog stays. Returns whether the
+// printer was set up now.
+bool DruckerVorbereiten(QPrinter &drucker);
 
 // What the print dialog proposes when printing to a file: the document's base
 // name with ".pdf", in the document's folder (the home folder for a name
@@ -65,7 +79,7 @@ bool KalenderDruckenMitDialog(QWidget *eltern, Prompts &prompts, QPrinter &druck
                               const QString &kalenderPfad, KalenderDruckArt art,
                               const AppSettingsRecord &einstellungen);
 
-// Writes the print into a PDF file at 600 dpi on A4 with 5 mm margins, without
+// Writes the print into a PDF file on DruckSeite at DruckAufloesung, without
 // any window. The file is replaced only when the whole print succeeded.
 // Returns 0, or 1 with a German message on err. Needs a QGuiApplication.
 int DruckeAlsPdf(const QString &pdfDatei, const DruckAuftrag &auftrag, int kopien,

@@ -82,6 +82,10 @@ private slots:
     void gruendeImLehrerkalender_data();
     void gruendeImLehrerkalender();
 
+    void kopfMitSchuleUndSchuljahr_data();
+    void kopfMitSchuleUndSchuljahr();
+    void langerSchulnameEndetVorDemTitel_data();
+    void langerSchulnameEndetVorDemTitel();
     void listeFarben();
     void listeFarbflag_data();
     void listeFarbflag();
@@ -116,6 +120,89 @@ private slots:
     void lehrerRaster();
     void wochentagAusserhalbInWochen();
 };
+
+enum class Art { Liste, Schueler, Lehrer };
+
+void drucke(KalenderDruck &d, Art art)
+{
+    switch (art) {
+    case Art::Liste: d.Drucken(); break;
+    case Art::Schueler: d.SchuelerKalenderDrucken(); break;
+    case Art::Lehrer: d.LehrerKalenderDrucken(); break;
+    }
+}
+
+void TestDruckKalender::kopfMitSchuleUndSchuljahr_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("schuljahr");
+    QTest::addColumn<int>("y"); // of the title, which the heading shares
+    QTest::newRow("list, autumn") << int(Art::Liste) << montag << 90 << u"Schuljahr 2009/10"_s
+                                  << 320;
+    // The school year of the first day, also when the course runs past August.
+    QTest::newRow("list, from July") << int(Art::Liste) << QDate(2010, 7, 5) << 70
+                                     << u"Schuljahr 2009/10"_s << 320;
+    QTest::newRow("student calendar") << int(Art::Schueler) << QDate(2026, 9, 14) << 120
+                                      << u"Schuljahr 2026/27"_s << 280;
+    QTest::newRow("teacher calendar") << int(Art::Lehrer) << QDate(1999, 9, 13) << 20
+                                      << u"Schuljahr 1999/00"_s << 280;
+}
+
+// Every page names the school at the left of the title and the school year
+// at the right edge, at the title's height.
+void TestDruckKalender::kopfMitSchuleUndSchuljahr()
+{
+    QFETCH(int, art);
+    QFETCH(QDate, start);
+    QFETCH(int, anzahl);
+    QFETCH(QString, schuljahr);
+    QFETCH(int, y);
+    RecordingCanvas c(600, 600, 4760, 6800, 2);
+    AppSettingsRecord e = einstellungen();
+    e.Schule = u"BS Musterstadt"_s;
+    const auto t = tage(start, anzahl);
+    KalenderDruck d(t, c, e);
+    drucke(d, Art(art));
+    QVERIFY(c.seiten() > 1);
+    const auto schulen = texte(c, e.Schule);
+    const auto jahre = texte(c, schuljahr);
+    QCOMPARE(int(schulen.size()), c.seiten());
+    QCOMPARE(int(jahre.size()), c.seiten());
+    const auto titel = texte(c, u"LEHRGANGSKALENDER"_s);
+    for (int seite = 0; seite < c.seiten(); ++seite) {
+        QCOMPARE(schulen[size_t(seite)].seite, seite);
+        QCOMPARE(schulen[size_t(seite)].y, y);
+        QVERIFY(RecordingCanvas::textEnde(schulen[size_t(seite)]) < titel[size_t(seite)].x);
+        QCOMPARE(jahre[size_t(seite)].y, y);
+        QVERIFY(jahre[size_t(seite)].x > RecordingCanvas::textEnde(titel[size_t(seite)]));
+        QCOMPARE(RecordingCanvas::textEnde(jahre[size_t(seite)]), 4760 - 60 - 40);
+    }
+}
+
+void TestDruckKalender::langerSchulnameEndetVorDemTitel_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::newRow("list") << int(Art::Liste);
+    QTest::newRow("student calendar") << int(Art::Schueler);
+    QTest::newRow("teacher calendar") << int(Art::Lehrer);
+}
+
+void TestDruckKalender::langerSchulnameEndetVorDemTitel()
+{
+    QFETCH(int, art);
+    RecordingCanvas c(300, 300, 2400, 3400, 2);
+    AppSettingsRecord e = einstellungen();
+    e.Schule = u"Landesberufsschule für Elektrotechnik und Mechatronik Musterstadt"_s;
+    const auto t = tage(montag, 7);
+    KalenderDruck d(t, c, e);
+    drucke(d, Art(art));
+    const auto schule = texte(c, e.Schule);
+    QCOMPARE(schule.size(), size_t(1));
+    QVERIFY(schule[0].x2 > 0); // cut
+    QVERIFY(schule[0].x2 < texte(c, u"LEHRGANGSKALENDER"_s).at(0).x);
+}
 
 void TestDruckKalender::listeFarben()
 {

@@ -162,6 +162,8 @@ private slots:
     void allesDickeUndDuenneRegeln();
     void allesKursivUeberSeitenumbruch();
     void allesEnde();
+    void keineLeereSeite_data();
+    void keineLeereSeite();
 
     void zweiKopien_data();
     void zweiKopien();
@@ -601,6 +603,55 @@ void TestDruckPlan::unterschrift()
     QCOMPARE(gefunden, 5);
     QCOMPARE(c.texteAufSeite(seiten - 1).contains(u"Lehrstoff, Lernziele und Kompetenzen"_s),
              true);
+}
+
+void TestDruckPlan::keineLeereSeite_data()
+{
+    QTest::addColumn<bool>("alles");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("stoff");
+    QTest::newRow("full, 300 dpi, one line") << true << 300 << u"Zeile"_s;
+    QTest::newRow("full, 300 dpi, three lines") << true << 300 << u"Zeile\r\nZeile b\r\nZeile c"_s;
+    QTest::newRow("full, 600 dpi, two lines") << true << 600 << u"Zeile\r\nZeile b"_s;
+    QTest::newRow("simple, 300 dpi, one line") << false << 300 << u"Zeile"_s;
+    QTest::newRow("simple, 600 dpi, two lines") << false << 600 << u"Zeile\r\nZeile b"_s;
+}
+
+// Whatever the number of rows, above all the one whose last line fills the
+// page's last slot: every page carries material (or, in the simple print,
+// the signature that needs a page of its own), and the last page is closed by
+// its column lines.
+void TestDruckPlan::keineLeereSeite()
+{
+    QFETCH(bool, alles);
+    QFETCH(int, dpi);
+    QFETCH(QString, stoff);
+    for (int n = 1; n <= 140; ++n) {
+        std::vector<Zeile> zeilen = einzeilig(n);
+        for (int i = 0; i < n; ++i)
+            zeilen[size_t(i)] = w(QString::number(i / 3 + 1), stoff, u"D%1"_s.arg(i + 1));
+        PlanDokument plan;
+        fuelle(plan, zeilen);
+        RecordingCanvas c(dpi, dpi, dpi * 2350 / 300, dpi * 3400 / 300);
+        PlanDruck d(plan, c, einstellungen());
+        alles ? d.Druckenalles(1) : d.Drucken(1);
+        std::vector<bool> belegt(size_t(c.seiten()), false);
+        for (const Aufruf &t : c.texte())
+            if (t.text.startsWith(u"Zeile"_s) || t.text == u"Unterschrift des Lehrers"_s)
+                belegt[size_t(t.seite)] = true;
+        for (int seite = 0; seite < c.seiten(); ++seite)
+            QVERIFY2(belegt[size_t(seite)],
+                     qPrintable(u"%1 rows: page %2 of %3 is empty"_s.arg(n).arg(seite + 1).arg(
+                         c.seiten())));
+        // The simple print closes above the signature, on the last page.
+        const int unten = c.hoehe() - (alles ? 150 : 300) * dpi / 300;
+        const int rechterRahmen = c.breite() - 30 * dpi / 300;
+        int schluss = 0;
+        for (const Aufruf &l : c.linien())
+            if (l.seite == c.seiten() - 1 && l.x == l.x2 && l.x != rechterRahmen && l.y2 == unten)
+                ++schluss;
+        QVERIFY2(schluss == 5, qPrintable(u"%1 rows: last page not closed"_s.arg(n)));
+    }
 }
 
 void TestDruckPlan::zeileLaeuftAufNaechsteSeite()

@@ -1,16 +1,18 @@
-// The creation dialog: today's date, the end picker's bounds, and what OK
-// writes or refuses.
+// The creation dialog: today's date, dates typed with real key presses taken
+// as typed, and what OK writes or refuses.
 
 #include "calendar/kalenderdatei.h"
 #include "calendar/kalendererstellung.h"
+#include "calendar/datumsfeld.h"
 #include "calendar/kalendererstellendialog.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +38,16 @@ QByteArray inhalt(const QString &pfad)
 }
 
 const QDate heute(2009, 9, 7);
+
+// Empties the field and types text into it key by key, then leaves it with Tab.
+void tippen(DatumsFeld *feld, const QString &text)
+{
+    feld->eingabe->setFocus();
+    QTest::keyClick(feld->eingabe, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(feld->eingabe, Qt::Key_Backspace);
+    QTest::keyClicks(feld->eingabe, text);
+    QTest::keyClick(feld->eingabe, Qt::Key_Tab);
+}
 // The rules of a first start: no state, no autumn break, no extra free days.
 const KalenderRegelEinstellungen allgemeineRegeln{};
 
@@ -46,8 +58,11 @@ class TestKalenderErstellen : public QObject {
 private slots:
     void aufbau();
     void okOhneAenderungSchreibtHeute();
-    void grenzenDesEndes_data();
-    void grenzenDesEndes();
+    void getippteDaten_data();
+    void getippteDaten();
+    void falscheEingabenWerdenAbgelehnt_data();
+    void falscheEingabenWerdenAbgelehnt();
+    void aufklappKalenderSetztDatum();
     void okSchreibtLehrgang();
     void endeVorAnfangWirdAbgelehnt();
     void dateifehlerWirdGemeldet();
@@ -70,11 +85,12 @@ void TestKalenderErstellen::aufbau()
     QCOMPARE(d.hinweis->text(), u"Anfang und Ende des Lehrganges auswählen!"_s);
     QCOMPARE(d.beginnBeschriftung->text(), u"Beginn:"_s);
     QCOMPARE(d.endeBeschriftung->text(), u"Ende:"_s);
-    QVERIFY(d.beginnWahl->calendarPopup());
-    QVERIFY(d.endeWahl->calendarPopup());
-    // Before DialogSetup is told otherwise, both pickers show the real today.
-    QCOMPARE(d.beginnWahl->date(), QDate::currentDate());
-    QCOMPARE(d.endeWahl->date(), QDate::currentDate());
+    QVERIFY(d.beginnWahl->kalenderKnopf->isVisibleTo(&d));
+    QVERIFY(d.endeWahl->kalenderKnopf->isVisibleTo(&d));
+    // Before DialogSetup is told otherwise, both fields show the real today.
+    const QString heuteText = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    QCOMPARE(d.beginnWahl->text(), heuteText);
+    QCOMPARE(d.endeWahl->text(), heuteText);
 }
 
 void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
@@ -93,39 +109,125 @@ void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
     QCOMPARE(tage[0], KalenderErstellen(heute, heute, s)[0]);
 }
 
-void TestKalenderErstellen::grenzenDesEndes_data()
+void TestKalenderErstellen::getippteDaten_data()
 {
-    QTest::addColumn<QDate>("anfang");
-    QTest::addColumn<QDate>("ende");
-    QTest::addColumn<QDate>("erwartet");
-    QTest::newRow("inside") << QDate(2009, 9, 7) << QDate(2009, 11, 27) << QDate(2009, 11, 27);
-    QTest::newRow("same day moves to +1") << QDate(2009, 9, 10) << QDate(2009, 9, 10)
-                                          << QDate(2009, 9, 11);
-    QTest::newRow("before the start moves to +1") << QDate(2009, 9, 7) << QDate(2009, 8, 1)
-                                                  << QDate(2009, 9, 8);
-    QTest::newRow("+300 stays") << QDate(2009, 9, 7) << QDate(2010, 7, 4) << QDate(2010, 7, 4);
-    QTest::newRow("+301 moves to +300") << QDate(2009, 9, 7) << QDate(2010, 7, 5)
-                                        << QDate(2010, 7, 4);
+    QTest::addColumn<QString>("beginn");
+    QTest::addColumn<QString>("ende");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    // The texts of the report that the old pickers changed.
+    QTest::newRow("full dates") << u"11.01.2027"_s << u"20.03.2027"_s << QDate(2027, 1, 11)
+                                << QDate(2027, 3, 20);
+    QTest::newRow("short, two-digit year") << u"1.1.27"_s << u"5.2.27"_s << QDate(2027, 1, 1)
+                                           << QDate(2027, 2, 5);
+    QTest::newRow("mixed zeros") << u"07.9.2009"_s << u"7.09.09"_s << QDate(2009, 9, 7)
+                                 << QDate(2009, 9, 7);
+    QTest::newRow("before today is fine") << u"1.9.2008"_s << u"26.6.2009"_s
+                                          << QDate(2008, 9, 1) << QDate(2009, 6, 26);
+    QTest::newRow("exactly the longest course") << u"7.9.2009"_s << u"4.7.2010"_s
+                                                << QDate(2009, 9, 7) << QDate(2010, 7, 4);
 }
 
-void TestKalenderErstellen::grenzenDesEndes()
+void TestKalenderErstellen::getippteDaten()
 {
-    QFETCH(QDate, anfang);
-    QFETCH(QDate, ende);
-    QFETCH(QDate, erwartet);
+    QFETCH(QString, beginn);
+    QFETCH(QString, ende);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"getippt.str"_s);
+    QFile::remove(pfad);
+    const AppSettingsRecord s = einstellungen(pfad);
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
+    d.DialogSetup(heute);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    tippen(d.beginnWahl, beginn);
+    tippen(d.endeWahl, ende);
+    // Leaving a field changes nothing in it.
+    QCOMPARE(d.beginnWahl->text(), beginn);
+    QCOMPARE(d.endeWahl->text(), ende);
+    d.okKnopf->click();
+    QVERIFY(prompts.meldungen.empty());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, s)));
+}
+
+void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt_data()
+{
+    QTest::addColumn<QString>("beginn");
+    QTest::addColumn<QString>("ende");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("endeZuBessern");
+    QTest::newRow("end before start")
+        << u"20.03.2027"_s << u"11.01.2027"_s
+        << u"Das Ende des Lehrganges (11.01.2027) liegt vor seinem Anfang (20.03.2027). "
+           "Der bisherige Kalender bleibt erhalten."_s
+        << true;
+    QTest::newRow("one day too long")
+        << u"7.9.2009"_s << u"5.7.2010"_s
+        << u"Das Ende des Lehrganges darf höchstens 300 Tage nach seinem Anfang liegen; vom "
+           "07.09.2009 bis zum 05.07.2010 sind es 301 Tage (spätestens möglich: 04.07.2010). "
+           "Der bisherige Kalender bleibt erhalten."_s
+        << true;
+    QTest::newRow("no day 31 in April")
+        << u"31.4.2027"_s << u"1.5.2027"_s
+        << u"Beginn: „31.4.2027“ ist kein gültiges Datum. Erwartet wird Tag.Monat.Jahr, zum "
+           "Beispiel 11.01.2027 oder 1.1.27. Der bisherige Kalender bleibt erhalten."_s
+        << false;
+    QTest::newRow("end without year")
+        << u"11.01.2027"_s << u"20.03."_s
+        << u"Ende: „20.03.“ ist kein gültiges Datum. Erwartet wird Tag.Monat.Jahr, zum "
+           "Beispiel 11.01.2027 oder 1.1.27. Der bisherige Kalender bleibt erhalten."_s
+        << true;
+}
+
+// The calendar the teacher has stays, the dialog stays open, the message says
+// why and the field to mend has the focus with its text as typed.
+void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt()
+{
+    QFETCH(QString, beginn);
+    QFETCH(QString, ende);
+    QFETCH(QString, meldung);
+    QFETCH(bool, endeZuBessern);
+    ScriptedPrompts prompts;
+    const QString pfad = tmp_.filePath(u"alt.str"_s);
+    const AppSettingsRecord s = einstellungen(pfad);
+    QVERIFY(Kalender_speichern(heute, heute.addDays(20), s).ok());
+    const QByteArray alt = inhalt(pfad);
+
+    KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
+    d.DialogSetup(heute);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    tippen(d.beginnWahl, beginn);
+    tippen(d.endeWahl, ende);
+    QTest::keyClick(d.endeWahl->eingabe, Qt::Key_Return);
+    QCOMPARE(prompts.meldungen.size(), size_t(1));
+    QCOMPARE(prompts.meldungen[0].titel, u"Meldung"_s);
+    QCOMPARE(prompts.meldungen[0].text, meldung);
+    QVERIFY(d.isVisible());
+    QCOMPARE(inhalt(pfad), alt);
+    QCOMPARE(d.beginnWahl->text(), beginn);
+    QCOMPARE(d.endeWahl->text(), ende);
+    QVERIFY((endeZuBessern ? d.endeWahl : d.beginnWahl)->eingabe->hasFocus());
+}
+
+void TestKalenderErstellen::aufklappKalenderSetztDatum()
+{
     ScriptedPrompts prompts;
     const AppSettingsRecord s = einstellungen({});
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
-    d.beginnWahl->setDate(anfang);
-    d.endeWahl->setDate(ende);
-    QCOMPARE(d.endeWahl->date(), erwartet);
-    QCOMPARE(d.endeWahl->minimumDate(), anfang.addDays(1));
-    QCOMPARE(d.endeWahl->maximumDate(), anfang.addDays(300));
-
-    // A later start drags the end along to its new earliest day.
-    d.beginnWahl->setDate(erwartet.addDays(10));
-    QCOMPARE(d.endeWahl->date(), erwartet.addDays(11));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    tippen(d.endeWahl, u"20.3.27"_s);
+    // The pop-up opens at the typed date, and a click on a day writes it.
+    d.endeWahl->kalenderKnopf->click();
+    QCOMPARE(d.endeWahl->kalender->selectedDate(), QDate(2027, 3, 20));
+    emit d.endeWahl->kalender->clicked(QDate(2027, 3, 26));
+    QCOMPARE(d.endeWahl->text(), u"26.03.2027"_s);
+    QVERIFY(!d.endeWahl->kalender->isVisible());
 }
 
 void TestKalenderErstellen::okSchreibtLehrgang()
@@ -137,7 +239,8 @@ void TestKalenderErstellen::okSchreibtLehrgang()
     d.DialogSetup(heute);
     // Options changed after the dialog was made count at OK.
     s.Samstag = false;
-    d.endeWahl->setDate({2009, 11, 27});
+    d.show();
+    tippen(d.endeWahl, u"27.11.2009"_s);
     d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
@@ -155,11 +258,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
-    {
-        // The pickers themselves never allow it; force it as a stale state would.
-        const QSignalBlocker b(d.endeWahl);
-        d.endeWahl->setDate(heute.addDays(-1));
-    }
+    d.endeWahl->setDatum(heute.addDays(-1));
     d.okKnopf->click();
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QVERIFY(prompts.meldungen[0].text.contains(u"vor seinem Anfang"_s));
@@ -235,7 +334,7 @@ void TestKalenderErstellen::okSchreibtNachDenRegeln()
     regeln.freieTage = {{{2024, 11, 8}, {2024, 11, 8}}};
     KalenderErstellenDialog d(prompts, s, regeln);
     d.DialogSetup({2024, 10, 21});
-    d.endeWahl->setDate({2024, 11, 22});
+    d.endeWahl->setDatum({2024, 11, 22});
     d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     const QByteArray erwartet =

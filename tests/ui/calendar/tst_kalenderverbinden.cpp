@@ -6,6 +6,7 @@
 #include "plan/plandokument.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
+#include "uitestumgebung.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,10 +70,15 @@ private slots:
 private:
     QTemporaryDir tmp_;
     AppSettingsRecord s_;
+    // A settings store of its own for every test: the last linking's lessons
+    // are kept there.
+    std::optional<UiTestUmgebung> umgebung_;
 };
 
 void TestKalenderVerbinden::init()
 {
+    umgebung_.reset();
+    umgebung_.emplace();
     s_ = AppSettingsRecord{};
     s_.Kalender = tmp_.filePath(u"Kalender.str"_s);
     s_.Semester = s_.Josef = s_.Samstag = true;
@@ -86,7 +92,7 @@ void TestKalenderVerbinden::dialogAufbau()
 {
     KalenderVerbindenDialog d;
     QCOMPARE(d.windowTitle(), u"Kalender verbinden"_s);
-    QCOMPARE(d.size(), QSize(287, 225));
+    QCOMPARE(d.size(), QSize(287, 259));
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.Montag->text(), u"Montag"_s);
     QCOMPARE(d.Samstag->text(), u"Samstag"_s);
