@@ -249,6 +249,16 @@ void KOBGrid::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorh
 void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
+    // Shift or Ctrl on one of the selected whole rows grabs them for a drag:
+    // the selection stays as it is.
+    if (ereignis->button() == Qt::LeftButton && index.isValid()
+        && (ereignis->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        && zeileGewaehlt(PlanModell::planZeile(index.row()))) {
+        fenster_.offeneBearbeitungAbschliessen();
+        fenster_.AktZeile = PlanModell::planZeile(index.row());
+        fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
+        return;
+    }
     // Shift and a click on a row's date select whole rows from the current one.
     if (ereignis->button() == Qt::LeftButton && index.isValid() && index.column() < SpKS
         && (ereignis->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
@@ -272,6 +282,12 @@ void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
             QTableView::mousePressEvent(ereignis);
     }
     fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
+}
+
+bool KOBGrid::zeileGewaehlt(int planZeile) const
+{
+    const auto block = fenster_.gewaehlteZeilen();
+    return block && planZeile >= block->von && planZeile < block->von + block->anzahl;
 }
 
 void KOBGrid::mouseDoubleClickEvent(QMouseEvent *ereignis)
@@ -355,6 +371,11 @@ void KOBGrid::zeilenWaehlen(int von, int bis)
     const auto [oben, unten] = std::minmax(von, bis);
     selectionModel()->select(QItemSelection(model()->index(oben, 0), model()->index(unten, SpKompetenzen)),
                              QItemSelectionModel::ClearAndSelect);
+}
+
+void KOBGrid::planZeilenWaehlen(int von, int bis)
+{
+    zeilenWaehlen(PlanModell::modellZeile(von), PlanModell::modellZeile(bis));
 }
 
 void KOBGrid::cut() { fenster_.ausschneiden(); }

@@ -41,6 +41,8 @@ public:
     // Plan row under a point of the viewport, 0 when there is none.
     int planZeileBei(const QPoint &punkt) const;
     void zuPlanZeileScrollen(int ersteSichtbare);
+    // Selects plan rows von..bis whole, the current cell left where it is.
+    void planZeilenWaehlen(int von, int bis);
     int ersteSichtbarePlanZeile() const;
 
     // The edit commands of the menu reach the grid by these names when it
@@ -65,6 +67,8 @@ protected:
 
 private:
     bool ablageTaste(QKeyEvent *ereignis);
+    // The plan row belongs to the selected whole rows.
+    bool zeileGewaehlt(int planZeile) const;
     // Selects the model rows von..bis, text columns and dates.
     void zeilenWaehlen(int von, int bis);
     QModelIndex zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier);
