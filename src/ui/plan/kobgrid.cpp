@@ -109,8 +109,34 @@ bool KOBGrid::sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
     return geaendert;
 }
 
+KOBGrid::HoehenSammlung::HoehenSammlung(KOBGrid &grid) : grid_(grid), aussen_(!grid.sammelt_)
+{
+    if (aussen_) {
+        grid_.sammelt_ = true;
+        grid_.sammelVon_ = 0;
+        grid_.sammelBis_ = -1;
+    }
+}
+
+KOBGrid::HoehenSammlung::~HoehenSammlung()
+{
+    if (!aussen_)
+        return;
+    grid_.sammelt_ = false;
+    if (grid_.sammelVon_ <= grid_.sammelBis_)
+        grid_.zeilenHoehenSetzen(grid_.sammelVon_, grid_.sammelBis_);
+}
+
 void KOBGrid::zeilenHoehenSetzen(int von, int bis)
 {
+    if (sammelt_) {
+        if (von > bis)
+            return;
+        const bool leer = sammelBis_ < sammelVon_;
+        sammelVon_ = leer ? von : std::min(sammelVon_, von);
+        sammelBis_ = leer ? bis : std::max(sammelBis_, bis);
+        return;
+    }
     const auto *modell = qobject_cast<const PlanModell *>(model());
     if (!modell || modell->imNeuaufbau())
         return;

@@ -577,7 +577,10 @@ void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &
     }
     const PlanStand vorher = plan_->stand();
     zeichnetAuf_ = true;
-    aenderung();
+    {
+        const KOBGrid::HoehenSammlung einmal(*grid_);
+        aenderung();
+    }
     zeichnetAuf_ = false;
     schrittAblegen(name, vorher);
     if (editVorher_)
