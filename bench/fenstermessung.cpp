@@ -8,9 +8,12 @@
 #include "plan/planfenster.h"
 #include "plan/planfile.h"
 #include "plan/plansuche.h"
+#include "plan/zwischenablage.h"
 #include "settings/programmeinstellungen.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include <memory>
@@ -34,15 +37,17 @@ void zuruecknehmen(PlanFenster &fenster, const QString &schritt)
         fenster.rueckgaengig();
 }
 
-std::vector<Feld> eingefuegteFelder()
+// 500 rows as a spreadsheet puts them on the clipboard: tab-separated text,
+// a two-line Lehrstoff and a Kernstoff each.
+void tabelleInAblage()
 {
-    std::vector<Feld> felder(500);
-    for (Feld &feld : felder) {
-        feld[0] = u"0"_s;
-        feld[SpLehrstoff - SpKS] = u"Eingefügt aus einer Tabelle,\r\nzwei Zeilen hoch"_s;
-        feld[SpZeilen - SpKS] = u"2"_s;
-    }
-    return felder;
+    ZellenBlock block;
+    for (int i = 0; i < 500; ++i)
+        block << QStringList{u"Eingefügt aus einer Tabelle,\r\nzwei Zeilen hoch"_s,
+                             u"Kernstoff %1"_s.arg(i)};
+    auto *daten = new QMimeData;
+    daten->setText(TabellenText(block));
+    QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 } // namespace
@@ -73,20 +78,22 @@ FensterWerte fensterMessen(const QString &datei, int zeilen, int laeufe)
     });
 
     w.einfuegen = medianMs(laeufe, [&] {
-        fenster->FeldEinfuegen(1, true);
+        fenster->FeldEinfuegen(1);
         zeigen(*fenster);
     });
     w.loeschen = medianMs(laeufe, [&] {
-        fenster->FeldLoeschen(1, true);
+        fenster->FeldLoeschen(1);
         zeigen(*fenster);
     });
-    const std::vector<Feld> felder = eingefuegteFelder();
+    // Pasted as the teacher does it: Ctrl+V on the first Lehrstoff cell.
+    tabelleInAblage();
     w.block = medianMs(laeufe, [&] {
-        fenster->aufzeichnen(u"Einfügen"_s, [&] {
-            fenster->plan().ZeilenErsetzen({}, {ZeilenErsatz<Feld>{1, int(felder.size()), felder}});
-        });
+        fenster->KOBGridSelectCell(SpLehrstoff, 1);
+        fenster->einfuegen();
         zeigen(*fenster);
     }, [&] { zuruecknehmen(*fenster, u"Einfügen"_s); });
+    if (fenster->plan().zelle(1, SpKernstoff) != u"Kernstoff 0"_s)
+        qFatal("the paste did not reach the plan");
 
     const SuchOptionen und{u"und"_s, Qt::CaseSensitive, true};
     w.finden = medianMs(laeufe, [&] { w.funde = int(alleFinden(fenster->plan(), und).size()); });

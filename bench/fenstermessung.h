@@ -11,7 +11,7 @@ struct FensterWerte {
     double oeffnenKern = 0; // the same read into a plan without a window
     double einfuegen = 0; // Insert at row 1
     double loeschen = 0;  // Delete at row 1
-    double block = 0;     // 500 two-line rows replaced at row 1 as one step
+    double block = 0;     // 500 two-line rows pasted from a spreadsheet at row 1, one step
     double finden = 0;    // every match of a common word
     double ersetzen = 0;  // replacing every match as one step
     double ersetzenKern = 0; // alleErsetzen alone, on a plan without a window

@@ -170,13 +170,13 @@ void feldMessen(Messwerte &m, PlanDokument &plan, int laeufe)
     laeufe *= 15;
     const int letzte = plan.zeilenZahl() - 1;
     bool eingefuegt = false;
-    m.einfuegen = medianMs(laeufe, [&] { plan.FeldEinfuegen(1, true); eingefuegt = true; },
-                           [&] { if (eingefuegt) plan.FeldLoeschen(1, false); });
-    plan.FeldLoeschen(1, false);
+    m.einfuegen = medianMs(laeufe, [&] { plan.FeldEinfuegen(1); eingefuegt = true; },
+                           [&] { if (eingefuegt) plan.FeldLoeschen(1); });
+    plan.FeldLoeschen(1);
     bool geloescht = false;
-    m.loeschen = medianMs(laeufe, [&] { plan.FeldLoeschen(1, true); geloescht = true; },
-                          [&] { if (geloescht) plan.FeldEinfuegen(1, false); });
-    plan.FeldEinfuegen(1, false);
+    m.loeschen = medianMs(laeufe, [&] { plan.FeldLoeschen(1); geloescht = true; },
+                          [&] { if (geloescht) plan.FeldEinfuegen(1); });
+    plan.FeldEinfuegen(1);
     bool verschoben = false;
     m.verschieben = medianMs(laeufe, [&] { plan.FeldVerschieben(1, letzte); verschoben = true; },
                              [&] { if (verschoben) plan.FeldVerschieben(letzte, 1); });
@@ -255,8 +255,8 @@ std::function<void(PlanDokument &)> gemischteAenderung(int i)
         };
     case 1: return [=](PlanDokument &p) { p.setKopf(KfKlasse, u"%1AEL"_s.arg(i)); };
     case 2: return [=](PlanDokument &p) { p.KSUmschalten(zeile); };
-    case 3: return [=](PlanDokument &p) { p.FeldEinfuegen(zeile, true); };
-    case 4: return [=](PlanDokument &p) { p.FeldLoeschen(zeile, true); };
+    case 3: return [=](PlanDokument &p) { p.FeldEinfuegen(zeile); };
+    case 4: return [=](PlanDokument &p) { p.FeldLoeschen(zeile); };
     case 5: return [=](PlanDokument &p) { p.FeldVerschieben(zeile, zeile + 2000); };
     case 6: return [=](PlanDokument &p) { p.FeldKopieren(zeile + 2000, zeile); };
     case 7:
@@ -279,7 +279,7 @@ void verlaufMessen(Messwerte &m, PlanDokument &plan, int laeufe)
             p.ZelleNachbearbeiten(2, SpLehrstoff);
         });
     });
-    const auto einfuegen = aufzeichnen(plan, [](PlanDokument &p) { p.FeldEinfuegen(1, true); });
+    const auto einfuegen = aufzeichnen(plan, [](PlanDokument &p) { p.FeldEinfuegen(1); });
     schrittMessen(plan, *einfuegen, laeufe, m.einfuegenZurueck, m.einfuegenWieder);
     einfuegen->undo(plan);
     // The linking itself is not timed: the snapshot after it and the comparison are.
@@ -540,9 +540,11 @@ void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
     zeile(QString(), u"10,000 rows"_s, u"50,000 rows"_s, u"growth"_s);
     msZeile(u"open into a shown window"_s, a.oeffnen, b.oeffnen);
     msZeile(u"  the same read without a window"_s, a.oeffnenKern, b.oeffnenKern);
+    msZeile(u"  the window's part (difference)"_s, a.oeffnen - a.oeffnenKern,
+            b.oeffnen - b.oeffnenKern);
     msZeile(u"Insert at row 1"_s, a.einfuegen, b.einfuegen, 2);
     msZeile(u"Delete at row 1"_s, a.loeschen, b.loeschen, 2);
-    msZeile(u"paste of 500 rows (ZeilenErsetzen, one step)"_s, a.block, b.block, 2);
+    msZeile(u"paste of 500 rows from a spreadsheet, one step"_s, a.block, b.block, 2);
     msZeile(u"find all „und“ (alleFinden)"_s, a.finden, b.finden, 2);
     zeile(u"  matches"_s, QString::number(a.funde), QString::number(b.funde));
     msZeile(u"replace all „und“, one step"_s, a.ersetzen, b.ersetzen, 2);

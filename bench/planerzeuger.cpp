@@ -88,5 +88,4 @@ void PlanErzeuger::fuellen(PlanDokument &plan, int anzahl)
             tag = QDate(2009, 9, 7);
     }
     plan.setGeaendert(false);
-    plan.UndoZuruecksetzen();
 }

@@ -37,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     kobfuzz::pruefePlan(plan);
     switch (e.status) {
     case Ergebnis::Status::Ok:
-        KOBFUZZ_PRUEFE(!plan.Geaendert() && !plan.UndoMoeglich());
+        KOBFUZZ_PRUEFE(!plan.Geaendert());
         rundreise(plan);
         break;
     case Ergebnis::Status::Unvollstaendig:
         // What could be read must save and come back as it is.
         KOBFUZZ_PRUEFE(!e.meldung.isEmpty());
-        KOBFUZZ_PRUEFE(!plan.Geaendert() && !plan.UndoMoeglich());
+        KOBFUZZ_PRUEFE(!plan.Geaendert());
         rundreise(plan);
         break;
     case Ergebnis::Status::KeineKobDatei:

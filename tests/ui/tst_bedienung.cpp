@@ -12,6 +12,8 @@
 #include "uitestumgebung.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -72,6 +74,26 @@ struct Fenster {
                           .join(u',')
                           .replace(u"\r\n"_s, u"/"_s);
         return zeilen.join(u'|');
+    }
+    // Lehrstoff of each row, "_" for an empty one.
+    QString buchstaben()
+    {
+        QString text;
+        for (int r = 1; r < plan().zeilenZahl(); ++r)
+            text += plan().zelle(r, SpLehrstoff).isEmpty() ? u"_"_s : plan().zelle(r, SpLehrstoff);
+        return text;
+    }
+    // A left drag from one row to another, the keys held throughout, as the
+    // mouse sends it: press, two moves, release.
+    void ziehen(int von, int nach, Qt::KeyboardModifiers mod)
+    {
+        QTest::mousePress(grid().viewport(), Qt::LeftButton, mod, mitte(von, SpLehrstoff));
+        for (const QPoint &punkt : {mitte(von, SpLehrstoff) + QPoint(0, 3), mitte(nach, SpLehrstoff)}) {
+            QMouseEvent bewegung(QEvent::MouseMove, punkt, grid().viewport()->mapToGlobal(punkt),
+                                 Qt::NoButton, Qt::LeftButton, mod);
+            QApplication::sendEvent(grid().viewport(), &bewegung);
+        }
+        QTest::mouseRelease(grid().viewport(), Qt::LeftButton, mod, mitte(nach, SpLehrstoff));
     }
     QPlainTextEdit *offenerEditor()
     {
@@ -325,6 +347,66 @@ private slots:
         QTest::keyClick(f.grid().viewport(), Qt::Key_Delete);
         QCOMPARE(f.inhalt(), u"A,a,|D,d,|,,|,,"_s);
         QCOMPARE(f.kind.verlauf().count(), 1);
+    }
+
+    // Shift drags a block of selected whole rows, Ctrl copies it: the grabbed
+    // row lands where the mouse is released, the block stays selected at its
+    // new place, and one undo brings the plan back.
+    void dragsMoveAndCopyABlockOfRows_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<int>("greifen");
+        QTest::addColumn<int>("loslassen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<int>("auswahlVon");
+        QTest::addColumn<int>("schritte");
+        const int shift = int(Qt::ShiftModifier);
+        const int ctrl = int(Qt::ControlModifier);
+        // Rows C, D, E (3 to 5) are selected.
+        QTest::newRow("move down") << shift << 4 << 6 << "ABFGCDEH" << 5 << 1;
+        QTest::newRow("move up") << shift << 3 << 1 << "CDEABFGH" << 1 << 1;
+        QTest::newRow("copy") << ctrl << 4 << 7 << "ABCDECDEFGH" << 6 << 1;
+        QTest::newRow("copy up") << ctrl << 3 << 2 << "ACDEBCDEFGH" << 2 << 1;
+        QTest::newRow("onto itself") << shift << 4 << 4 << "ABCDEFGH" << 3 << 0;
+        QTest::newRow("to the last row") << shift << 3 << 8 << "ABFGHCDE" << 6 << 1;
+    }
+    void dragsMoveAndCopyABlockOfRows()
+    {
+        QFETCH(int, modifier);
+        QFETCH(int, greifen);
+        QFETCH(int, loslassen);
+        QFETCH(QString, erwartet);
+        QFETCH(int, auswahlVon);
+        QFETCH(int, schritte);
+        Fenster f(8);
+        f.klick(3, SpLehrstoff);
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(5, SpDatum));
+        QVERIFY(f.kind.gewaehlteZeilen());
+
+        f.ziehen(greifen, loslassen, Qt::KeyboardModifiers(modifier));
+
+        QCOMPARE(f.buchstaben(), erwartet);
+        QCOMPARE(f.kind.verlauf().count(), schritte);
+        const auto block = f.kind.gewaehlteZeilen();
+        QVERIFY(block);
+        QCOMPARE(block->von, auswahlVon);
+        QCOMPARE(block->anzahl, 3);
+        QCOMPARE(f.aktuell().first, auswahlVon + greifen - 3);
+        QVERIFY(!f.kind.Ziehen);
+        f.kind.rueckgaengig();
+        QCOMPARE(f.buchstaben(), u"ABCDEFGH"_s);
+        QVERIFY(!f.plan().Geaendert());
+    }
+
+    // A Shift drag from a row outside the selected rows moves that row alone.
+    void dragOutsideTheSelectedRowsMovesOneRow()
+    {
+        Fenster f(8);
+        f.klick(3, SpLehrstoff);
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(5, SpDatum));
+        f.ziehen(7, 2, Qt::ShiftModifier);
+        QCOMPARE(f.buchstaben(), u"AGBCDEFH"_s);
+        QCOMPARE(f.aktuell().first, 2);
     }
 
     // Copied cells come back as they were, without being wrapped again.

@@ -154,7 +154,7 @@ private slots:
     void undoButtonsFollowTheActivePlan()
     {
         PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
-        kind->FeldEinfuegen(1, true);
+        kind->FeldEinfuegen(1);
         QVERIFY(an(*form, &Befehle::rueckgaengig));
         form->rueckgaengig();
         QVERIFY(!an(*form, &Befehle::rueckgaengig));

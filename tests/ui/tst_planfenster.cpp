@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace kob;
 
@@ -269,7 +270,7 @@ private slots:
         Fenster f;
         f.klick(2, SpLehrstoff, Qt::ShiftModifier);
         QCOMPARE(f.felder(), QStringLiteral("ABCDE"));
-        QVERIFY(!f.plan().UndoMoeglich());
+        QCOMPARE(f.kind.verlauf().count(), 0);
     }
 
     void wheelIsBlockedDuringADrag()

@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(speichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
             // Save is offered once there is something to save.
             QVERIFY(!speichern->isEnabled());
-            form.aktivesFenster()->FeldEinfuegen(1, true);
+            form.aktivesFenster()->FeldEinfuegen(1);
             QVERIFY(speichern->isEnabled());
             speichern->trigger();
             QCOMPARE(prompts.fragen.size(), 1);

@@ -11,11 +11,15 @@
 #include "plan/planmodell.h"
 #include "plan/planfile.h"
 #include "plan/plansuche.h"
+#include "plan/zwischenablage.h"
 #include "settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
@@ -67,6 +71,22 @@ void einfuegenWieAusDerZwischenablage(PlanFenster &fenster)
     });
 }
 
+// The same rows as a spreadsheet puts them on the clipboard, pasted with
+// Ctrl+V on the first Lehrstoff cell: each cell is wrapped as typed text is.
+void einfuegenAusEinerTabelle(PlanFenster &fenster)
+{
+    ZellenBlock block;
+    for (int i = 0; i < 500; ++i)
+        block << QStringList{u"Eingefügt\naus Calc"_s, u"Kernstoff"_s};
+    auto *daten = new QMimeData;
+    daten->setText(TabellenText(block));
+    QGuiApplication::clipboard()->setMimeData(daten);
+    fenster.KOBGridSelectCell(SpLehrstoff, 1);
+    fenster.grid().setCurrentIndex(fenster.grid().model()->index(0, SpLehrstoff));
+    QTest::keySequence(fenster.grid().viewport(), QKeySequence::Paste);
+    QCOMPARE(fenster.plan().zelle(500, SpLehrstoff), u"Eingefügt\r\naus Calc"_s);
+}
+
 } // namespace
 
 class TestRasterTempo : public QObject {
@@ -108,6 +128,7 @@ private slots:
         QTest::newRow("Einfügen (Taste)") << std::function<void(PlanFenster &)>(taste(Qt::Key_Insert)) << 1;
         QTest::newRow("Löschen (Taste)") << std::function<void(PlanFenster &)>(taste(Qt::Key_Delete)) << 0;
         QTest::newRow("Block einfügen") << std::function<void(PlanFenster &)>(einfuegenWieAusDerZwischenablage) << 0;
+        QTest::newRow("Einfügen aus einer Tabelle") << std::function<void(PlanFenster &)>(einfuegenAusEinerTabelle) << 0;
         QTest::newRow("Alle ersetzen") << std::function<void(PlanFenster &)>([](PlanFenster &f) {
             f.aufzeichnen(u"Ersetzen"_s, [&f] {
                 alleErsetzen(f.plan(), {u"Wörter"_s, Qt::CaseSensitive, true}, u"Wörter und mehr"_s);

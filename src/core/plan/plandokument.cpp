@@ -54,7 +54,6 @@ void PlanDokument::NeuerPlan()
     for (int f = 0; f < KopfFelder; ++f)
         setKopf(KopfFeld(f), QString());
     setGeaendert(false);
-    UndoZuruecksetzen();
 }
 
 void PlanDokument::setZeilenZahl(int n)
@@ -115,17 +114,6 @@ void PlanDokument::setGeaendert(bool g)
     geaendert_ = g;
     emit geaendertGeaendert(g);
 }
-
-void PlanDokument::setUndo(bool undo, bool redo)
-{
-    if (undoMoeglich_ == undo && redoMoeglich_ == redo)
-        return;
-    undoMoeglich_ = undo;
-    redoMoeglich_ = redo;
-    emit undoZustandGeaendert();
-}
-
-void PlanDokument::setRedoMoeglich(bool m) { setUndo(undoMoeglich_, m); }
 
 PlanStand PlanDokument::stand() const
 {
@@ -210,12 +198,6 @@ void PlanDokument::ZeilenErsetzen(const std::vector<ZeilenErsatz<Platz>> &plaetz
         meldeZeilen(erste, letzte);
 }
 
-void PlanDokument::UndoZuruecksetzen()
-{
-    speicher_ = TSpeicher{};
-    setUndo(false, false);
-}
-
 int PlanDokument::zeilenHoeheZahl(int zeile) const
 {
     bool ok = false;
@@ -257,14 +239,6 @@ void PlanDokument::KSUmschalten(int zeile)
     setGeaendert(true);
 }
 
-void PlanDokument::MoveZeile(int quelle, int ziel)
-{
-    if (!gueltigeZeile(quelle) || !gueltigeZeile(ziel))
-        return;
-    felder_[size_t(ziel)] = felder_[size_t(quelle)];
-    meldeZeilen(ziel, ziel);
-}
-
 void PlanDokument::LeerZeile(int zeile)
 {
     if (!gueltigeZeile(zeile))
@@ -274,7 +248,7 @@ void PlanDokument::LeerZeile(int zeile)
 }
 
 // The fields from the row on move down one row as a block; the slots stay.
-void PlanDokument::FeldEinfuegen(int zeile, bool aufzeichnen)
+void PlanDokument::FeldEinfuegen(int zeile)
 {
     const int n = zeilenZahl();
     setZeilenZahl(n + 1);
@@ -285,21 +259,12 @@ void PlanDokument::FeldEinfuegen(int zeile, bool aufzeichnen)
     } else {
         LeerZeile(zeile);
     }
-    if (aufzeichnen)
-        ZeileToRec(FeldOperation::Eingefuegt, zeile, 0);
     setGeaendert(true);
 }
 
-void PlanDokument::FeldLoeschen(int zeile, bool aufzeichnen)
+void PlanDokument::FeldLoeschen(int zeile)
 {
     const int letzte = zeilenZahl() - 1;
-    if (aufzeichnen) {
-        ZeileToRec(FeldOperation::Geloescht, zeile, 0);
-        if (zeile == letzte && letzte > 1) {
-            speicher_.ZeileEntfernt = true;
-            speicher_.Platz = plaetze_[size_t(zeile)];
-        }
-    }
     if (zeile == letzte) {
         if (letzte > 1)
             setZeilenZahl(letzte);
@@ -311,135 +276,61 @@ void PlanDokument::FeldLoeschen(int zeile, bool aufzeichnen)
     setGeaendert(true);
 }
 
-void PlanDokument::FeldEinfuegen(int zeile, int anzahl, bool aufzeichnen)
+void PlanDokument::FeldEinfuegen(int zeile, int anzahl)
 {
     const int n = zeilenZahl();
     if (anzahl <= 1 || zeile < 1 || zeile >= n) {
         for (int i = 0; i < anzahl; ++i)
-            FeldEinfuegen(zeile, aufzeichnen && i == 0);
+            FeldEinfuegen(zeile);
         return;
     }
     setZeilenZahl(n + anzahl);
     felder_.erase(felder_.end() - anzahl, felder_.end());
     felder_.insert(felder_.begin() + zeile, size_t(anzahl), leeresFeld());
     meldeZeilen(zeile, n + anzahl - 1);
-    if (aufzeichnen)
-        ZeileToRec(FeldOperation::Eingefuegt, zeile, 0);
     setGeaendert(true);
 }
 
-void PlanDokument::FeldLoeschen(int zeile, int anzahl, bool aufzeichnen)
+void PlanDokument::FeldLoeschen(int zeile, int anzahl)
 {
     const int letzte = zeilenZahl() - 1;
     // A block that reaches the last row removes rows: one by one, as single deletes do.
     if (anzahl <= 1 || zeile < 1 || zeile + anzahl - 1 >= letzte) {
         for (int i = 0; i < anzahl; ++i)
-            FeldLoeschen(zeile, aufzeichnen && i == 0);
+            FeldLoeschen(zeile);
         return;
     }
-    if (aufzeichnen)
-        ZeileToRec(FeldOperation::Geloescht, zeile, 0);
     felder_.erase(felder_.begin() + zeile, felder_.begin() + zeile + anzahl);
     felder_.insert(felder_.end(), size_t(anzahl), leeresFeld());
     meldeZeilen(zeile, letzte);
     setGeaendert(true);
 }
 
-void PlanDokument::FeldVerschieben(int quelle, int ziel)
+void PlanDokument::FeldVerschieben(int quelle, int anzahl, int ziel)
 {
-    if (gueltigeZeile(quelle) && gueltigeZeile(ziel)) {
-        auto anfang = felder_.begin();
-        if (quelle < ziel)
-            std::rotate(anfang + quelle, anfang + quelle + 1, anfang + ziel + 1);
-        else if (ziel < quelle)
-            std::rotate(anfang + ziel, anfang + quelle, anfang + quelle + 1);
-        meldeZeilen(std::min(quelle, ziel), std::max(quelle, ziel));
-    }
-    ZeileToRec(FeldOperation::Verschoben, quelle, ziel);
-}
-
-void PlanDokument::FeldKopieren(int quelle, int ziel)
-{
-    FeldEinfuegen(ziel, true);
-    MoveZeile(ziel <= quelle ? quelle + 1 : quelle, ziel);
-    ZeileToRec(FeldOperation::Kopiert, quelle, ziel);
-}
-
-void PlanDokument::ZeileToRec(FeldOperation art, int zeile, int ziel)
-{
-    speicher_ = TSpeicher{};
-    speicher_.Art = art;
-    speicher_.Zeile = zeile;
-    speicher_.Ziel = ziel;
-    speicher_.Zellen = feld(zeile);
-    setUndo(true, redoMoeglich_);
-}
-
-void PlanDokument::RecToZeile(int zeile)
-{
-    if (!gueltigeZeile(zeile))
+    if (!gueltigerBlock(quelle, anzahl) || !gueltigerBlock(ziel, anzahl))
         return;
-    felder_[size_t(zeile)] = speicher_.Zellen;
-    meldeZeilen(zeile, zeile);
+    const auto anfang = felder_.begin();
+    if (quelle < ziel)
+        std::rotate(anfang + quelle, anfang + quelle + anzahl, anfang + ziel + anzahl);
+    else if (ziel < quelle)
+        std::rotate(anfang + ziel, anfang + quelle, anfang + quelle + anzahl);
+    meldeZeilen(std::min(quelle, ziel), std::max(quelle, ziel) + anzahl - 1);
+    setGeaendert(true);
 }
 
-void PlanDokument::UnDoR()
+void PlanDokument::FeldKopieren(int quelle, int anzahl, int ziel)
 {
+    const int n = zeilenZahl();
+    if (!gueltigerBlock(quelle, anzahl) || ziel < 1 || ziel > n)
+        return;
+    // Taken before the rows move, so a target inside the block copies it whole.
+    const std::vector<Feld> kopie(felder_.begin() + quelle, felder_.begin() + quelle + anzahl);
+    setZeilenZahl(n + anzahl);
+    felder_.erase(felder_.end() - anzahl, felder_.end());
+    felder_.insert(felder_.begin() + ziel, kopie.begin(), kopie.end());
+    meldeZeilen(ziel, n + anzahl - 1);
     setGeaendert(true);
-    switch (speicher_.Art) {
-    case FeldOperation::Geloescht:
-        if (speicher_.ZeileEntfernt) {
-            // The deletion removed the last row: bring the row back whole.
-            setZeilenZahl(speicher_.Zeile + 1);
-            plaetze_[size_t(speicher_.Zeile)] = speicher_.Platz;
-            RecToZeile(speicher_.Zeile);
-        } else {
-            FeldEinfuegen(speicher_.Zeile, false);
-            RecToZeile(speicher_.Zeile);
-            FeldLoeschen(zeilenZahl() - 1, false);
-        }
-        break;
-    case FeldOperation::Eingefuegt:
-        FeldLoeschen(speicher_.Zeile, false);
-        FeldLoeschen(zeilenZahl() - 1, false);
-        break;
-    case FeldOperation::Verschoben: {
-        const TSpeicher alt = speicher_;
-        FeldVerschieben(alt.Ziel, alt.Zeile);
-        break;
-    }
-    case FeldOperation::Kopiert:
-        FeldLoeschen(speicher_.Ziel, false);
-        FeldLoeschen(zeilenZahl() - 1, false);
-        break;
-    case FeldOperation::Keine:
-        break;
-    }
-    setUndo(false, true);
-}
-
-void PlanDokument::UnDoF()
-{
-    setGeaendert(true);
-    const TSpeicher alt = speicher_;
-    switch (alt.Art) {
-    case FeldOperation::Geloescht:
-        FeldLoeschen(alt.Zeile, true);
-        break;
-    case FeldOperation::Eingefuegt:
-        FeldEinfuegen(alt.Zeile, false);
-        RecToZeile(alt.Zeile);
-        break;
-    case FeldOperation::Verschoben:
-        FeldVerschieben(alt.Ziel, alt.Zeile);
-        break;
-    case FeldOperation::Kopiert:
-        FeldKopieren(alt.Zeile, alt.Ziel);
-        break;
-    case FeldOperation::Keine:
-        break;
-    }
-    setUndo(undoMoeglich_, false);
 }
 
 } // namespace kob

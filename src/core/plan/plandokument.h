@@ -58,27 +58,12 @@ struct ZeilenErsatz {
     const std::vector<Zeile> &zeilen;
 };
 
-// What the single undo record took down.
-enum class FeldOperation { Keine, Geloescht, Eingefuegt, Verschoben, Kopiert };
-
-// The single undo record of a plan.
-struct TSpeicher {
-    FeldOperation Art = FeldOperation::Keine;
-    int Zeile = 0;
-    int Ziel = 0;
-    Feld Zellen; // Zelle3 ... Zelle8
-    // A deletion of the last row removes the row itself; keep its slot cells
-    // so that undo can bring the whole row back.
-    bool ZeileEntfernt = false;
-    std::array<QString, 3> Platz;
-};
-
 class PlanDokument : public QObject {
     Q_OBJECT
 public:
     explicit PlanDokument(QObject *parent = nullptr);
 
-    // An empty plan: captions, one empty data row, empty header, nothing to undo.
+    // An empty plan: captions, one empty data row, empty header, unchanged.
     void NeuerPlan();
     // Captions and row count 2 without touching the header (start of reading).
     void GitterEinrichten();
@@ -103,11 +88,6 @@ public:
 
     bool Geaendert() const { return geaendert_; }
     void setGeaendert(bool g);
-    bool UndoMoeglich() const { return undoMoeglich_; }
-    bool RedoMoeglich() const { return redoMoeglich_; }
-    void setRedoMoeglich(bool m);
-    const TSpeicher &Speicher() const { return speicher_; }
-    void UndoZuruecksetzen();
 
     // Line count of the row (column 8) from its tallest text cell.
     void ZeilenHoehe(int zeile);
@@ -118,23 +98,26 @@ public:
     // Enter on a KS cell with the editor closed.
     void KSUmschalten(int zeile);
 
-    // Field operations.
-    void MoveZeile(int quelle, int ziel);
-    void LeerZeile(int zeile);
-    void FeldEinfuegen(int zeile, bool aufzeichnen);
-    void FeldLoeschen(int zeile, bool aufzeichnen);
+    // Field operations. Each marks the plan changed; the window's history
+    // records them as steps.
+    void FeldEinfuegen(int zeile);
+    void FeldLoeschen(int zeile);
     // The same on a block of anzahl rows from zeile, as anzahl single
     // operations at zeile would do, with the rows moved once.
-    void FeldEinfuegen(int zeile, int anzahl, bool aufzeichnen);
-    void FeldLoeschen(int zeile, int anzahl, bool aufzeichnen);
-    void FeldVerschieben(int quelle, int ziel);
-    void FeldKopieren(int quelle, int ziel);
-
-    // Undo and redo of the last recorded field operation.
-    void ZeileToRec(FeldOperation art, int zeile, int ziel);
-    void RecToZeile(int zeile);
-    void UnDoR();
-    void UnDoF();
+    void FeldEinfuegen(int zeile, int anzahl);
+    void FeldLoeschen(int zeile, int anzahl);
+    // Moves the field of row quelle to row ziel; the fields between close up.
+    void FeldVerschieben(int quelle, int ziel) { FeldVerschieben(quelle, 1, ziel); }
+    // Moves the fields of rows quelle .. quelle + anzahl - 1 as one block so
+    // that it begins at row ziel, and the fields it passes close up behind it.
+    // The block must lie in the data rows before and after the move.
+    void FeldVerschieben(int quelle, int anzahl, int ziel);
+    // Inserts a copy of the field of row quelle at row ziel.
+    void FeldKopieren(int quelle, int ziel) { FeldKopieren(quelle, 1, ziel); }
+    // Inserts a copy of the fields of rows quelle .. quelle + anzahl - 1 at
+    // row ziel (up to one past the last row): the fields from ziel on move
+    // down by anzahl rows, and the plan grows by anzahl rows at its end.
+    void FeldKopieren(int quelle, int anzahl, int ziel);
 
     // The content as it is now, for the undo history.
     PlanStand stand() const;
@@ -156,21 +139,21 @@ signals:
     void zeilenGeaendert(int von, int bis);
     void kopfGeaendert(int feld);
     void geaendertGeaendert(bool geaendert);
-    void undoZustandGeaendert();
 
 private:
     bool gueltigeZeile(int zeile) const { return zeile >= 1 && zeile < zeilenZahl(); }
     void meldeZeilen(int von, int bis) { emit zeilenGeaendert(von, bis); }
-    void setUndo(bool undo, bool redo);
+    bool gueltigerBlock(int zeile, int anzahl) const
+    {
+        return anzahl >= 1 && zeile >= 1 && zeile + anzahl <= zeilenZahl();
+    }
+    void LeerZeile(int zeile);
 
     std::vector<std::array<QString, 3>> plaetze_; // columns 0 to 2
     std::vector<Feld> felder_;                     // columns 3 to 8
     std::array<QString, KopfFelder> kopf_;
     QString dateiName_;
     bool geaendert_ = false;
-    bool undoMoeglich_ = false;
-    bool redoMoeglich_ = false;
-    TSpeicher speicher_;
 };
 
 // Column captions of row 0.

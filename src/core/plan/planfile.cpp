@@ -933,7 +933,6 @@ Ergebnis planLesen(PlanDokument &plan, QByteArray daten, int aktuellesJahr)
     if (r == 1)
         plan.setZeilenZahl(1);
     plan.setGeaendert(false);
-    plan.UndoZuruecksetzen();
     const QString kodierungsText = kodierungHinweis(kodierung);
     const QString nachsatz = kodierungsText.isEmpty() ? QString() : u"\n\n"_s + kodierungsText;
     if (ersteLuecke > 0 || befund.zeile > 0)

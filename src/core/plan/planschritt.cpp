@@ -20,6 +20,21 @@ bool gleich(const std::array<QString, N> &a, const std::array<QString, N> &b)
                       [](const QString &x, const QString &y) { return gleich(x, y); });
 }
 
+// A row the change moved or left alone keeps its texts' data, so for finding
+// a moved block the data alone tells, without comparing characters. A row
+// that only looks the same is then kept in the step: larger, never wrong.
+bool dieselben(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+template <size_t N>
+bool dieselben(const std::array<QString, N> &a, const std::array<QString, N> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](const QString &x, const QString &y) { return dieselben(x, y); });
+}
+
 qint64 textBytes(const QString &text)
 {
     // Header of the shared block plus the characters and the closing zero;
@@ -40,8 +55,8 @@ struct Block {
     int laenge = 0;
 };
 
-// The longest run of rows that vorher and nachher have in common, the run in
-// nachher moved by at most a few rows against the run in vorher.
+// The longest run of rows that vorher and nachher share, the run in nachher
+// moved by at most a few rows against the run in vorher.
 template <typename Zeile>
 Block laengsterBlock(const Zeile *vorher, int vorherZahl, const Zeile *nachher, int nachherZahl)
 {
@@ -49,7 +64,7 @@ Block laengsterBlock(const Zeile *vorher, int vorherZahl, const Zeile *nachher, 
     for (int d = -WeitesteVerschiebung; d <= WeitesteVerschiebung; ++d) {
         int lauf = 0;
         for (int i = std::max(0, -d); i < vorherZahl && i + d < nachherZahl; ++i) {
-            lauf = gleich(vorher[i], nachher[i + d]) ? lauf + 1 : 0;
+            lauf = dieselben(vorher[i], nachher[i + d]) ? lauf + 1 : 0;
             if (lauf > bester.laenge)
                 bester = {i - lauf + 1, i - lauf + 1 + d, lauf};
         }

@@ -109,8 +109,34 @@ bool KOBGrid::sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
     return geaendert;
 }
 
+KOBGrid::HoehenSammlung::HoehenSammlung(KOBGrid &grid) : grid_(grid), aussen_(!grid.sammelt_)
+{
+    if (aussen_) {
+        grid_.sammelt_ = true;
+        grid_.sammelVon_ = 0;
+        grid_.sammelBis_ = -1;
+    }
+}
+
+KOBGrid::HoehenSammlung::~HoehenSammlung()
+{
+    if (!aussen_)
+        return;
+    grid_.sammelt_ = false;
+    if (grid_.sammelVon_ <= grid_.sammelBis_)
+        grid_.zeilenHoehenSetzen(grid_.sammelVon_, grid_.sammelBis_);
+}
+
 void KOBGrid::zeilenHoehenSetzen(int von, int bis)
 {
+    if (sammelt_) {
+        if (von > bis)
+            return;
+        const bool leer = sammelBis_ < sammelVon_;
+        sammelVon_ = leer ? von : std::min(sammelVon_, von);
+        sammelBis_ = leer ? bis : std::max(sammelBis_, bis);
+        return;
+    }
     const auto *modell = qobject_cast<const PlanModell *>(model());
     if (!modell || modell->imNeuaufbau())
         return;
@@ -249,6 +275,16 @@ void KOBGrid::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorh
 void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
+    // Shift or Ctrl on one of the selected whole rows grabs them for a drag:
+    // the selection stays as it is.
+    if (ereignis->button() == Qt::LeftButton && index.isValid()
+        && (ereignis->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        && zeileGewaehlt(PlanModell::planZeile(index.row()))) {
+        fenster_.offeneBearbeitungAbschliessen();
+        fenster_.AktZeile = PlanModell::planZeile(index.row());
+        fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
+        return;
+    }
     // Shift and a click on a row's date select whole rows from the current one.
     if (ereignis->button() == Qt::LeftButton && index.isValid() && index.column() < SpKS
         && (ereignis->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
@@ -272,6 +308,12 @@ void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
             QTableView::mousePressEvent(ereignis);
     }
     fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
+}
+
+bool KOBGrid::zeileGewaehlt(int planZeile) const
+{
+    const auto block = fenster_.gewaehlteZeilen();
+    return block && planZeile >= block->von && planZeile < block->von + block->anzahl;
 }
 
 void KOBGrid::mouseDoubleClickEvent(QMouseEvent *ereignis)
@@ -355,6 +397,11 @@ void KOBGrid::zeilenWaehlen(int von, int bis)
     const auto [oben, unten] = std::minmax(von, bis);
     selectionModel()->select(QItemSelection(model()->index(oben, 0), model()->index(unten, SpKompetenzen)),
                              QItemSelectionModel::ClearAndSelect);
+}
+
+void KOBGrid::planZeilenWaehlen(int von, int bis)
+{
+    zeilenWaehlen(PlanModell::modellZeile(von), PlanModell::modellZeile(bis));
 }
 
 void KOBGrid::cut() { fenster_.ausschneiden(); }

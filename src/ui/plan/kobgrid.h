@@ -26,6 +26,20 @@ public:
     // Row heights of plan rows von..bis from their line counts, in time for
     // the rows changed, however many rows the plan has.
     void zeilenHoehenSetzen(int von, int bis);
+    // While one lives, the rows reported to zeilenHoehenSetzen are gathered
+    // and sized in one pass when the outermost one ends: a change of many
+    // cells sizes its rows once, not after each cell.
+    class HoehenSammlung {
+    public:
+        explicit HoehenSammlung(KOBGrid &grid);
+        ~HoehenSammlung();
+        HoehenSammlung(const HoehenSammlung &) = delete;
+        HoehenSammlung &operator=(const HoehenSammlung &) = delete;
+
+    private:
+        KOBGrid &grid_;
+        bool aussen_;
+    };
     // Sizes sections erste..letzte of a header to hoehe(section), each without
     // a walk over all rows; true when one changed.
     static bool sektionenAnpassen(QHeaderView &kopf, int erste, int letzte,
@@ -41,6 +55,8 @@ public:
     // Plan row under a point of the viewport, 0 when there is none.
     int planZeileBei(const QPoint &punkt) const;
     void zuPlanZeileScrollen(int ersteSichtbare);
+    // Selects plan rows von..bis whole, the current cell left where it is.
+    void planZeilenWaehlen(int von, int bis);
     int ersteSichtbarePlanZeile() const;
 
     // The edit commands of the menu reach the grid by these names when it
@@ -65,6 +81,8 @@ protected:
 
 private:
     bool ablageTaste(QKeyEvent *ereignis);
+    // The plan row belongs to the selected whole rows.
+    bool zeileGewaehlt(int planZeile) const;
     // Selects the model rows von..bis, text columns and dates.
     void zeilenWaehlen(int von, int bis);
     QModelIndex zielZelle(CursorAction aktion, Qt::KeyboardModifiers modifier);
@@ -72,6 +90,9 @@ private:
     PlanFenster &fenster_;
     FesteSpalten *festeSpalten_ = nullptr;
     QMetaObject::Connection modellZurueckgesetzt_;
+    bool sammelt_ = false;
+    int sammelVon_ = 0; // plan rows gathered, none while sammelBis_ < sammelVon_
+    int sammelBis_ = -1;
 };
 
 } // namespace kob

@@ -40,6 +40,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace kob {
@@ -552,14 +553,14 @@ void PlanFenster::aktuelleZeileAbgleichen()
 
 // ---- field operations, pop-up, clipboard, undo ----
 
-void PlanFenster::FeldEinfuegen(int zeile, bool merken)
+void PlanFenster::FeldEinfuegen(int zeile)
 {
-    aufzeichnen(u"Zeile einfügen"_s, [&] { plan_->FeldEinfuegen(zeile, merken); });
+    aufzeichnen(u"Zeile einfügen"_s, [&] { plan_->FeldEinfuegen(zeile); });
 }
 
-void PlanFenster::FeldLoeschen(int zeile, bool merken)
+void PlanFenster::FeldLoeschen(int zeile)
 {
-    aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile, merken); });
+    aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile); });
 }
 
 void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)
@@ -576,7 +577,10 @@ void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &
     }
     const PlanStand vorher = plan_->stand();
     zeichnetAuf_ = true;
-    aenderung();
+    {
+        const KOBGrid::HoehenSammlung einmal(*grid_);
+        aenderung();
+    }
     zeichnetAuf_ = false;
     schrittAblegen(name, vorher);
     if (editVorher_)
@@ -658,10 +662,10 @@ void PlanFenster::LinkeMausTasteFenster(const QPoint &ort)
         TransClipboard(wahl);
         break;
     case ZeilenMenue::ZeileEinfuegen:
-        FeldEinfuegen(AktZeile, true);
+        FeldEinfuegen(AktZeile);
         break;
     case ZeilenMenue::ZeileLoeschen:
-        FeldLoeschen(AktZeile, true);
+        FeldLoeschen(AktZeile);
         break;
     default:
         break;
@@ -742,14 +746,14 @@ void PlanFenster::felderEinfuegen()
 {
     const QRect rechteck = auswahlRechteck();
     aufzeichnen(u"Zeile einfügen"_s,
-                [&] { plan_->FeldEinfuegen(rechteck.top(), rechteck.height(), true); });
+                [&] { plan_->FeldEinfuegen(rechteck.top(), rechteck.height()); });
 }
 
 void PlanFenster::felderLoeschen()
 {
     const QRect rechteck = auswahlRechteck();
     aufzeichnen(u"Zeile löschen"_s,
-                [&] { plan_->FeldLoeschen(rechteck.top(), rechteck.height(), true); });
+                [&] { plan_->FeldLoeschen(rechteck.top(), rechteck.height()); });
 }
 
 // Empties the cells of the selection the teacher may edit.
@@ -882,6 +886,10 @@ void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modi
         Ziehen = true;
         Bewegt = false;
         ZiehZeile = AktZeile;
+        ziehBlock_ = gewaehlteZeilen();
+        if (ziehBlock_ && (ZiehZeile < ziehBlock_->von
+                           || ZiehZeile >= ziehBlock_->von + ziehBlock_->anzahl))
+            ziehBlock_.reset();
         if (modifier & (Qt::ControlModifier | Qt::ShiftModifier))
             grid_->editorSchliessen(delegate_->offenerEditor());
     }
@@ -934,25 +942,71 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
         int ziel = grid_->planZeileBei(punkt);
         if (ziel < 1 || ziel > plan_->zeilenZahl() - 1)
             ziel = 1;
-        AktZeile = ziel;
         const bool kopieren = modifier & Qt::ControlModifier;
         const bool verschieben = modifier & Qt::ShiftModifier;
         if (kopieren || verschieben)
-            aufzeichnen(verschieben ? u"Zeile verschieben"_s : u"Zeile kopieren"_s, [&] {
-                if (kopieren)
-                    plan_->FeldKopieren(ZiehZeile, ziel);
-                if (verschieben)
-                    plan_->FeldVerschieben(ZiehZeile, ziel);
-                plan_->setGeaendert(true);
-            });
-        ZiehZeile = ziel;
+            ziehenAbschliessen(ziel, kopieren, verschieben);
+        else
+            AktZeile = ziel;
+        ZiehZeile = AktZeile;
         const QModelIndex aktuell = grid_->currentIndex();
         const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
-        grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(ziel), spalte));
+        const QModelIndex neu = modell_->index(PlanModell::modellZeile(AktZeile), spalte);
+        if (ziehBlock_ && (kopieren || verschieben)) {
+            grid_->selectionModel()->setCurrentIndex(neu, QItemSelectionModel::NoUpdate);
+            grid_->planZeilenWaehlen(ziehBlock_->von, ziehBlock_->von + ziehBlock_->anzahl - 1);
+        } else {
+            grid_->setCurrentIndex(neu);
+        }
     }
     Ziehen = false;
     Bewegt = false;
+    ziehBlock_.reset();
     grid_->viewport()->unsetCursor();
+}
+
+// The grabbed row lands on the row ziel, the other rows of a block keep their
+// distance to it; a moved block stays within the rows, a copy begins at the
+// last row at most. With both keys the rows are copied, then moved. After
+// the step the drag block is where the rows went.
+void PlanFenster::ziehenAbschliessen(int ziel, bool kopieren, bool verschieben)
+{
+    const ZeilenBereich block = ziehBlock_.value_or(ZeilenBereich{ZiehZeile, 1});
+    const int letzte = plan_->zeilenZahl() - 1;
+    const int hoechsterAnfang = kopieren ? letzte : letzte - block.anzahl + 1;
+    const int anfang = std::clamp(block.von + ziel - ZiehZeile, 1, std::max(hoechsterAnfang, 1));
+    const QString name = block.anzahl > 1
+        ? (verschieben ? u"Zeilen verschieben"_s : u"Zeilen kopieren"_s)
+        : (verschieben ? u"Zeile verschieben"_s : u"Zeile kopieren"_s);
+    aufzeichnen(name, [&] {
+        if (kopieren)
+            plan_->FeldKopieren(block.von, block.anzahl, anfang);
+        if (verschieben)
+            plan_->FeldVerschieben(block.von, block.anzahl, anfang);
+    });
+    AktZeile = anfang + ZiehZeile - block.von;
+    if (ziehBlock_)
+        ziehBlock_->von = anfang;
+}
+
+std::optional<PlanFenster::ZeilenBereich> PlanFenster::gewaehlteZeilen() const
+{
+    const QItemSelection auswahl = grid_->selectionModel()->selection();
+    if (auswahl.isEmpty())
+        return std::nullopt;
+    int oben = std::numeric_limits<int>::max();
+    int unten = -1;
+    qint64 zeilen = 0;
+    for (const QItemSelectionRange &bereich : auswahl) {
+        if (bereich.left() > SpDatum || bereich.right() < SpKompetenzen)
+            return std::nullopt;
+        oben = std::min(oben, bereich.top());
+        unten = std::max(unten, bereich.bottom());
+        zeilen += bereich.height();
+    }
+    if (zeilen != unten - oben + 1)
+        return std::nullopt;
+    return ZeilenBereich{PlanModell::planZeile(oben), unten - oben + 1};
 }
 
 // ---- closing ----

@@ -111,10 +111,9 @@ public:
     bool MouseWheel() const { return Ziehen; }
 
     // Field operations on the current row, the pop-up and the clipboard.
-    // Each a step of the history; merken also keeps the document's own record
-    // of its last field operation.
-    void FeldEinfuegen(int zeile, bool merken);
-    void FeldLoeschen(int zeile, bool merken);
+    // Each a step of the history.
+    void FeldEinfuegen(int zeile);
+    void FeldLoeschen(int zeile);
     // The context menu at ort (global) for the current cell.
     void LinkeMausTasteFenster(const QPoint &ort);
     void KontextMenue(int spalte, int zeile, const QPoint &ort);
@@ -143,7 +142,15 @@ public:
     // without the question.
     void inhaltErsetzt(bool geaendert);
 
-    // Mouse on the grid: start, follow and end a row drag.
+    // Mouse on the grid: start, follow and end a row drag. Shift moves the
+    // rows, Ctrl copies them: the row pressed on, or the selected whole rows
+    // when it is one of them, which stay selected at their new place.
+    struct ZeilenBereich {
+        int von = 0;
+        int anzahl = 0;
+    };
+    // The selected rows when the selection is whole rows in one block.
+    std::optional<ZeilenBereich> gewaehlteZeilen() const;
     void MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier, bool doppelklick);
     bool MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier);
     void MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier);
@@ -179,6 +186,7 @@ private:
     void kopfZeigen(int feld);
     bool FormCloseQuery();
     void scrollenWennAmRand(const QPoint &punkt);
+    void ziehenAbschliessen(int ziel, bool kopieren, bool verschieben);
     void zeigeFehler(const QString &text);
     void aktuelleZeileAbgleichen();
     QRect auswahlRechteck() const; // columns by plan rows
@@ -209,6 +217,7 @@ private:
     QElapsedTimer scrollUhr_;
     bool scrollGeplant_ = false;
     QPoint letzterMauspunkt_;
+    std::optional<ZeilenBereich> ziehBlock_; // selected whole rows grabbed by the drag
     bool schliessenEntschieden_ = false;
     QUndoStack *verlauf_;
     bool zeichnetAuf_ = false;

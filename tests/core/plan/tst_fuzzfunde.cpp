@@ -125,7 +125,6 @@ private slots:
         pruefePlan(plan);
         if (e.status == Ergebnis::Status::Ok) {
             QVERIFY(!plan.Geaendert());
-            QVERIFY(!plan.UndoMoeglich());
             const QString u = nachSpeichern(plan);
             QVERIFY2(u.isEmpty(), qPrintable(u));
         } else {

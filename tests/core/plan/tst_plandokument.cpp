@@ -1,4 +1,4 @@
-// Field operations, line counts and the single undo record of a plan.
+// Field operations and line counts of a plan.
 #include "plan/plandokument.h"
 
 #include <QSignalSpy>
@@ -48,8 +48,6 @@ private slots:
         QCOMPARE(plan.zelle(0, SpLehrstoff), QStringLiteral("Lehrstoff"));
         QCOMPARE(plan.zelle(0, SpErweitert), QStringLiteral("Lernziele vertieft/erweitert"));
         QVERIFY(!plan.Geaendert());
-        QVERIFY(!plan.UndoMoeglich());
-        QVERIFY(!plan.RedoMoeglich());
     }
 
     void feldOperationen_data()
@@ -77,15 +75,15 @@ private slots:
         PlanDokument plan;
         fuelle(plan, QStringLiteral("ABCDE"));
         if (operation == QLatin1String("einfuegen"))
-            plan.FeldEinfuegen(quelle, true);
+            plan.FeldEinfuegen(quelle);
         else if (operation == QLatin1String("loeschen"))
-            plan.FeldLoeschen(quelle, true);
+            plan.FeldLoeschen(quelle);
         else if (operation == QLatin1String("verschieben"))
             plan.FeldVerschieben(quelle, ziel);
         else
             plan.FeldKopieren(quelle, ziel);
         QCOMPARE(zustand(plan), erwartet);
-        QVERIFY(plan.UndoMoeglich());
+        QVERIFY(plan.Geaendert());
     }
 
     // A block operation leaves the plan, its signals aside, as the same
@@ -115,13 +113,13 @@ private slots:
         fuelle(block, QStringLiteral("ABCDE"));
         fuelle(einzeln, QStringLiteral("ABCDE"));
         if (einfuegen) {
-            block.FeldEinfuegen(zeile, anzahl, true);
+            block.FeldEinfuegen(zeile, anzahl);
             for (int i = 0; i < anzahl; ++i)
-                einzeln.FeldEinfuegen(zeile, true);
+                einzeln.FeldEinfuegen(zeile);
         } else {
-            block.FeldLoeschen(zeile, anzahl, true);
+            block.FeldLoeschen(zeile, anzahl);
             for (int i = 0; i < anzahl; ++i)
-                einzeln.FeldLoeschen(zeile, true);
+                einzeln.FeldLoeschen(zeile);
         }
         QCOMPARE(zustand(block), erwartet);
         QCOMPARE(zustand(einzeln), erwartet);
@@ -130,84 +128,106 @@ private slots:
         QVERIFY(block.Geaendert());
     }
 
+    // Moving and copying a block of rows: the block is given by its first row
+    // and length, the target by the row the block begins at afterwards.
+    void blockVerschiebenUndKopieren_data()
+    {
+        QTest::addColumn<bool>("kopieren");
+        QTest::addColumn<int>("quelle");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("ziel");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("move 2..3 down to 4") << false << 2 << 2 << 4 << "ADEBCF|123456";
+        QTest::newRow("move 4..6 up to 1") << false << 4 << 3 << 1 << "DEFABC|123456";
+        QTest::newRow("move 1..2 to the end") << false << 1 << 2 << 5 << "CDEFAB|123456";
+        QTest::newRow("move 3..4 by one row") << false << 3 << 2 << 4 << "ABECDF|123456";
+        QTest::newRow("move onto itself") << false << 2 << 3 << 2 << "ABCDEF|123456";
+        QTest::newRow("move one row") << false << 5 << 1 << 2 << "AEBCDF|123456";
+        QTest::newRow("copy 2..3 down to 5") << true << 2 << 2 << 5 << "ABCDBCEF|123456--";
+        QTest::newRow("copy 4..5 up to 1") << true << 4 << 2 << 1 << "DEABCDEF|123456--";
+        QTest::newRow("copy onto itself") << true << 2 << 2 << 2 << "ABCBCDEF|123456--";
+        QTest::newRow("copy into itself") << true << 2 << 3 << 3 << "ABBCDCDEF|123456---";
+        QTest::newRow("copy after the last row") << true << 5 << 2 << 7 << "ABCDEFEF|123456--";
+    }
+    void blockVerschiebenUndKopieren()
+    {
+        QFETCH(bool, kopieren);
+        QFETCH(int, quelle);
+        QFETCH(int, anzahl);
+        QFETCH(int, ziel);
+        QFETCH(QString, erwartet);
+        PlanDokument plan;
+        fuelle(plan, QStringLiteral("ABCDEF"));
+        if (kopieren)
+            plan.FeldKopieren(quelle, anzahl, ziel);
+        else
+            plan.FeldVerschieben(quelle, anzahl, ziel);
+        QCOMPARE(zustand(plan), erwartet);
+    }
+
+    // A block move tells the views of each row it changed in one report, and
+    // of no row outside the rows between the block's old and new place.
+    void blockVerschiebenMeldetDieZeilenEinmal()
+    {
+        PlanDokument plan;
+        fuelle(plan, QStringLiteral("ABCDEFGH"));
+        QSignalSpy gemeldet(&plan, &PlanDokument::zeilenGeaendert);
+        plan.FeldVerschieben(6, 2, 2);
+        QCOMPARE(zustand(plan), QStringLiteral("AFGBCDEH|12345678"));
+        QCOMPARE(gemeldet.size(), 1);
+        QCOMPARE(gemeldet[0][0].toInt(), 2);
+        QCOMPARE(gemeldet[0][1].toInt(), 7);
+    }
+
+    // A block or a target beyond the data rows changes nothing.
+    void blockAusserhalbBleibtLiegen_data()
+    {
+        QTest::addColumn<bool>("kopieren");
+        QTest::addColumn<int>("quelle");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("ziel");
+        QTest::newRow("move past the last row") << false << 2 << 3 << 5;
+        QTest::newRow("move from past the last row") << false << 6 << 2 << 1;
+        QTest::newRow("move to the captions") << false << 2 << 2 << 0;
+        QTest::newRow("move no rows") << false << 2 << 0 << 3;
+        QTest::newRow("copy from the captions") << true << 0 << 2 << 3;
+        QTest::newRow("copy beyond the end") << true << 1 << 2 << 8;
+    }
+    void blockAusserhalbBleibtLiegen()
+    {
+        QFETCH(bool, kopieren);
+        QFETCH(int, quelle);
+        QFETCH(int, anzahl);
+        QFETCH(int, ziel);
+        PlanDokument plan;
+        fuelle(plan, QStringLiteral("ABCDEF"));
+        QSignalSpy gemeldet(&plan, &PlanDokument::zeilenGeaendert);
+        if (kopieren)
+            plan.FeldKopieren(quelle, anzahl, ziel);
+        else
+            plan.FeldVerschieben(quelle, anzahl, ziel);
+        QCOMPARE(zustand(plan), QStringLiteral("ABCDEF|123456"));
+        QVERIFY(gemeldet.isEmpty());
+        QVERIFY(!plan.Geaendert());
+    }
+
     void blankFieldIsKsZeroAndOneLine()
     {
         PlanDokument plan;
         fuelle(plan, QStringLiteral("AB"));
-        plan.FeldEinfuegen(1, true);
+        plan.FeldEinfuegen(1);
         QCOMPARE(plan.zelle(1, SpKS), QStringLiteral("0"));
         QCOMPARE(plan.zelle(1, SpZeilen), QStringLiteral("1"));
         QVERIFY(plan.Geaendert());
     }
 
-    void deletingTheOnlyRowChangesNoCellButIsRecorded()
+    void deletingTheOnlyRowChangesNoCellButMarksThePlan()
     {
         PlanDokument plan;
         fuelle(plan, QStringLiteral("A"));
-        plan.FeldLoeschen(1, true);
+        plan.FeldLoeschen(1);
         QCOMPARE(zustand(plan), QStringLiteral("A|1"));
         QVERIFY(plan.Geaendert());
-        QCOMPARE(plan.Speicher().Art, FeldOperation::Geloescht);
-        plan.UnDoR();
-        QCOMPARE(zustand(plan), QStringLiteral("A|1"));
-    }
-
-    void undoRedo_data()
-    {
-        QTest::addColumn<QString>("schritte");
-        QTest::addColumn<QString>("erwartet");
-        QTest::addColumn<bool>("undo");
-        QTest::addColumn<bool>("redo");
-        // i<r> insert, d<r> delete, m<s><t> move, c<s><t> copy, u undo, f redo
-        QTest::newRow("insert undo") << "i3 u" << "ABCDE|12345" << false << true;
-        QTest::newRow("insert undo redo") << "i3 u f" << "AB_CDE|12345-" << false << false;
-        QTest::newRow("delete undo") << "d2 u" << "ABCDE|12345" << false << true;
-        QTest::newRow("delete undo redo") << "d2 u f" << "ACDE_|12345" << true << false;
-        QTest::newRow("move undo") << "m25 u" << "ABCDE|12345" << false << true;
-        QTest::newRow("move undo redo") << "m25 u f" << "ACDEB|12345" << true << false;
-        QTest::newRow("move undo redo undo") << "m25 u f u" << "ABCDE|12345" << false << true;
-        QTest::newRow("copy undo") << "c41 u" << "ABCDE|12345" << false << true;
-        QTest::newRow("copy undo redo") << "c41 u f" << "DABCDE|12345-" << true << false;
-        QTest::newRow("two operations, undo takes the second")
-            << "d1 m12 u" << "BCDE_|12345" << false << true;
-        QTest::newRow("undo with nothing recorded") << "u" << "ABCDE|12345" << false << true;
-        // The deletion of the last row removed the row; undo brings it back whole.
-        QTest::newRow("delete last undo") << "d5 u" << "ABCDE|12345" << false << true;
-        QTest::newRow("delete last undo redo") << "d5 u f" << "ABCD|1234" << true << false;
-    }
-    void undoRedo()
-    {
-        QFETCH(QString, schritte);
-        QFETCH(QString, erwartet);
-        QFETCH(bool, undo);
-        QFETCH(bool, redo);
-        PlanDokument plan;
-        fuelle(plan, QStringLiteral("ABCDE"));
-        for (const QString &s : schritte.split(QLatin1Char(' '))) {
-            const auto zahl = [&](int i) { return s.mid(i, 1).toInt(); };
-            switch (s[0].toLatin1()) {
-            case 'i': plan.FeldEinfuegen(zahl(1), true); break;
-            case 'd': plan.FeldLoeschen(zahl(1), true); break;
-            case 'm': plan.FeldVerschieben(zahl(1), zahl(2)); break;
-            case 'c': plan.FeldKopieren(zahl(1), zahl(2)); break;
-            case 'u': plan.UnDoR(); break;
-            case 'f': plan.UnDoF(); break;
-            }
-        }
-        QCOMPARE(zustand(plan), erwartet);
-        QCOMPARE(plan.UndoMoeglich(), undo);
-        QCOMPARE(plan.RedoMoeglich(), redo);
-        QVERIFY(plan.Geaendert());
-    }
-
-    void undoKeepsRecordAcrossCellEdits()
-    {
-        PlanDokument plan;
-        fuelle(plan, QStringLiteral("ABCDE"));
-        plan.FeldEinfuegen(2, true);
-        plan.setZelle(4, SpLehrstoff, QStringLiteral("X"));
-        plan.UnDoR();
-        QCOMPARE(zustand(plan), QStringLiteral("ABXDE|12345"));
     }
 
     void nachbearbeiten_data()
@@ -261,7 +281,7 @@ private slots:
         int zeilenBeiAnkuendigung = -1;
         connect(&plan, &PlanDokument::zeilenZahlWirdGeaendert, this,
                 [&] { zeilenBeiAnkuendigung = plan.zeilenZahl(); });
-        plan.FeldEinfuegen(1, false);
+        plan.FeldEinfuegen(1);
         QCOMPARE(zeilenBeiAnkuendigung, 2);
         QCOMPARE(plan.zeilenZahl(), 3);
     }

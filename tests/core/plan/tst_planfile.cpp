@@ -135,7 +135,6 @@ private slots:
         QCOMPARE(plan.zelle(1, SpZeilen), QStringLiteral("2"));
         QCOMPARE(plan.zelle(0, SpDatum), QStringLiteral("Datum"));
         QVERIFY(!plan.Geaendert());
-        QVERIFY(!plan.UndoMoeglich());
         QCOMPARE(plan.dateiName(), name);
     }
 

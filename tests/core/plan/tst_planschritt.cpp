@@ -108,7 +108,8 @@ public:
         const int n = plan.zeilenZahl();
         const int a = wuerfel(1, std::max(1, n - 1));
         const int b = wuerfel(1, std::max(1, n - 1));
-        switch (wuerfel(0, 14)) {
+        const int anzahl = wuerfel(1, 4);
+        switch (wuerfel(0, 16)) {
         case 0:
         case 1: {
             const int spalte = wuerfel(SpLehrstoff, SpKompetenzen);
@@ -123,11 +124,11 @@ public:
             return
                 [=, text = text()](PlanDokument &p) { p.setKopf(KopfFeld(a % KopfFelder), text); };
         case 4: return [=](PlanDokument &p) { p.KSUmschalten(a); };
-        case 5: return [=, mit = wuerfel(0, 1) == 1](PlanDokument &p) { p.FeldEinfuegen(a, mit); };
-        case 6: return [=, mit = wuerfel(0, 1) == 1](PlanDokument &p) { p.FeldLoeschen(a, mit); };
+        case 5: return [=](PlanDokument &p) { p.FeldEinfuegen(a); };
+        case 6: return [=](PlanDokument &p) { p.FeldLoeschen(a); };
         case 7: return [=](PlanDokument &p) { p.FeldVerschieben(a, b); };
         case 8: return [=](PlanDokument &p) { p.FeldKopieren(a, b); };
-        case 9: return [](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1, true); };
+        case 9: return [](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1); };
         case 10:
             return [](PlanDokument &p) {
                 TextImportDaten(p, "Ohm\r\nKirchhoff\r\n\r\n\r\nLeistung\r\n");
@@ -147,7 +148,9 @@ public:
             fuelle(*vorlage, wuerfel(1, 12));
             return [=](PlanDokument &p) { NeuerLehrgangAus(*vorlage, p); };
         }
-        default: return [=](PlanDokument &p) { p.FeldLoeschen(a, false); };
+        case 14: return [=](PlanDokument &p) { p.FeldVerschieben(a, anzahl, b); };
+        case 15: return [=](PlanDokument &p) { p.FeldKopieren(a, anzahl, b); };
+        default: return [=](PlanDokument &p) { p.FeldLoeschen(a); };
         }
     }
 
@@ -193,24 +196,28 @@ void TestPlanSchritt::jedeArtAllein_data()
     QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfKlasse, u"3BEL"_s); });
     QTest::newRow("KS") << Aenderung([](PlanDokument &p) { p.KSUmschalten(4); });
     QTest::newRow("einfügen Zeile 1")
-        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); });
-    QTest::newRow("einfügen Mitte, ohne Aufzeichnung")
-        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(5, false); });
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1); });
+    QTest::newRow("einfügen Mitte")
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(5); });
     QTest::newRow("einfügen hinter der letzten")
-        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(p.zeilenZahl(), true); });
-    QTest::newRow("löschen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1, true); });
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(p.zeilenZahl()); });
+    QTest::newRow("löschen Zeile 1") << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1); });
     QTest::newRow("löschen der letzten Zeile")
-        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1, true); });
+        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(p.zeilenZahl() - 1); });
     QTest::newRow("verschieben abwärts")
         << Aenderung([](PlanDokument &p) { p.FeldVerschieben(2, 7); });
     QTest::newRow("verschieben aufwärts")
         << Aenderung([](PlanDokument &p) { p.FeldVerschieben(8, 1); });
     QTest::newRow("kopieren aufwärts") << Aenderung([](PlanDokument &p) { p.FeldKopieren(6, 2); });
     QTest::newRow("kopieren abwärts") << Aenderung([](PlanDokument &p) { p.FeldKopieren(1, 8); });
+    QTest::newRow("Block verschieben abwärts")
+        << Aenderung([](PlanDokument &p) { p.FeldVerschieben(2, 3, 6); });
+    QTest::newRow("Block kopieren aufwärts")
+        << Aenderung([](PlanDokument &p) { p.FeldKopieren(5, 3, 1); });
     QTest::newRow("Ausschneiden und Einfügen") << Aenderung([](PlanDokument &p) {
         const Feld feld = p.feld(3);
-        p.FeldLoeschen(3, true);
-        p.FeldEinfuegen(6, true);
+        p.FeldLoeschen(3);
+        p.FeldEinfuegen(6);
         for (int s = SpKS; s < SpaltenZahl; ++s)
             p.setZelle(6, s, feld[size_t(s - SpKS)]);
     });
@@ -334,9 +341,9 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte_data()
     QTest::addColumn<qint64>("hoechstens");
     // A few rows with their short texts; the whole plan would be about 1 MB.
     QTest::newRow("einfügen Zeile 1")
-        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1, true); }) << qint64(1000);
+        << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1); }) << qint64(1000);
     QTest::newRow("löschen Zeile 1")
-        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1, true); }) << qint64(1000);
+        << Aenderung([](PlanDokument &p) { p.FeldLoeschen(1); }) << qint64(1000);
     QTest::newRow("verschieben erste → letzte")
         << Aenderung([](PlanDokument &p) { p.FeldVerschieben(1, p.zeilenZahl() - 1); })
         << qint64(1000);
@@ -345,7 +352,7 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte_data()
         << qint64(1000);
     QTest::newRow("fünf Felder ausschneiden") << Aenderung([](PlanDokument &p) {
         for (int i = 0; i < 5; ++i)
-            p.FeldLoeschen(10, true);
+            p.FeldLoeschen(10);
     }) << qint64(4000);
     QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfRaum, u"E14"_s); })
                               << qint64(500);
