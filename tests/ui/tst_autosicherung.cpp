@@ -58,11 +58,12 @@ QString lehrstoffDerKopie(const QString &datei)
 }
 
 // The copy an ended program left of a plan: Lehrstoff of row 1 and the room.
-void verlasseneKopie(const QString &planName, const QString &lehrstoff)
+void verlasseneKopie(const QString &planName, const QString &lehrstoff, bool neu = false)
 {
     Sitzung sitzung(WiederherstellungsOrdner());
     PlanDokument plan;
     plan.NeuerPlan();
+    plan.setNieGespeichert(neu);
     plan.setZelle(1, SpLehrstoff, lehrstoff);
     plan.setKopf(KfRaum, u"B12"_s);
     QVERIFY(sitzung.sichern(1, plan, planName, 2026).ok());
@@ -185,7 +186,9 @@ private slots:
     void sauberesEnde()
     {
         QFETCH(QString, weg);
-        form->start(weg == u"temp"_s ? QStringList{u"Temp1"_s} : QStringList{planDatei()});
+        form->start(weg == u"temp"_s ? QStringList{} : QStringList{planDatei()});
+        if (weg == u"temp"_s)
+            form->NeuenPlanOeffnen();
         PlanFenster &fenster = *form->aktivesFenster();
         QVERIFY(tippen(fenster, u"Neu"_s));
         QTRY_COMPARE(kopien().size(), 1);
@@ -225,7 +228,7 @@ private slots:
         QFETCH(WiederherstellenWahl, wahl);
         schliessenOhneFragen(form);
         verlasseneKopie(planDatei(), u"Gerettet: äöü ß\r\nzweite Zeile"_s);
-        verlasseneKopie(u"Temp2"_s, u"Neuer Plan"_s);
+        verlasseneKopie(u"Temp2"_s, u"Neuer Plan"_s, true);
         const QString dateiVorher = lehrstoffDerDatei(planDatei());
 
         prompts->wiederherstellenAntworten.push_back(wahl);

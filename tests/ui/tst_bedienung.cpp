@@ -134,7 +134,7 @@ private slots:
         Hauptfenster form(prompts);
         form.einstellungen().werte.Maximiert = true;
         form.show();
-        PlanFenster *kind = form.FensterOeffnen(u"Temp1"_s);
+        PlanFenster *kind = form.NeuenPlanOeffnen();
         QVERIFY(kind);
         QAction *speichern = form.befehle().speichern;
         QVERIFY(!speichern->isEnabled());

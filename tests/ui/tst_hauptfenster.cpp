@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kob;
@@ -122,6 +123,38 @@ private slots:
         QCOMPARE(titel(*form), (QStringList{QStringLiteral("Temp2"), QStringLiteral("Temp2")}));
     }
 
+    // Only "Neu" makes a new plan: a file is a plan by any name.
+    void plansNamedTempOpenAsThePlansTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Temperatur.xml", "Tempo.xml", "Template.xml", "Temp1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void plansNamedTempOpenAsThePlansTheyAre()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(name);
+        PlanDokument vorlage;
+        vorlage.NeuerPlan();
+        vorlage.setZelle(1, SpLehrstoff, QStringLiteral("Ohmsches Gesetz"));
+        QVERIFY(DateiSpeichern(vorlage, datei, AppSettingsRecord{}, 2026).ok());
+
+        PlanFenster *kind = form->FensterOeffnen(datei);
+        QVERIFY(kind);
+        QCOMPARE(kind->plan().zelle(1, SpLehrstoff), QStringLiteral("Ohmsches Gesetz"));
+        QVERIFY(!kind->plan().nieGespeichert());
+        QCOMPARE(form->FensterOeffnen(datei), kind); // one plan, one window
+        kind->plan().setZelle(1, SpLehrstoff, QStringLiteral("Kirchhoffsche Regeln"));
+        kind->plan().setGeaendert(true);
+        QVERIFY(kind->DateiSpeichern(datei)); // saved in place, no "Speichern unter"
+        QVERIFY(prompts->meldungen.empty());
+        PlanDokument gelesen;
+        QVERIFY(DateiEinlesen(gelesen, datei, false).ok());
+        QCOMPARE(gelesen.zelle(1, SpLehrstoff), QStringLiteral("Kirchhoffsche Regeln"));
+    }
+
     void planCommandsFollowTheWindows()
     {
         QVERIFY(!an(*form, &Befehle::speichern));
@@ -153,7 +186,7 @@ private slots:
 
     void undoButtonsFollowTheActivePlan()
     {
-        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->NeuenPlanOeffnen();
         kind->FeldEinfuegen(1);
         QVERIFY(an(*form, &Befehle::rueckgaengig));
         form->rueckgaengig();
@@ -271,7 +304,7 @@ private slots:
 
     void editCommandsFollowTheFocusedField()
     {
-        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->NeuenPlanOeffnen();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QLineEdit &klasse = kind->kopfFeld(KfKlasse);
         klasse.setFocus();
@@ -305,7 +338,7 @@ private slots:
 
     void exchangeCommandsSetTheExtensionAndAppend()
     {
-        PlanFenster *kind = form->FensterOeffnen(QStringLiteral("Temp1"));
+        PlanFenster *kind = form->NeuenPlanOeffnen();
         kind->plan().setZelle(1, SpLehrstoff, QStringLiteral("Ohmsches Gesetz"));
         prompts->speichernAntworten.push_back(umgebung->pfad(QStringLiteral("export.txt")));
         form->ExportCSV();

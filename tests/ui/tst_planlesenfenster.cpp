@@ -139,7 +139,7 @@ private slots:
         dateiSchreiben(name, vorher);
         Fenster f(name);
         f.kind.setCaption(neu);
-        QVERIFY(f.kind.DateiSpeichernals(neu));
+        QVERIFY(f.kind.DateiSpeichern(neu));
         QVERIFY(f.prompts.fragen.isEmpty());
         QVERIFY(!f.kind.unvollstaendigGelesen());
         QCOMPARE(dateiInhalt(name), vorher);
@@ -155,7 +155,7 @@ private slots:
         dateiSchreiben(name, vorher);
         Fenster f(name);
         f.prompts.antworten.push_back(Antwort::Nein);
-        QVERIFY(!f.kind.DateiSpeichernals(umgebung->pfad(QStringLiteral("./plan.xml"))));
+        QVERIFY(!f.kind.DateiSpeichern(umgebung->pfad(QStringLiteral("./plan.xml"))));
         QCOMPARE(f.prompts.fragen.size(), 1);
         QCOMPARE(dateiInhalt(name), vorher);
     }

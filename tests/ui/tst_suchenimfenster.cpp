@@ -56,7 +56,7 @@ private slots:
         // the menu's shortcuts work in the active window only
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        kind = form->FensterOeffnen(u"Temp1"_s);
+        kind = form->NeuenPlanOeffnen();
         PlanDokument &p = kind->plan();
         p.setZeilenZahl(41);
         for (int r = 1; r <= 40; ++r) {

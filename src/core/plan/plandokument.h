@@ -78,10 +78,14 @@ public:
     Feld feld(int zeile) const;
 
     // The name the plan is known by: its file after a complete read or from
-    // the moment it is saved, else the "Temp" name of a new plan. Print jobs
+    // the moment it is saved, else the name a new plan is shown by. Print jobs
     // carry it in their title.
     const QString &dateiName() const { return dateiName_; }
     void setDateiName(const QString &name) { dateiName_ = name; }
+    // A new plan that has no file yet: saving it needs a name first. Set for
+    // new plans, cleared when the plan gets a file; never read from a name.
+    bool nieGespeichert() const { return nieGespeichert_; }
+    void setNieGespeichert(bool nie) { nieGespeichert_ = nie; }
 
     QString kopf(KopfFeld f) const { return kopf_[f]; }
     void setKopf(KopfFeld f, const QString &text);
@@ -153,6 +157,7 @@ private:
     std::vector<Feld> felder_;                     // columns 3 to 8
     std::array<QString, KopfFelder> kopf_;
     QString dateiName_;
+    bool nieGespeichert_ = false;
     bool geaendert_ = false;
 };
 

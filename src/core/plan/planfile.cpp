@@ -988,14 +988,17 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int ak
     if (neu) {
         plan.NeuerPlan();
         plan.setDateiName(name);
+        plan.setNieGespeichert(true);
         return {};
     }
     QByteArray daten;
     if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
         return Ergebnis::fehler(meldung + u"\n\nDer Plan wurde nicht gelesen."_s);
     const Ergebnis e = planLesen(plan, std::move(daten), aktuellesJahr);
-    if (e.ok())
+    if (e.ok()) {
         plan.setDateiName(name);
+        plan.setNieGespeichert(false);
+    }
     return e;
 }
 
@@ -1016,10 +1019,11 @@ Ergebnis BegleitdateienSchreiben(const QString &planName)
 Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
                                  const AppSettingsRecord &einstellungen, int aktuellesJahr)
 {
-    plan.setDateiName(name);
-    // An unsaved plan is called "Temp" plus a number; it needs a real name first.
-    if (name.startsWith("Temp"_L1))
+    // A new plan is only shown by a name; it needs a file's name first.
+    if (plan.nieGespeichert() && name == plan.dateiName())
         return Ergebnis::fehler(SpeichernUnterMeldung(), Ergebnis::Status::TempName);
+    plan.setDateiName(name);
+    plan.setNieGespeichert(false);
     QByteArray daten;
     int ersetzt = 0;
     try {
@@ -1035,12 +1039,6 @@ Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
     Ergebnis e = einstellungen.XSL ? BegleitdateienSchreiben(name) : Ergebnis{};
     e.ersetzt = ersetzt;
     return e;
-}
-
-Ergebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
-                                    const AppSettingsRecord &einstellungen, int aktuellesJahr)
-{
-    return DateiSpeichern(plan, name, einstellungen, aktuellesJahr);
 }
 
 } // namespace kob

@@ -58,8 +58,8 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr,
                     int &ersetzt);
 
-// Opens a plan window's document. neu: a plan never saved (its name begins with
-// "Temp"), which gets the empty grid without any file access. The plan's
+// Opens a plan window's document. neu: a new plan, shown by the name and
+// marked never saved, which gets the empty grid without any file access. The plan's
 // dateiName becomes the name after a complete read. Every status but Ok means that the
 // plan does not hold all of the file: saving it over the file loses text.
 // Only a regular file up to LeseGrenze bytes is read (see DateiLesen).
@@ -68,16 +68,13 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int ak
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.
-// The plan's dateiName becomes the name first of all. A name beginning with "Temp"
-// is refused (TempName). Nothing is written unless the whole text could be
+// The plan's dateiName becomes the name first of all. A new plan is refused
+// under the name it is only shown by (TempName). Nothing is written unless the whole text could be
 // built; the file is replaced atomically, so a failed save leaves the previous
 // file intact and the plan marked changed. ersetzt counts the control
 // characters written replaced.
 Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
                                  const AppSettingsRecord &einstellungen, int aktuellesJahr);
-// Save As: the same with the new name.
-Ergebnis DateiSpeichernals(PlanDokument &plan, const QString &name,
-                                    const AppSettingsRecord &einstellungen, int aktuellesJahr);
 
 // Writes KOB.XSL and KOB.DTD into the folder of the plan, each one that is
 // missing or differs from the program's own; files that are as they should

@@ -135,6 +135,7 @@ QByteArray KopieAngaben::alsJson() const
                       {u"geaendert"_s, datei.geaendertMs},
                       {u"groesse"_s, datei.groesse}};
     QJsonObject o{{u"plan"_s, planName},
+                  {u"neu"_s, neu},
                   {u"zeit"_s, zeit.toUTC().toString(Qt::ISODateWithMs)},
                   {u"raum"_s, raum},
                   {u"datei"_s, stand}};
@@ -150,6 +151,8 @@ std::optional<KopieAngaben> KopieAngaben::ausJson(const QByteArray &json)
     const QJsonObject o = doc.object();
     KopieAngaben a;
     a.planName = o.value(u"plan"_s).toString();
+    // Records of earlier versions say it by the name alone: a saved plan's is a full path.
+    a.neu = o.contains(u"neu"_s) ? o.value(u"neu"_s).toBool() : QDir::isRelativePath(a.planName);
     a.zeit = QDateTime::fromString(o.value(u"zeit"_s).toString(), Qt::ISODateWithMs);
     a.raum = o.value(u"raum"_s).toString();
     const QJsonObject stand = o.value(u"datei"_s).toObject();
@@ -281,7 +284,8 @@ Ergebnis Sitzung::sichern(int nummer, const PlanDokument &plan, const QString &p
     angaben.planName = planName;
     angaben.zeit = QDateTime::currentDateTimeUtc();
     angaben.raum = plan.kopf(KfRaum);
-    if (!planName.startsWith(u"Temp"_s)) {
+    angaben.neu = plan.nieGespeichert();
+    if (!angaben.neu) {
         angaben.planName = QDir::cleanPath(QFileInfo(planName).absoluteFilePath());
         angaben.datei = DateiStand::von(angaben.planName);
     }

@@ -48,10 +48,11 @@ struct DateiStand {
 
 // The record beside a copy.
 struct KopieAngaben {
-    QString planName; // the window's caption: a file name or a "Temp" name
+    QString planName; // the window's caption: a file name, or the name a new plan is shown by
+    bool neu = false; // a new plan, never saved
     QDateTime zeit;   // when the copy was written (UTC)
     QString raum;     // the room field, which the plan file does not hold
-    DateiStand datei; // the plan file at that time (never for "Temp" names)
+    DateiStand datei; // the plan file at that time (never for a new plan)
 
     QByteArray alsJson() const;
     static std::optional<KopieAngaben> ausJson(const QByteArray &json);

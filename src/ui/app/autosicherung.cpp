@@ -253,7 +253,7 @@ void Autosicherung::wiederherstellen(Wiederherstellung &fund)
 bool Autosicherung::kopieOeffnen(Wiederherstellung &fund, const WiederherstellbareKopie &kopie,
                                  QStringList &hinweise)
 {
-    PlanFenster *fenster = hauptfenster_.FensterOeffnen(u"Temp"_s);
+    PlanFenster *fenster = hauptfenster_.NeuenPlanOeffnen();
     PlanDokument &plan = fenster->plan();
     if (!KopieLesen(plan, kopie.planDatei).ok()) {
         fund.beiseiteLegen(kopie, u"Die Kopie ist beschädigt oder unvollständig."_s);
@@ -285,7 +285,8 @@ void Autosicherung::unterEigenemNamen(PlanFenster &fenster, const KopieAngaben &
     fenster.plan().setKopf(KfRaum, angaben.raum);
     fenster.setCaption(angaben.planName);
     fenster.plan().setDateiName(angaben.planName);
-    if (angaben.planName.startsWith(u"Temp"_s) || DateiStand::von(angaben.planName) == angaben.datei)
+    fenster.plan().setNieGespeichert(angaben.neu);
+    if (angaben.neu || DateiStand::von(angaben.planName) == angaben.datei)
         return;
     const QString wie = QFileInfo::exists(angaben.planName) ? u"geändert"_s : u"entfernt"_s;
     hinweise << u"Die Datei \"%1\" wurde nach der Sicherung vom %2 %3. Der "
@@ -299,7 +300,9 @@ void Autosicherung::unterEigenemNamen(PlanFenster &fenster, const KopieAngaben &
 void Autosicherung::alsNeuerPlan(PlanFenster &fenster, const WiederherstellbareKopie &kopie,
                                  QStringList &hinweise)
 {
-    const QString name = freierTempName(hauptfenster_.planFenster());
+    QList<PlanFenster *> andere = hauptfenster_.planFenster();
+    andere.removeOne(&fenster);
+    const QString name = freierTempName(andere);
     fenster.setCaption(name);
     fenster.plan().setDateiName(name);
     hinweise << u"Die Angaben zur Sicherung von „%1“ waren beschädigt. Der Plan wurde als „%2“ "

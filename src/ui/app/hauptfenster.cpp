@@ -52,7 +52,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool istNeuerPlan(const QString &name) { return name.startsWith(u"Temp"_s); }
 
 // The same file under any name: a relative one, through a link.
 QString dateiSchluessel(const QString &name)
@@ -498,7 +497,7 @@ PlanFenster *Hauptfenster::fensterMitDatei(const QString &name) const
 {
     const QString schluessel = dateiSchluessel(name);
     for (PlanFenster *kind : planFenster())
-        if (!istNeuerPlan(kind->caption()) && dateiSchluessel(kind->caption()) == schluessel)
+        if (!kind->plan().nieGespeichert() && dateiSchluessel(kind->caption()) == schluessel)
             return kind;
     return nullptr;
 }
@@ -531,14 +530,20 @@ std::optional<bool> Hauptfenster::schreibgeschuetztOeffnen(const QString &name)
 
 PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
 {
-    const bool neu = istNeuerPlan(name);
-    if (PlanFenster *offen = neu ? nullptr : fensterMitDatei(name)) {
+    if (PlanFenster *offen = fensterMitDatei(name)) {
         nachVorne(*offen);
         return offen;
     }
-    const std::optional<bool> schreibgeschuetzt = neu ? false : schreibgeschuetztOeffnen(name);
+    const std::optional<bool> schreibgeschuetzt = schreibgeschuetztOeffnen(name);
     if (!schreibgeschuetzt)
         return nullptr;
+    return fensterAnlegen(name, false, *schreibgeschuetzt);
+}
+
+PlanFenster *Hauptfenster::NeuenPlanOeffnen() { return fensterAnlegen(neuerTempName(), true, false); }
+
+PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool schreibgeschuetzt)
+{
     auto *kind = new PlanFenster(prompts_, einstellungen_);
     QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
@@ -563,7 +568,7 @@ PlanFenster *Hauptfenster::FensterOeffnen(const QString &name)
     }
     maximiertVerfolgen(rahmen);
     kind->DateiEinlesen(name, neu);
-    if (*schreibgeschuetzt)
+    if (schreibgeschuetzt)
         kind->setSchreibgeschuetzt(true);
     else if (!neu && !kind->sperreNehmen())
         statusBar()->showMessage(keineSperreText(name));
@@ -664,7 +669,7 @@ void Hauptfenster::bearbeitenAktion(const char *methode)
 
 // ---- file commands ----
 
-void Hauptfenster::neuerPlan() { FensterOeffnen(neuerTempName()); }
+void Hauptfenster::neuerPlan() { NeuenPlanOeffnen(); }
 
 QString Hauptfenster::neuerTempName() const
 {
@@ -679,7 +684,7 @@ void Hauptfenster::neuerLehrgangAusPlan()
     if (!vorlage)
         return;
     vorlage->offeneBearbeitungAbschliessen();
-    PlanFenster *kind = FensterOeffnen(neuerTempName());
+    PlanFenster *kind = NeuenPlanOeffnen();
     kind->aufzeichnen(u"Neuer Lehrgang"_s, [&] { NeuerLehrgangAus(vorlage->plan(), kind->plan()); });
     const std::optional<int> belegt = kind->KalenderVerbinden();
     if (!belegt)
@@ -702,7 +707,7 @@ void Hauptfenster::alsKalenderExportieren()
                        u"ics"_s};
     // Beside the plan, under the plan's name.
     const QFileInfo plan(kind->caption());
-    dialog.ordner = istNeuerPlan(kind->caption()) ? letzterPlanOrdner_ : plan.absolutePath();
+    dialog.ordner = kind->plan().nieGespeichert() ? letzterPlanOrdner_ : plan.absolutePath();
     dialog.vorschlag = dialog.ordner.isEmpty()
         ? plan.completeBaseName() + u".ics"_s
         : QDir(dialog.ordner).filePath(plan.completeBaseName() + u".ics"_s);

@@ -83,11 +83,12 @@ public:
     explicit Hauptfenster(Prompts &prompts, QWidget *parent = nullptr);
     ~Hauptfenster() override;
 
-    // Opens a plan window for a file, or a new plan for a name beginning with "Temp".
-    // A plan open already comes to the front instead. A plan another program
-    // holds open is opened read-only or anyway, as the teacher chooses; null
-    // when the teacher cancels.
+    // Opens a plan window for a file. A plan open already comes to the front
+    // instead. A plan another program holds open is opened read-only or
+    // anyway, as the teacher chooses; null when the teacher cancels.
     PlanFenster *FensterOeffnen(const QString &name);
+    // A window with a new plan, shown as "Temp<n>" until it is saved.
+    PlanFenster *NeuenPlanOeffnen();
     void BefehleSperren();
     void Beenden();
     // Opens the plans named on the command line, in order.
@@ -166,6 +167,7 @@ private:
     // true: read-only, false: as usual; no value: not at all.
     std::optional<bool> schreibgeschuetztOeffnen(const QString &name);
     QString neuerTempName() const;
+    PlanFenster *fensterAnlegen(const QString &name, bool neu, bool schreibgeschuetzt);
     void importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &));
     void exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &));
     QPrinter &drucker();

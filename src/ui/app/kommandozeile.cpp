@@ -372,8 +372,8 @@ QString HilfeText()
 {
     QString text = verwendungsZeilen;
     text += u"\nKOB – Lehrstoffverteilung für lehrgangsmäßig geführte Berufsschulen.\n"
-            "Ohne Auftrag öffnet KOB die genannten Pläne im Hauptfenster; ein Name, der mit\n"
-            "„Temp“ beginnt, öffnet einen neuen Plan. Die Aufträge brauchen keine Anzeige.\n"
+            "Ohne Auftrag öffnet KOB die genannten Pläne im Hauptfenster. Die Aufträge\n"
+            "brauchen keine Anzeige.\n"
             "Sie verwenden die Einstellungen des Benutzers (oder die Datei, die\n"
             "KOB_EINSTELLUNGEN nennt), schreiben bei Erfolg nichts und bei einem Fehler eine\n"
             "Meldung; der Rückgabewert ist dann ungleich 0, bei falschem Aufruf 2.\n"

@@ -69,7 +69,6 @@ const KopfFeldForm kopfFormen[] = {
     {KfRaum, u"Raum:", u"raumFeld", 12, {416, 32}, {456, 32, 89, 21}},
 };
 
-bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
 
 } // namespace
 
@@ -281,8 +280,6 @@ bool PlanFenster::DateiSpeichern(const QString &name)
     return ergebnis.ok();
 }
 
-bool PlanFenster::DateiSpeichernals(const QString &name) { return DateiSpeichern(name); }
-
 bool PlanFenster::speichernUnterFragen()
 {
     const DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
@@ -297,7 +294,7 @@ bool PlanFenster::speichernUnterFragen()
             != Antwort::Ja)
         return false;
     setCaption(name);
-    return DateiSpeichernals(name);
+    return DateiSpeichern(name);
 }
 
 // ---- the file on disk and other programs ----
@@ -1031,7 +1028,7 @@ bool PlanFenster::SchliessenBeantworten(std::optional<Antwort> antwort)
     case Antwort::Ja:
         plan_->setDateiName(caption());
         DateiSpeichern(caption());
-        return !beginntMitTemp(caption()) && !plan_->Geaendert();
+        return !plan_->nieGespeichert() && !plan_->Geaendert();
     case Antwort::Nein:
         return true;
     }

@@ -69,7 +69,6 @@ public:
     // Saving over the file read asks first when somebody else changed it
     // since; a read-only window saves only under another name.
     bool DateiSpeichern(const QString &name);
-    bool DateiSpeichernals(const QString &name);
     // Save As: the file dialog, then the save under the name chosen.
     bool speichernUnterFragen();
 

@@ -31,6 +31,7 @@
 
 using namespace kob;
 using Status = Ergebnis::Status;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -993,7 +994,7 @@ private slots:
         PlanDokument plan;
         kleinerPlan(plan);
         plan.setGeaendert(true);
-        const auto e = DateiSpeichernals(plan, name, einstellungen(false), Jahr);
+        const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QVERIFY(!plan.Geaendert());
         QCOMPARE(plan.dateiName(), name);
@@ -1015,37 +1016,55 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
-    void tempName_data()
+    // "Never saved" belongs to the plan, not to its name: only a new plan is
+    // refused under the name it is shown by, and a file called Temp-something
+    // is a plan like any other.
+    void nieGespeichert_data()
     {
-        QTest::addColumn<QString>("relativ");
+        QTest::addColumn<QString>("gelesen"); // the file read first; empty: a new plan "Temp1"
+        QTest::addColumn<QString>("ziel");    // saved under; "Temp1" itself, else in the folder
         QTest::addColumn<bool>("abgelehnt");
-        QTest::newRow("ungespeicherter Plan") << QStringLiteral("Temp1") << true;
-        QTest::newRow("Ordner Temp") << QStringLiteral("Temp/plan.xml") << false;
-        QTest::newRow("Ordner enthält Temp") << QStringLiteral("MeinTemp2/Temp3.xml") << false;
-        QTest::newRow("klein geschrieben") << QStringLiteral("temp1") << false;
+        QTest::newRow("neu, unter dem Anzeigenamen") << QString() << u"Temp1"_s << true;
+        QTest::newRow("neu, unter einem Dateinamen") << QString() << u"Temp1.xml"_s << false;
+        QTest::newRow("neu, im Ordner Temp") << QString() << u"Temp/Temp1"_s << false;
+        for (const QString &datei : {u"Temperatur.xml"_s, u"Tempo.xml"_s, u"Template.xml"_s})
+            QTest::newRow(qPrintable(datei)) << datei << datei << false;
     }
 
-    void tempName()
+    void nieGespeichert()
     {
-        QFETCH(QString, relativ);
+        QFETCH(QString, gelesen);
+        QFETCH(QString, ziel);
         QFETCH(bool, abgelehnt);
         QTemporaryDir dir;
-        const QString name = abgelehnt ? relativ : dir.filePath(relativ);
-        QDir().mkpath(QFileInfo(name).path());
         PlanDokument plan;
-        plan.NeuerPlan();
+        if (gelesen.isEmpty()) {
+            QVERIFY(DateiEinlesen(plan, u"Temp1"_s, true).ok());
+            QVERIFY(plan.nieGespeichert());
+        } else {
+            QVERIFY(QFile::copy(fixture(u"klein.xml"_s), dir.filePath(gelesen)));
+            QVERIFY(DateiEinlesen(plan, dir.filePath(gelesen), false).ok());
+            QVERIFY(!plan.nieGespeichert());
+            PlanDokument klein;
+            kleinerPlan(klein);
+            QCOMPARE(zeile(plan, 1), zeile(klein, 1)); // read, not a new plan
+        }
         plan.setGeaendert(true);
+        const QString name = abgelehnt ? ziel : dir.filePath(ziel);
+        QDir().mkpath(QFileInfo(name).path());
         const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
-        QCOMPARE(plan.dateiName(), name);
         if (abgelehnt) {
             QCOMPARE(e.status, Status::TempName);
             QCOMPARE(e.meldung, QStringLiteral("Benutzen sie \"Speichern unter\" "));
             QVERIFY(!QFile::exists(name));
             QVERIFY(plan.Geaendert());
+            QVERIFY(plan.nieGespeichert());
         } else {
             QVERIFY2(e.ok(), qPrintable(e.meldung));
             QVERIFY(QFile::exists(name));
             QVERIFY(!plan.Geaendert());
+            QVERIFY(!plan.nieGespeichert());
+            QCOMPARE(plan.dateiName(), name);
         }
     }
 

@@ -21,9 +21,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void planFuellen(PlanDokument &plan, const QString &lehrstoff)
+// neu: a new plan, never saved, as the recovery keeps most of them here.
+void planFuellen(PlanDokument &plan, const QString &lehrstoff, bool neu = true)
 {
     plan.NeuerPlan();
+    plan.setNieGespeichert(neu);
     plan.setZeilenZahl(3);
     plan.setKopf(KfKlasse, u"2a"_s);
     plan.setKopf(KfRaum, u"Werkstatt 3"_s);
@@ -34,11 +36,12 @@ void planFuellen(PlanDokument &plan, const QString &lehrstoff)
 }
 
 // A session of a program that ended without cleaning up.
-QString verlasseneSitzung(const QString &basis, const QString &planName, const QString &lehrstoff)
+QString verlasseneSitzung(const QString &basis, const QString &planName, const QString &lehrstoff,
+                          bool neu = true)
 {
     Sitzung sitzung(basis);
     PlanDokument plan;
-    planFuellen(plan, lehrstoff);
+    planFuellen(plan, lehrstoff, neu);
     const Ergebnis e = sitzung.sichern(1, plan, planName, 2026);
     if (!e.ok())
         qWarning("%ls", qUtf16Printable(e.meldung));
@@ -134,7 +137,7 @@ private slots:
         dateiSchreiben(datei, "alt");
         Sitzung sitzung(basis());
         PlanDokument plan;
-        planFuellen(plan, u"Erste Zeile\r\nZweite Zeile mit Umlauten äöüß"_s);
+        planFuellen(plan, u"Erste Zeile\r\nZweite Zeile mit Umlauten äöüß"_s, false);
         QVERIFY(sitzung.sichern(1, plan, datei, 2026).ok());
 
         PlanDokument gelesen;
@@ -154,7 +157,7 @@ private slots:
         QCOMPARE(dateiInhalt(datei), QByteArray("alt"));
     }
 
-    void tempPlanHatKeinenDateiStand()
+    void neuerPlanHatKeinenDateiStand()
     {
         Sitzung sitzung(basis());
         PlanDokument plan;
@@ -164,6 +167,23 @@ private slots:
         const auto angaben = KopieAngaben::ausJson(dateiInhalt(sitzung.angabenDatei(1)));
         QVERIFY(angaben);
         QVERIFY(!angaben->datei.vorhanden);
+        QVERIFY(angaben->neu);
+    }
+
+    // A plan with a file is recorded with it, whatever the file is called.
+    void gespeicherterPlanNamensTemp()
+    {
+        const QString datei = tmp.filePath(u"Temperatur.xml"_s);
+        dateiSchreiben(datei, "alt");
+        Sitzung sitzung(basis());
+        PlanDokument plan;
+        planFuellen(plan, u"x"_s, false);
+        QVERIFY(sitzung.sichern(1, plan, datei, 2026).ok());
+        const auto angaben = KopieAngaben::ausJson(dateiInhalt(sitzung.angabenDatei(1)));
+        QVERIFY(angaben);
+        QVERIFY(!angaben->neu);
+        QCOMPARE(angaben->planName, datei);
+        QVERIFY(angaben->datei == DateiStand::von(datei));
     }
 
     void eineNichtLesbareZeileSchreibtNichts()
@@ -347,7 +367,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, name);
         QFETCH(QString, planName);
-        const QString ordner = verlasseneSitzung(basis(), u"/p/anders.xml"_s, u"heil"_s);
+        const QString ordner = verlasseneSitzung(basis(), u"/p/anders.xml"_s, u"heil"_s, false);
         const QString angaben = ordner + u"/Plan1.json"_s;
         if (json.isNull())
             QVERIFY(QFile::remove(angaben));
@@ -492,7 +512,7 @@ private slots:
         QVERIFY(QDir().mkpath(tmp.filePath(u"Klasse 2a"_s)));
         QVERIFY(QDir::setCurrent(tmp.filePath(u"Klasse 2a"_s)));
         dateiSchreiben(u"Kurs.xml"_s, "alt");
-        verlasseneSitzung(basis(), u"./Kurs.xml"_s, u"Text"_s);
+        verlasseneSitzung(basis(), u"./Kurs.xml"_s, u"Text"_s, false);
         QVERIFY(QDir::setCurrent(vorher));
 
         Wiederherstellung fund(basis());
