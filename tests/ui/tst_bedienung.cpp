@@ -342,5 +342,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBedienung)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestBedienung)
 #include "tst_bedienung.moc"

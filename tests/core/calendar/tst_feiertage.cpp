@@ -224,5 +224,6 @@ void TestFeiertage::abgeschalteteOptionenVergleichenNichts()
     QVERIFY(!an.feiertag({2010, 3, 19}));
 }
 
-QTEST_GUILESS_MAIN(TestFeiertage)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestFeiertage)
 #include "tst_feiertage.moc"

@@ -322,5 +322,6 @@ void TestKalenderDatei::beispielKalender()
              KalenderBytes(KalenderErstellen({2009, 9, 7}, {2009, 11, 27}, standard({}))));
 }
 
-QTEST_GUILESS_MAIN(TestKalenderDatei)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderDatei)
 #include "tst_kalenderdatei.moc"
