@@ -456,5 +456,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAutosicherung)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestAutosicherung)
 #include "tst_autosicherung.moc"

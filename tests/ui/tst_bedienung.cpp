@@ -424,5 +424,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBedienung)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestBedienung)
 #include "tst_bedienung.moc"

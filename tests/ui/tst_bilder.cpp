@@ -191,5 +191,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBilder)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestBilder)
 #include "tst_bilder.moc"

@@ -607,5 +607,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEinstell)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestEinstell)
 #include "tst_einstellungsdialog.moc"

@@ -138,5 +138,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEinzelinstanz)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestEinzelinstanz)
 #include "tst_einzelinstanz.moc"

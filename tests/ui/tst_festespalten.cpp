@@ -191,5 +191,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFesteSpalten)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestFesteSpalten)
 #include "tst_festespalten.moc"

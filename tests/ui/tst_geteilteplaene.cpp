@@ -532,5 +532,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGeteiltePlaene)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestGeteiltePlaene)
 #include "tst_geteilteplaene.moc"

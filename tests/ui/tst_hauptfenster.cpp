@@ -505,5 +505,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHauptfenster)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestHauptfenster)
 #include "tst_hauptfenster.moc"

@@ -80,5 +80,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHauptfensterKalenderRegeln)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestHauptfensterKalenderRegeln)
 #include "tst_hauptfensterkalenderregeln.moc"

@@ -121,5 +121,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfoDialog)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestInfoDialog)
 #include "tst_infodialog.moc"

@@ -322,5 +322,6 @@ void TestKommandozeile::kalenderNurUeberKalender()
     QCOMPARE(inhalt(kalender), plan);
 }
 
-QTEST_MAIN(TestKommandozeile)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestKommandozeile)
 #include "tst_kommandozeile.moc"

@@ -512,5 +512,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlanFenster)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestPlanFenster)
 #include "tst_planfenster.moc"

@@ -242,5 +242,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlanLesenFenster)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestPlanLesenFenster)
 #include "tst_planlesenfenster.moc"

@@ -182,5 +182,6 @@ private:
     std::unique_ptr<PlanFenster> fenster_;
 };
 
-QTEST_MAIN(TestRasterTempo)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestRasterTempo)
 #include "tst_rastertempo.moc"

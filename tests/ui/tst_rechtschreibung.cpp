@@ -488,5 +488,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRechtschreibung)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestRechtschreibung)
 #include "tst_rechtschreibung.moc"

@@ -174,5 +174,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSuchenImFenster)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestSuchenImFenster)
 #include "tst_suchenimfenster.moc"

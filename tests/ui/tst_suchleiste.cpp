@@ -259,5 +259,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSuchLeiste)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestSuchLeiste)
 #include "tst_suchleiste.moc"

@@ -972,5 +972,6 @@ void TestVerlauf::aRandomSessionUndoesToTheStartAndRedoesToTheEnd()
     }
 }
 
-QTEST_MAIN(TestVerlauf)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestVerlauf)
 #include "tst_verlauf.moc"

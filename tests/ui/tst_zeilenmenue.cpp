@@ -43,5 +43,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZeilenMenue)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestZeilenMenue)
 #include "tst_zeilenmenue.moc"

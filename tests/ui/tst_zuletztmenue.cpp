@@ -198,5 +198,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZuletztMenue)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestZuletztMenue)
 #include "tst_zuletztmenue.moc"

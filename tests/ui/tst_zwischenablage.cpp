@@ -70,5 +70,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZwischenablage)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestZwischenablage)
 #include "tst_zwischenablage.moc"

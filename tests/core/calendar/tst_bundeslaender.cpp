@@ -451,5 +451,6 @@ void TestBundeslaender::quellenUndPruefung()
     }
 }
 
-QTEST_GUILESS_MAIN(TestBundeslaender)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestBundeslaender)
 #include "tst_bundeslaender.moc"

@@ -4,6 +4,7 @@
 #include "calendar/kalendererstellung.h"
 #include "settings/appsettings.h"
 #include "util/kobtools.h"
+#include "kalendereinstellungen.h"
 
 #include <QtTest>
 
@@ -12,22 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-AppSettingsRecord standard()
-{
-    AppSettingsRecord s;
-    s.Semester = true;
-    s.Josef = true;
-    s.Samstag = true;
-    s.Semesterwoche = 3;
-    s.Lehrgaenge = 4;
-    return s;
-}
-
 // Options as a short text: "-semester", "-josef", "-samstag", "woche1" switch
 // one thing away from the defaults.
 AppSettingsRecord mit(const QString &optionen)
 {
-    AppSettingsRecord s = standard();
+    AppSettingsRecord s = kalenderStandard();
     const QStringList liste = optionen.split(u' ', Qt::SkipEmptyParts);
     for (const QString &o : liste) {
         if (o == QLatin1String("-semester"))
@@ -157,7 +147,7 @@ void TestFeiertage::tagesWerte()
 void TestFeiertage::herbstlehrgang2009()
 {
     const QDate von(2009, 9, 7), bis(2009, 11, 27);
-    const auto tage = KalenderErstellen(von, bis, standard());
+    const auto tage = KalenderErstellen(von, bis, kalenderStandard());
     QCOMPARE(tage.size(), size_t(von.daysTo(bis) + 1));
     const QList<QDate> feiertage = {{2009, 10, 26}, {2009, 11, 2}};
     for (size_t i = 0; i < tage.size(); ++i) {
@@ -201,7 +191,7 @@ void TestFeiertage::ersterTag()
     QFETCH(QDate, von);
     QFETCH(int, wochentag);
     QFETCH(double, datum);
-    const auto tage = KalenderErstellen(von, von, standard());
+    const auto tage = KalenderErstellen(von, von, kalenderStandard());
     QCOMPARE(tage.size(), size_t(1));
     QCOMPARE(tage[0].Datum, datum);
     QCOMPARE(int(tage[0].Wochentag), wochentag);
@@ -209,13 +199,13 @@ void TestFeiertage::ersterTag()
 
 void TestFeiertage::endeVorAnfangGibtKeineTage()
 {
-    QVERIFY(KalenderErstellen({2009, 9, 8}, {2009, 9, 7}, standard()).empty());
+    QVERIFY(KalenderErstellen({2009, 9, 8}, {2009, 9, 7}, kalenderStandard()).empty());
 }
 
 void TestFeiertage::abgeschalteteOptionenVergleichenNichts()
 {
     const QDate start(2009, 9, 7);
-    const Feiertage an = FeiertageBerechnen(start, standard());
+    const Feiertage an = FeiertageBerechnen(start, kalenderStandard());
     const Feiertage aus = FeiertageBerechnen(start, mit(u"-semester -josef"_s));
     QCOMPARE(an.ohneUnterricht.size(), aus.ohneUnterricht.size() + 2);
     QCOMPARE(an.markiert, aus.markiert);
@@ -224,5 +214,6 @@ void TestFeiertage::abgeschalteteOptionenVergleichenNichts()
     QVERIFY(!an.feiertag({2010, 3, 19}));
 }
 
-QTEST_GUILESS_MAIN(TestFeiertage)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestFeiertage)
 #include "tst_feiertage.moc"

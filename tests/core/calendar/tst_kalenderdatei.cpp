@@ -9,6 +9,7 @@
 #include "util/kobtools.h"
 
 #include <QScopeGuard>
+#include "kalendereinstellungen.h"
 #include "testdateien.h"
 
 #include <QTemporaryDir>
@@ -18,18 +19,6 @@ using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-AppSettingsRecord standard(const QString &kalender)
-{
-    AppSettingsRecord s;
-    s.Kalender = kalender;
-    s.Semester = true;
-    s.Josef = true;
-    s.Samstag = true;
-    s.Semesterwoche = 3;
-    s.Lehrgaenge = 4;
-    return s;
-}
 
 QByteArray inhalt(const QString &pfad) { return dateiInhalt(pfad); }
 
@@ -88,7 +77,7 @@ void TestKalenderDatei::satzAufbau()
 
 void TestKalenderDatei::hinundZurueck()
 {
-    const auto tage = KalenderErstellen({2009, 9, 7}, {2010, 7, 3}, standard({}));
+    const auto tage = KalenderErstellen({2009, 9, 7}, {2010, 7, 3}, kalenderStandard());
     const QByteArray daten = KalenderBytes(tage);
     QCOMPARE(daten.size(), qsizetype(tage.size()) * 14);
     QCOMPARE(KalenderAusBytes(daten), tage);
@@ -171,12 +160,12 @@ void TestKalenderDatei::speichernLegtStandardOrdnerAn()
     QVERIFY(pfad.startsWith(daten.path()));
     QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
 
-    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(pfad)).ok());
+    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(pfad)).ok());
     QCOMPARE(inhalt(pfad), montag);
 
     // A folder the user chose is not invented.
     const QString eigener = tmp_.filePath(u"eigener/Kalender.str"_s);
-    QVERIFY(!Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, standard(eigener)).ok());
+    QVERIFY(!Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(eigener)).ok());
     QVERIFY(!QFileInfo::exists(eigener));
 #endif
 }
@@ -185,7 +174,7 @@ void TestKalenderDatei::endeVorAnfangBehaeltAltenKalender()
 {
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     schreibe(pfad, montag);
-    const Ergebnis e = Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, standard(pfad));
+    const Ergebnis e = Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, kalenderStandard(pfad));
     QVERIFY2(!e.ok(), "an end before the start was accepted");
     QVERIFY(e.meldung.contains(u"vor seinem Anfang"_s));
     QCOMPARE(inhalt(pfad), montag);
@@ -196,8 +185,8 @@ void TestKalenderDatei::speichernSchreibtErstellteTage()
     const QString pfad = tmp_.filePath(u"neu.str"_s);
     schreibe(pfad, montag + montag); // an earlier calendar
     const QDate von(2009, 9, 7), bis(2010, 7, 3);
-    QVERIFY(Kalender_speichern(von, bis, standard(pfad)).ok());
-    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
+    QVERIFY(Kalender_speichern(von, bis, kalenderStandard(pfad)).ok());
+    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, kalenderStandard())));
 }
 
 // Creating a calendar replaces an earlier calendar (a whole number of 14-byte
@@ -238,10 +227,10 @@ void TestKalenderDatei::nurEinKalenderWirdErsetzt()
         QVERIFY(QFile::link(datei, pfad));
 
     const QDate von(2009, 9, 7), bis(2009, 11, 13);
-    const Ergebnis e = Kalender_speichern(von, bis, standard(pfad));
+    const Ergebnis e = Kalender_speichern(von, bis, kalenderStandard(pfad));
     if (meldung.isEmpty()) {
         QVERIFY2(e.ok(), qPrintable(e.meldung));
-        QCOMPARE(inhalt(datei), KalenderBytes(KalenderErstellen(von, bis, standard({}))));
+        QCOMPARE(inhalt(datei), KalenderBytes(KalenderErstellen(von, bis, kalenderStandard())));
         return;
     }
     QVERIFY(!e.ok());
@@ -280,7 +269,7 @@ void TestKalenderDatei::kommandozeileFalscheEingaben()
 
     QString ausgabe;
     QTextStream strom(&ausgabe);
-    QCOMPARE(KalenderErstellenKommandozeile(von, bis, standard(pfad), strom), 1);
+    QCOMPARE(KalenderErstellenKommandozeile(von, bis, kalenderStandard(pfad), strom), 1);
     QVERIFY2(ausgabe.contains(meldungEnthaelt), qPrintable(ausgabe));
     QCOMPARE(inhalt(pfad), montag);
 }
@@ -288,7 +277,7 @@ void TestKalenderDatei::kommandozeileFalscheEingaben()
 void TestKalenderDatei::kommandozeileSchreibt()
 {
     const QString pfad = tmp_.filePath(u"kz.str"_s);
-    AppSettingsRecord s = standard(pfad);
+    AppSettingsRecord s = kalenderStandard(pfad);
     s.Samstag = false;
     QString ausgabe;
     QTextStream strom(&ausgabe);
@@ -306,7 +295,7 @@ void TestKalenderDatei::kommandozeileUnbeschreibbarerPfad()
     const QString pfad = tmp_.filePath(u"fehlt/kz.str"_s);
     QString ausgabe;
     QTextStream strom(&ausgabe);
-    QCOMPARE(KalenderErstellenKommandozeile(u"2009-09-07"_s, u"2009-11-27"_s, standard(pfad),
+    QCOMPARE(KalenderErstellenKommandozeile(u"2009-09-07"_s, u"2009-11-27"_s, kalenderStandard(pfad),
                                             strom),
              2);
     QVERIFY2(ausgabe.contains(QDir::toNativeSeparators(pfad)), qPrintable(ausgabe));
@@ -319,8 +308,9 @@ void TestKalenderDatei::beispielKalender()
     // with the default options.
     const QString pfad = QStringLiteral(KOB_FIXTURES "/../../examples/Kalender.str");
     QCOMPARE(inhalt(pfad),
-             KalenderBytes(KalenderErstellen({2009, 9, 7}, {2009, 11, 27}, standard({}))));
+             KalenderBytes(KalenderErstellen({2009, 9, 7}, {2009, 11, 27}, kalenderStandard())));
 }
 
-QTEST_GUILESS_MAIN(TestKalenderDatei)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderDatei)
 #include "tst_kalenderdatei.moc"

@@ -121,5 +121,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKalenderFuzzFunde)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderFuzzFunde)
 #include "tst_kalenderfuzzfunde.moc"

@@ -150,5 +150,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKalenderGruende)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderGruende)
 #include "tst_kalendergruende.moc"

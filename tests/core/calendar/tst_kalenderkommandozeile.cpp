@@ -309,5 +309,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKalenderKommandozeile)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderKommandozeile)
 #include "tst_kalenderkommandozeile.moc"

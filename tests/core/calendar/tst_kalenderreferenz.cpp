@@ -108,5 +108,6 @@ void TestKalenderReferenz::gleicheBytesWieBisher()
     QCOMPARE(pruefsumme(e), summen.value(e.schluessel()));
 }
 
-QTEST_GUILESS_MAIN(TestKalenderReferenz)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderReferenz)
 #include "tst_kalenderreferenz.moc"

@@ -224,5 +224,6 @@ void TestKalenderSeiten::leererKalender()
     QCOMPARE(g[1][0].text, QString());
 }
 
-QTEST_GUILESS_MAIN(TestKalenderSeiten)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderSeiten)
 #include "tst_kalenderseiten.moc"

@@ -239,5 +239,6 @@ void TestKalenderVerbindung::unbekannterModusSchreibtNichts()
     QVERIFY(plan.Geaendert());
 }
 
-QTEST_GUILESS_MAIN(TestKalenderVerbindung)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderVerbindung)
 #include "tst_kalenderverbindung.moc"

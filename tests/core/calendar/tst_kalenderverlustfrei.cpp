@@ -92,5 +92,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKalenderVerlustfrei)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderVerlustfrei)
 #include "tst_kalenderverlustfrei.moc"

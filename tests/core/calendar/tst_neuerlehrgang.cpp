@@ -124,5 +124,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNeuerLehrgang)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestNeuerLehrgang)
 #include "tst_neuerlehrgang.moc"

@@ -282,5 +282,6 @@ void TestSchuljahre::erlassGiltNurInSeinemSchuljahr()
     QVERIFY(ErlassFuer(Bundesland::Tirol, 2026) == nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestSchuljahre)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestSchuljahre)
 #include "tst_schuljahre.moc"

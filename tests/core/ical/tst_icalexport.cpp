@@ -363,5 +363,6 @@ print(str(termine[0]['SUMMARY']))
     }
 };
 
-QTEST_GUILESS_MAIN(TestICalExport)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestICalExport)
 #include "tst_icalexport.moc"

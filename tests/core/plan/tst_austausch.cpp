@@ -388,5 +388,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAustausch)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestAustausch)
 #include "tst_austausch.moc"

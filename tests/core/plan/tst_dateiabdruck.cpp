@@ -83,5 +83,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateiAbdruck)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestDateiAbdruck)
 #include "tst_dateiabdruck.moc"

@@ -75,5 +75,6 @@ void TestDateiMeldungen::schreibenInFehlendenOrdner()
              "nicht vorhanden."_s.arg(pfad));
 }
 
-QTEST_GUILESS_MAIN(TestDateiMeldungen)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestDateiMeldungen)
 #include "tst_dateimeldungen.moc"

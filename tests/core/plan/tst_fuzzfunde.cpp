@@ -187,5 +187,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFuzzFunde)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestFuzzFunde)
 #include "tst_fuzzfunde.moc"

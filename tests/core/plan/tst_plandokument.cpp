@@ -287,5 +287,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanDokument)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestPlanDokument)
 #include "tst_plandokument.moc"

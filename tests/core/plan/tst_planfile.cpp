@@ -1178,5 +1178,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanFile)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestPlanFile)
 #include "tst_planfile.moc"

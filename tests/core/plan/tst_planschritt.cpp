@@ -386,5 +386,6 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte()
     QCOMPARE(spiegel.unterschied(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestPlanSchritt)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestPlanSchritt)
 #include "tst_planschritt.moc"

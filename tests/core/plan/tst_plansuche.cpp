@@ -394,5 +394,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanSuche)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestPlanSuche)
 #include "tst_plansuche.moc"

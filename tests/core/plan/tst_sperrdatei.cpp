@@ -197,5 +197,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSperrdatei)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestSperrdatei)
 #include "tst_sperrdatei.moc"

@@ -473,5 +473,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVerlustfrei)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestVerlustfrei)
 #include "tst_verlustfrei.moc"

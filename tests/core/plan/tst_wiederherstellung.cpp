@@ -540,5 +540,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWiederherstellung)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestWiederherstellung)
 #include "tst_wiederherstellung.moc"

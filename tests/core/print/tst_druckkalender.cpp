@@ -760,5 +760,6 @@ void TestDruckKalender::gruendeImLehrerkalender()
     QCOMPARE(grund[0].x2, ende);
 }
 
-QTEST_GUILESS_MAIN(TestDruckKalender)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestDruckKalender)
 #include "tst_druckkalender.moc"

@@ -947,5 +947,6 @@ void TestDruckPlan::keineKopie()
     QVERIFY(zeichnungen(c).empty());
 }
 
-QTEST_GUILESS_MAIN(TestDruckPlan)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestDruckPlan)
 #include "tst_druckplan.moc"

@@ -525,5 +525,6 @@ void TestDruckSeite::verfaelschteJpegs()
     QVERIFY(bilder > 0);
 }
 
-QTEST_GUILESS_MAIN(TestDruckSeite)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestDruckSeite)
 #include "tst_druckseite.moc"

@@ -842,5 +842,6 @@ void TestAppSettings::standardKalenderPfad()
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestAppSettings)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestAppSettings)
 #include "tst_appsettings.moc"

@@ -97,5 +97,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEinstellungsFuzzFunde)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestEinstellungsFuzzFunde)
 #include "tst_einstellungsfuzzfunde.moc"

@@ -216,5 +216,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKalenderRegeln)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKalenderRegeln)
 #include "tst_kalenderregeln.moc"

@@ -242,5 +242,6 @@ void TestZuletztGeoeffnet::beschaedigteEinstellungenAufgehoben()
     QCOMPARE(kopie.readAll(), inhalt);
 }
 
-QTEST_GUILESS_MAIN(TestZuletztGeoeffnet)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestZuletztGeoeffnet)
 #include "tst_zuletztgeoeffnet.moc"

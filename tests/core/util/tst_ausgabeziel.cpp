@@ -85,5 +85,6 @@ void TestAusgabeziel::ziel()
     QVERIFY2(e.meldung.endsWith(u"Es wurde nichts geschrieben."_s), qPrintable(e.meldung));
 }
 
-QTEST_GUILESS_MAIN(TestAusgabeziel)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestAusgabeziel)
 #include "tst_ausgabeziel.moc"

@@ -315,5 +315,6 @@ void TestKobDatum::semesterferienBeginn()
     QCOMPARE(DatumAusWert(beginn), erwartet);
 }
 
-QTEST_GUILESS_MAIN(TestKobDatum)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKobDatum)
 #include "tst_kobdatum.moc"

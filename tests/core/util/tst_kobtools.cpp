@@ -128,5 +128,6 @@ void TestKobTools::wochentagKurz()
     QCOMPARE(WochentagKurz, erwartet);
 }
 
-QTEST_GUILESS_MAIN(TestKobTools)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestKobTools)
 #include "tst_kobtools.moc"

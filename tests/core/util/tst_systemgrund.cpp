@@ -134,5 +134,6 @@ void TestSystemGrund::keineBerechtigung()
     QCOMPARE(DateiGrund(datei), u"keine Berechtigung"_s);
 }
 
-QTEST_GUILESS_MAIN(TestSystemGrund)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestSystemGrund)
 #include "tst_systemgrund.moc"

@@ -189,5 +189,6 @@ void TestUmbrechen::langeTexte()
     QCOMPARE(ZeilenZahl(CRLF, ergebnis), (200000 + 13) / 14);
 }
 
-QTEST_GUILESS_MAIN(TestUmbrechen)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestUmbrechen)
 #include "tst_umbrechen.moc"

@@ -261,5 +261,6 @@ void TestKalenderBearbeiten::ohneDatensatzKeineGruende()
             QCOMPARE(d.tageGitter->item(z, sp)->toolTip(), QString());
 }
 
-QTEST_MAIN(TestKalenderBearbeiten)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestKalenderBearbeiten)
 #include "tst_kalenderbearbeiten.moc"

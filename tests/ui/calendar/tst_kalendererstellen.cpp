@@ -344,5 +344,6 @@ void TestKalenderErstellen::okSchreibtNachDenRegeln()
     QVERIFY(erwartet != KalenderBytes(KalenderErstellen({2024, 10, 21}, {2024, 11, 22}, s)));
 }
 
-QTEST_MAIN(TestKalenderErstellen)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestKalenderErstellen)
 #include "tst_kalendererstellen.moc"

@@ -223,5 +223,6 @@ void TestKalenderVerbinden::leererKalender()
     QVERIFY(!plan.Geaendert());
 }
 
-QTEST_MAIN(TestKalenderVerbinden)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestKalenderVerbinden)
 #include "tst_kalenderverbinden.moc"

@@ -672,5 +672,6 @@ void TestDruckPdf::dialogSchlaegtPlanNamenVor()
     QCOMPARE(drucker.docName(), u"Mathe"_s);
 }
 
-QTEST_MAIN(TestDruckPdf)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestDruckPdf)
 #include "tst_druckpdf.moc"
