@@ -88,5 +88,6 @@ void TestLehrgangsEingabe::zeitraum()
     QCOMPARE(LehrgangsZeitraumFehler(von, bis), meldung);
 }
 
-QTEST_GUILESS_MAIN(TestLehrgangsEingabe)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestLehrgangsEingabe)
 #include "tst_lehrgangseingabe.moc"

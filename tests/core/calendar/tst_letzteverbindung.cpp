@@ -96,5 +96,6 @@ void TestLetzteVerbindung::die23WerteBleibenUnberuehrt()
     QCOMPARE(s.childGroups(), QStringList{u"Kalenderverbindung"_s});
 }
 
-QTEST_GUILESS_MAIN(TestLetzteVerbindung)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestLetzteVerbindung)
 #include "tst_letzteverbindung.moc"

@@ -168,5 +168,6 @@ void TestNeuerLehrgangVorgabe::abbrechenMerktNichts()
     QCOMPARE(gesehen.stunden, u"111110/2"_s);
 }
 
-QTEST_MAIN(TestNeuerLehrgangVorgabe)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestNeuerLehrgangVorgabe)
 #include "tst_neuerlehrgangvorgabe.moc"

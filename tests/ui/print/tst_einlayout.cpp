@@ -302,5 +302,6 @@ void TestEinLayout::beideWegeGleich()
     QVERIFY2(letzte.contains(stoffZeilen > 0 ? u"Bruchrechnen"_s : u"."_s), qPrintable(letzte));
 }
 
-QTEST_MAIN(TestEinLayout)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestEinLayout)
 #include "tst_einlayout.moc"
