@@ -28,8 +28,9 @@ int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
     });
     QCoreApplication app(argc, argv);
     QTextStream fehler(stderr);
-    // The process ends after the job: a large plan is not freed cell by cell.
-    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::DemProzessendeLassen);
+    // Whatever the job holds is freed with it, so a leak checker sees every
+    // block that is lost. The CSV export holds no plan document at all.
+    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::Freigeben);
 }
 
 // Beside this program in the build tree; installed, where CMake put it
