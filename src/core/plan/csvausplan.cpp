@@ -13,6 +13,8 @@
 #include <QDate>
 
 #include <array>
+#include <cstring>
+#include <functional>
 
 namespace kob {
 
@@ -41,56 +43,70 @@ constexpr std::array<unsigned char, 256> byteArten()
 constexpr std::array<unsigned char, 256> arten = byteArten();
 
 // Appends a field from the raw lines of a cell; false, with ziel as it was,
-// when a byte needs more than copying. The field is written quoted first and
-// the quotes dropped again when it needs none.
+// when a byte needs more than copying. The field is written quoted, into room
+// for the longest it can become, and the quotes dropped again when it needs
+// none.
 class FeldKopie {
 public:
     FeldKopie(QByteArray &ziel, bool utf8) : ziel_(ziel), utf8_(utf8) {}
 
     bool anhaengen(const ZeilenTeile::Zeilen &zeilen)
     {
-        const qsizetype anfang = ziel_.size();
         if (zeilen.isEmpty() || (zeilen.size() == 1 && zeilen[0].isEmpty()))
             return true;
+        const qsizetype anfang = ziel_.size();
+        qsizetype hoechstens = 2;
+        for (QByteArrayView z : zeilen)
+            hoechstens += 2 * z.size() + 2; // each quote doubled, CR LF after
+        ziel_.resize(anfang + hoechstens);
+        char *const feld = ziel_.data() + anfang;
+        char *p = feld;
+        *p++ = '"';
         quotieren_ = zeilen.size() > 1; // a CR LF between the lines
-        ziel_ += '"';
-        for (qsizetype k = 0; k < zeilen.size(); ++k) {
-            if (k > 0)
-                ziel_ += "\r\n";
-            if (!zeileKopieren(zeilen[k])) {
-                ziel_.truncate(anfang);
-                return false;
+        for (qsizetype k = 0; k < zeilen.size() && p; ++k) {
+            if (k > 0) {
+                *p++ = '\r';
+                *p++ = '\n';
             }
+            p = zeileKopieren(zeilen[k], p);
         }
-        if (quotieren_)
-            ziel_ += '"';
-        else
-            ziel_.remove(anfang, 1);
+        if (!p) {
+            ziel_.truncate(anfang);
+            return false;
+        }
+        if (quotieren_) {
+            *p++ = '"';
+        } else {
+            std::memmove(feld, feld + 1, size_t(p - feld - 1));
+            --p;
+        }
+        ziel_.truncate(p - ziel_.constData());
         return true;
     }
 
 private:
-    bool zeileKopieren(QByteArrayView zeile)
+    // Copies the line to p; the end of what was written, or null.
+    char *zeileKopieren(QByteArrayView zeile, char *p)
     {
-        const auto *p = reinterpret_cast<const unsigned char *>(zeile.data());
-        const auto *const ende = p + zeile.size();
-        for (; p != ende; ++p) {
-            const unsigned char art = arten[*p];
-            if (utf8_ && *p >= 0x80) {
-                if (!(art & Utf8Latin1) || ende - p < 2 || !utf8Folge(p[0], p[1]))
-                    return false;
-                ziel_ += char(((p[0] & 0x03) << 6) | (p[1] & 0x3F));
-                ++p;
+        const auto *b = reinterpret_cast<const unsigned char *>(zeile.data());
+        const auto *const ende = b + zeile.size();
+        for (; b != ende; ++b) {
+            const unsigned char art = arten[*b];
+            if (utf8_ && *b >= 0x80) {
+                if (!(art & Utf8Latin1) || ende - b < 2 || !utf8Folge(b[0], b[1]))
+                    return nullptr;
+                *p++ = char(((b[0] & 0x03) << 6) | (b[1] & 0x3F));
+                ++b;
                 continue;
             }
             if (!(art & Schlicht))
-                return false;
+                return nullptr;
             quotieren_ = quotieren_ || (art & Quotieren);
-            ziel_ += char(*p);
-            if (*p == '"')
-                ziel_ += '"';
+            *p++ = char(*b);
+            if (*b == '"')
+                *p++ = '"';
         }
-        return true;
+        return p;
     }
 
     // A continuation byte that makes U+00A0 .. U+00FF: not the C1 controls.
@@ -107,7 +123,12 @@ private:
 // Writes a record for each row, checking what the plan's reading checks.
 class CsvZiel : public ZeilenZiel {
 public:
-    explicit CsvZiel(int aktuellesJahr) : kurz_(aktuellesJahr) {}
+    // blockVoll, when given, takes the records whenever they fill a block.
+    using BlockVoll = std::function<void(const QByteArray &block)>;
+    explicit CsvZiel(int aktuellesJahr, BlockVoll blockVoll = {})
+        : kurz_(aktuellesJahr), blockVoll_(std::move(blockVoll))
+    {
+    }
 
     QByteArray &daten() { return daten_; }
     int ersetzt() const { return ersetzt_; }
@@ -134,9 +155,15 @@ public:
             feld(teile, i);
         }
         daten_ += "\r\n";
+        if (blockVoll_ && daten_.size() >= BlockGroesse) {
+            blockVoll_(daten_);
+            daten_.resize(0); // keeps its room for the next block
+        }
     }
 
     void beenden(int) override {}
+
+    static constexpr qsizetype BlockGroesse = 64 * 1024;
 
 private:
     void feld(const ZeilenTeile &teile, int i)
@@ -150,6 +177,7 @@ private:
     }
 
     KurzeWerte kurz_;
+    BlockVoll blockVoll_;
     const ImportKodierung *k_ = nullptr;
     QByteArray daten_;
     int ersetzt_ = 0;
@@ -179,6 +207,10 @@ PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName)
     return CSVAusPlanDatei(planName, csvName, QDate::currentDate().year());
 }
 
+// The records go to the file block by block while the plan is read, so the
+// CSV file never stands in memory as a whole; the file is replaced only
+// after a complete read. What the target's check and the writing find is
+// said only then, as the export of a plan read from planName says it.
 PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
                                 int aktuellesJahr)
 {
@@ -188,19 +220,25 @@ PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
         e.gelesen = Ergebnis::fehler(PlanNichtGelesen(meldung));
         return e;
     }
-    const ErgebnisMit<QByteArray> csv = csvAusBytes(std::move(plan), aktuellesJahr);
-    e.gelesen = csv;
-    e.gelesen.ersetzt = 0;
-    if (!csv.ok())
+    const Ergebnis ziel = AusgabeZielPruefen(csvName, {planName});
+    DateiInBloecken datei(csvName);
+    CsvZiel csv(aktuellesJahr, [&](const QByteArray &block) {
+        if (ziel.ok())
+            datei.schreiben(block);
+    });
+    csv.daten().reserve(CsvZiel::BlockGroesse + 16 * 1024);
+    e.gelesen = PlanBytesLesen(std::move(plan), csv);
+    if (!e.gelesen.ok())
         return e;
-    // As the export of a plan read from planName checks it.
-    e.geschrieben = AusgabeZielPruefen(csvName, {planName});
-    if (!e.geschrieben.ok())
+    if (!ziel.ok()) {
+        e.geschrieben = ziel;
         return e;
-    if (const QString meldung = DateiSchreiben(csvName, csv.wert); !meldung.isEmpty())
+    }
+    datei.schreiben(csv.daten());
+    if (const QString meldung = datei.abschliessen(); !meldung.isEmpty())
         e.geschrieben = Ergebnis::fehler(meldung);
     else
-        e.geschrieben.ersetzt = csv.ersetzt;
+        e.geschrieben.ersetzt = csv.ersetzt();
     return e;
 }
 

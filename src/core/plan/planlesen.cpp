@@ -171,6 +171,8 @@ bool istLeerraum(char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n
 // a declaration; Text for an element's tag or a plain "<".
 MarkeLesen::Art andereMarke(QByteArrayView rest)
 {
+    if (rest.size() < 2 || (rest[1] != '!' && rest[1] != '?'))
+        return MarkeLesen::Art::Text;
     if (rest.startsWith("<!--"))
         return MarkeLesen::Art::Kommentar;
     if (rest.startsWith("<![CDATA["))
