@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,20 @@ QByteArray zeile(const QByteArray &text, const QByteArray &datum = "20100301",
 {
     return "<ZEILE><DATE>" + datum + "</DATE><STD>" + stunden + "</STD><WOCHE>1</WOCHE><KS>0</KS>"
            "<TEXT>" + text + "</TEXT></ZEILE>\r\n";
+}
+
+void schreiben(const QString &name, const QByteArray &inhalt)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+// Rows enough for several blocks of the CSV file.
+QByteArray vieleZeilen()
+{
+    return zeile("<LS>Ohmsches Gesetz \xfc" "ben</LS><LZ>\"a\";b</LZ><LKO>x &amp; y</LKO>")
+        .repeated(6000);
 }
 
 QByteArray dateiInhalt(const QString &name)
@@ -58,7 +73,11 @@ private slots:
     void gleichWieUeberDasDokument();
     void korpus_data();
     void korpus() { gleichWieUeberDasDokument(); }
+    void zufaellig_data();
+    void zufaellig() { gleichWieUeberDasDokument(); }
     void datei();
+    void dateiInBloecken();
+    void spaeterFehlerLaesstDateiStehen();
     void dateiNichtLesbar();
     void zielIstDerPlan();
 };
@@ -145,6 +164,32 @@ void TestCsvAusPlan::korpus_data()
     ordnerZeilen(QStringLiteral(KOB_FIXTURES "/../../fuzz/seeds/fuzz_planlesen"));
 }
 
+// Rows put together from the pieces that matter to the two ways: tags,
+// separators, quotes, entities, bytes of both encodings and broken ones,
+// control characters, stray markup. The same seed gives the same plans.
+void TestCsvAusPlan::zufaellig_data()
+{
+    QTest::addColumn<QByteArray>("daten");
+    static const QByteArray stuecke[] = {
+        "<LS>", "</LS>", "<LZ>", "</LZ>", "<LZV>", "</LZV>", "<LKO>", "</LKO>", "<LS/>", "<TEXT>",
+        "</TEXT>", "a", "Wort", " ", "\"", ";", "\t", "\r\n", "&amp;", "&#8364;", "&#1;", "&",
+        "<", ">", "\xe4", "\xc3\xa4", "\xc2\xa0", "\xc2\x85", "\xc3", "\x80", "\x9d", "\x01",
+        "\x7f", "\xef\xbb\xbf", "</ZEILE><ZEILE>", "<!--x-->"};
+    static const QByteArray kodierungen[] = {"ISO-8859-1", "UTF-8", "", "KOI8-R"};
+    QRandomGenerator zufall(2009);
+    const auto wahl = [&](qsizetype n) { return qsizetype(zufall.bounded(int(n))); };
+    for (int fall = 0; fall < 3000; ++fall) {
+        QByteArray zeilen;
+        for (int z = int(zufall.bounded(4)); z > 0; --z) {
+            QByteArray text;
+            for (int k = int(zufall.bounded(12)); k > 0; --k)
+                text += stuecke[wahl(std::size(stuecke))];
+            zeilen += zeile(text);
+        }
+        QTest::addRow("%d", fall) << plan(zeilen, kodierungen[wahl(std::size(kodierungen))]);
+    }
+}
+
 void TestCsvAusPlan::datei()
 {
     QTemporaryDir ordner;
@@ -160,6 +205,39 @@ void TestCsvAusPlan::datei()
     QVERIFY(e.geschrieben.ok());
     QCOMPARE(e.geschrieben.ersetzt, 1); // "€" as "EUR"
     QCOMPARE(dateiInhalt(csvName), QByteArray("\"\xe4 b\";EUR;;\r\nc;;;\r\n"));
+}
+
+void TestCsvAusPlan::dateiInBloecken()
+{
+    QTemporaryDir ordner;
+    const QString planName = ordner.filePath(QStringLiteral("kurs.xml"));
+    const QString csvName = ordner.filePath(QStringLiteral("kurs.csv"));
+    schreiben(planName, plan(vieleZeilen()));
+
+    const PlanCSVErgebnis e = CSVAusPlanDatei(planName, csvName, Jahr);
+    QVERIFY(e.gelesen.ok());
+    QVERIFY(e.geschrieben.ok());
+    PlanDokument dokument;
+    QVERIFY(DateiEinlesen(dokument, planName, false, Jahr).ok());
+    int ersetzt = 0;
+    const QByteArray erwartet = CSVExportDaten(dokument, ersetzt);
+    QVERIFY(erwartet.size() > 3 * 64 * 1024);
+    QCOMPARE(dateiInhalt(csvName), erwartet);
+}
+
+// Blocks already written never replace the file when the plan fails later.
+void TestCsvAusPlan::spaeterFehlerLaesstDateiStehen()
+{
+    QTemporaryDir ordner;
+    const QString planName = ordner.filePath(QStringLiteral("kurs.xml"));
+    const QString csvName = ordner.filePath(QStringLiteral("kurs.csv"));
+    schreiben(planName, plan(vieleZeilen() + zeile("<LS>a</LS>", "kein Datum")));
+    schreiben(csvName, "alt\r\n");
+
+    const PlanCSVErgebnis e = CSVAusPlanDatei(planName, csvName, Jahr);
+    QCOMPARE(e.gelesen.status, Ergebnis::Status::Fehler);
+    QCOMPARE(dateiInhalt(csvName), QByteArray("alt\r\n"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 2); // no temporary file left
 }
 
 // A plan that cannot be read is said as DateiEinlesen says it, and nothing is
