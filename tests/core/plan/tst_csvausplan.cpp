@@ -105,7 +105,7 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
     QTest::newRow("Quote als Referenz") << plan(zeile("<LS>&#34;;&#59;</LS>"));
     QTest::newRow("UTF-8") << plan(zeile("<LS>Gr\xc3\xb6\xc3\x9f" "en \xc2\xa0\"\xc3\xbf</LS>"
                                          "<LZ>\xe2\x80\x9e" "zitiert\xe2\x80\x9c</LZ>"
-                                         "<LZV>\xc2\x85 \xf0\x9f\x98\x80</LZV>"),
+                                         "<LZV>\xc2\x85</LZV><LKO>\xf0\x9f\x98\x80</LKO>"),
                                    "UTF-8");
     QTest::newRow("UTF-8 ohne Erklaerung") << plan(zeile("<LS>\xc3\xa4 \xc3\xb6</LS>"), {});
     QTest::newRow("UTF-8 mit BOM") << "\xef\xbb\xbf" + plan(zeile("<LS>\xc3\xa4\xef\xbb\xbf</LS>"), {});
