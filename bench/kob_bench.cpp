@@ -8,6 +8,9 @@
 //                                   temporary folder
 //   kob_bench --nur-fenster [--laeufe N]
 //                                   only the plan window's table
+//   kob_bench --nur-csv [--laeufe N]
+//                                   only kob --csv against xmllint --noout on
+//                                   10,000 rows, by turns
 //   kob_bench --nur-oeffnen PLAN    opens the plan and ends (measured as a child
 //                                   for the memory of an open plan)
 //   kob_bench --oeffnen-speichern PLAN ZIEL
@@ -88,6 +91,7 @@ struct Messwerte {
     int pdfSeiten = 0;
     std::optional<KindLauf> programm; // "kob --pdf" as a whole, as a child
     double csvProgramm = NAN;         // "kob --csv" as a whole, as a child
+    double csvXmllint = NAN;          // xmllint --noout, run by turns with it
     long oeffnenRssKb = 0;
 };
 
@@ -347,17 +351,29 @@ void pdfMessen(Messwerte &m, const PlanDokument &plan, const QString &ordner, in
         m.programm = lauf;
 }
 
-// The whole program's CSV export, started as a script starts it, against
-// xmllint --noout, which also reads and parses the whole file. Its settings
-// come from a file of the benchmark's own (none there: the defaults).
+// The whole program's CSV export, started as a script starts it, by turns
+// with xmllint --noout, which also reads and parses the whole file: each run
+// of one is followed by a run of the other, so both meet the same machine.
+// The program's settings come from a file of the benchmark's own (none
+// there: the defaults).
 void csvMessen(Messwerte &m, const QString &ordner, int laeufe)
 {
     const QString csv = ordner + u"/plan-%1.csv"_s.arg(m.zeilen);
-    const KindLauf lauf =
-        kindMedian(laeufe, QStringLiteral(KOB_PROGRAMM), {u"--csv"_s, csv, m.datei},
-                   {u"KOB_EINSTELLUNGEN="_s + ordner + u"/einstellungen.conf"_s});
-    if (lauf.gestartet && lauf.exitCode == 0 && QFileInfo(csv).size() > 0)
-        m.csvProgramm = lauf.ms;
+    const Abwechselnd lauf = abwechselndMedian(
+        laeufe,
+        [&] {
+            QFile::remove(csv);
+            KindLauf k = kindLaufen(QStringLiteral(KOB_PROGRAMM), {u"--csv"_s, csv, m.datei},
+                                    {u"KOB_EINSTELLUNGEN="_s + ordner + u"/einstellungen.conf"_s});
+            if (k.exitCode == 0 && QFileInfo(csv).size() == 0)
+                k.exitCode = -1; // no CSV written: no run to count
+            return k;
+        },
+        [&] { return kindLaufen(u"xmllint"_s, {u"--noout"_s, m.datei}); });
+    if (lauf.a.gestartet && lauf.a.exitCode == 0)
+        m.csvProgramm = lauf.a.ms;
+    if (lauf.b.gestartet && lauf.b.exitCode == 0)
+        m.csvXmllint = lauf.b.ms;
     QFile::remove(csv);
 }
 
@@ -445,8 +461,9 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
                 g.oeffnen, g.xmllint - xmllintStart);
     verhaeltnis(u"  open ÷ read"_s, k.oeffnen, k.lesen, g.oeffnen, g.lesen);
     msZeile(u"kob --csv: whole run of the program"_s, k.csvProgramm, g.csvProgramm);
-    verhaeltnis(u"  kob --csv ÷ xmllint --noout (whole runs)"_s, k.csvProgramm, k.xmllint,
-                g.csvProgramm, g.xmllint);
+    msZeile(u"  xmllint --noout, run by turns with it"_s, k.csvXmllint, g.csvXmllint);
+    verhaeltnis(u"  kob --csv ÷ xmllint --noout (by turns)"_s, k.csvProgramm, k.csvXmllint,
+                g.csvProgramm, g.csvXmllint);
     msZeile(u"save (DateiSpeichern)"_s, k.speichern, g.speichern);
     msZeile(u"  write the same bytes (QSaveFile)"_s, k.schreiben, g.schreiben);
     verhaeltnis(u"  save ÷ write"_s, k.speichern, k.schreiben, g.speichern, g.schreiben);
@@ -505,8 +522,8 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
     aus() << "\nTargets\n";
     zeile(u"open at or below xmllint --noout"_s, ziel(k.oeffnen <= k.xmllint),
           ziel(g.oeffnen <= g.xmllint));
-    zeile(u"kob --csv at or below xmllint --noout (whole runs)"_s,
-          ziel(k.csvProgramm <= k.xmllint), ziel(g.csvProgramm <= g.xmllint));
+    zeile(u"kob --csv at most 0.6 × xmllint --noout (by turns)"_s,
+          ziel(k.csvProgramm <= 0.6 * k.csvXmllint), ziel(g.csvProgramm <= 0.6 * g.csvXmllint));
     zeile(u"at most 12× growth for 10× rows"_s, QString(), ziel(zuSchnell.isEmpty()),
           zuSchnell.join(u", "_s));
     zeile(u"field operations on 10,000 rows under 50 ms"_s, QString(),
@@ -531,6 +548,17 @@ QString planDatei(int zeilen, const QString &ordner)
     if (!DateiSpeichern(plan, datei, einstellungen(), Jahr).ok())
         qFatal("cannot write %s", qPrintable(datei));
     return datei;
+}
+
+void csvTabelle(const Messwerte &m, int laeufe)
+{
+    aus() << "\nkob --csv and xmllint --noout by turns on " << m.zeilen << " rows ("
+          << zahl(m.bytes / 1e6, 2) << " MB): medians of " << laeufe << " runs, times in ms\n\n";
+    zeile(u"kob --csv: whole run of the program"_s, zahl(m.csvProgramm, 2), QString());
+    zeile(u"xmllint --noout: whole run"_s, zahl(m.csvXmllint, 2), QString());
+    zeile(u"kob --csv ÷ xmllint --noout"_s, zahl(m.csvProgramm / m.csvXmllint, 2), QString());
+    zeile(u"at most 0.6 × xmllint --noout"_s, ziel(m.csvProgramm <= 0.6 * m.csvXmllint), QString());
+    aus() << Qt::flush;
 }
 
 void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
@@ -596,6 +624,15 @@ int main(int argc, char *argv[])
     if (!temporaer.isValid() || !QFileInfo(ordner).isDir())
         qFatal("no folder to measure in");
     aus() << "Measuring in " << ordner << '\n';
+    if (args.contains(u"--nur-csv"_s)) {
+        Messwerte m;
+        m.zeilen = 10000;
+        m.datei = planDatei(m.zeilen, ordner);
+        m.bytes = QFileInfo(m.datei).size();
+        csvMessen(m, ordner, laeufe);
+        csvTabelle(m, laeufe);
+        return 0;
+    }
     if (args.contains(u"--nur-fenster"_s)) {
         fensterTabelle(fensterMessen(planDatei(10000, ordner), 10000, laeufe),
                        fensterMessen(planDatei(50000, ordner), 50000, laeufe), laeufe);

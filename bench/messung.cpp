@@ -90,3 +90,32 @@ KindLauf kindMedian(int laeufe, const QString &programm, const QStringList &argu
     ergebnis.maxRssKb = spitze;
     return ergebnis;
 }
+
+namespace {
+
+double median(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+}
+
+} // namespace
+
+Abwechselnd abwechselndMedian(int laeufe, const std::function<KindLauf()> &a,
+                              const std::function<KindLauf()> &b)
+{
+    Abwechselnd ergebnis;
+    std::vector<double> msA, msB;
+    for (int i = 0; i < laeufe; ++i) {
+        ergebnis.a = a();
+        ergebnis.b = b();
+        for (const KindLauf *lauf : {&ergebnis.a, &ergebnis.b})
+            if (!lauf->gestartet || lauf->exitCode != 0)
+                return ergebnis;
+        msA.push_back(ergebnis.a.ms);
+        msB.push_back(ergebnis.b.ms);
+    }
+    ergebnis.a.ms = median(msA);
+    ergebnis.b.ms = median(msB);
+    return ergebnis;
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 // The median of several runs of f, in milliseconds; vorher runs before each
@@ -47,3 +48,12 @@ KindLauf kindLaufen(const QString &programm, const QStringList &argumente,
 // The median wall time of several runs; the peak memory is the largest seen.
 KindLauf kindMedian(int laeufe, const QString &programm, const QStringList &argumente,
                     const QStringList &zusatzUmgebung = {}, bool speicher = false);
+
+// Two programs by turns, a run of one and then a run of the other, so that
+// both meet the machine in the same state (the other load on it, the page
+// cache); the median wall time of each. A failed run is returned as it came.
+struct Abwechselnd {
+    KindLauf a, b;
+};
+Abwechselnd abwechselndMedian(int laeufe, const std::function<KindLauf()> &a,
+                              const std::function<KindLauf()> &b);

@@ -12,56 +12,15 @@
 #include <QLocale>
 #include <QTextStream>
 
-#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
-#if defined(__GLIBC__) && defined(Q_OS_LINUX)
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
-
 namespace {
-
-// A job holds a whole plan on the heap, tens of thousands of cells, which the
-// kernel hands out 4 KiB at a time, with a page fault for each: for a large
-// plan a good part of the whole run. So the heap is grown once by a
-// reserve and offered huge pages for it, as the system gives them only on
-// request. Hints only: where they are refused, the pages come as before; the
-// reserve is address space, and only what the job touches is used.
-void heapMitGrossenSeiten()
-{
-#if defined(__GLIBC__) && defined(Q_OS_LINUX)
-    constexpr size_t reserve = size_t(64) << 20;
-    constexpr uintptr_t grosseSeite = uintptr_t(2) << 20;
-    if (mallopt(M_TOP_PAD, int(reserve)) == 0)
-        return;
-    // Blocks below the size malloc maps on its own grow the heap by the
-    // reserve; volatile, as they are taken for that alone.
-    const uintptr_t vorher = reinterpret_cast<uintptr_t>(sbrk(0));
-    std::array<void *volatile, 4> bloecke{};
-    for (void *volatile &block : bloecke) {
-        if (reinterpret_cast<uintptr_t>(sbrk(0)) != vorher)
-            break;
-        block = std::malloc(96 * 1024);
-    }
-    const uintptr_t nachher = reinterpret_cast<uintptr_t>(sbrk(0));
-    for (void *block : bloecke)
-        std::free(block);
-    const uintptr_t anfang = (vorher + grosseSeite - 1) & ~(grosseSeite - 1);
-    const uintptr_t ende = nachher & ~(grosseSeite - 1);
-    if (ende > anfang)
-        madvise(reinterpret_cast<void *>(anfang), ende - anfang, MADV_HUGEPAGE);
-#endif
-}
 
 int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
 {
-    heapMitGrossenSeiten();
     // Only our own German messages reach the script, not Qt's notes.
     qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &text) {
         if (typ == QtCriticalMsg || typ == QtFatalMsg)
@@ -69,8 +28,9 @@ int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
     });
     QCoreApplication app(argc, argv);
     QTextStream fehler(stderr);
-    // The process ends after the job: a large plan is not freed cell by cell.
-    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::DemProzessendeLassen);
+    // Whatever the job holds is freed with it, so a leak checker sees every
+    // block that is lost. The CSV export holds no plan document at all.
+    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::Freigeben);
 }
 
 // Beside this program in the build tree; installed, where CMake put it

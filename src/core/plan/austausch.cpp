@@ -75,7 +75,9 @@ void latin1Anhaengen(QByteArray &ziel, QStringView text, bool quoteVerdoppeln)
     }
 }
 
-void csvFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt)
+} // namespace
+
+void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt)
 {
     const QString feld = Latin1Darstellbar(zelle) ? zelle : Latin1Ersatz(zelle, ersetzt);
     if (!mussQuotiert(feld)) {
@@ -87,12 +89,14 @@ void csvFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt)
     ziel += '"';
 }
 
+namespace {
+
 void csvDatensatzAnhaengen(QByteArray &ziel, const PlanDokument &plan, int r, int &ersetzt)
 {
     for (int s : textSpalten) {
         if (s != textSpalten[0])
             ziel += ';';
-        csvFeldAnhaengen(ziel, plan.zelle(r, s), ersetzt);
+        CSVFeldAnhaengen(ziel, plan.zelle(r, s), ersetzt);
     }
     ziel += "\r\n";
 }

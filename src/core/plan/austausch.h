@@ -25,6 +25,8 @@ QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt);
 // character with a code from 1 to 32, a double quote or a ";" is quoted, with
 // its double quotes doubled.
 QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt);
+// One field of such a record, appended to ziel.
+void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt);
 
 // Groups of up to four lines fill columns 4 to 7 of a new row each; empty lines
 // before a group are skipped. Returns the number of rows appended.
@@ -51,5 +53,24 @@ Ergebnis TextExportieren(const PlanDokument &plan, const QString &name);
 ErgebnisMit<int> TextImportieren(PlanDokument &plan, const QString &name);
 Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name);
 ErgebnisMit<int> CSVImportieren(PlanDokument &plan, const QString &name);
+
+// The CSV export of a plan file straight from the file's bytes, for the
+// command line: the file that reading the plan (DateiEinlesen) and exporting
+// it (CSVExportieren) would give, without a plan document in between, so no
+// cell becomes a string of its own unless it needs decoding or replacing.
+// gelesen is the reading's result as DateiEinlesen gives it; unless it is ok,
+// nothing is written and geschrieben stays empty. geschrieben is the
+// export's result, with ersetzt.
+struct PlanCSVErgebnis {
+    Ergebnis gelesen;
+    Ergebnis geschrieben;
+};
+PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName);
+PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
+                                int aktuellesJahr);
+// The CSV bytes alone, from the bytes of a plan file, with the status and
+// message PlanLesen gives: the records of every row read (ersetzt counting
+// the characters replaced) when the plan was read in full or in part.
+ErgebnisMit<QByteArray> CSVAusPlanDaten(const QByteArray &plan, int aktuellesJahr);
 
 } // namespace kob

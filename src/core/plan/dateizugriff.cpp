@@ -129,16 +129,35 @@ QString DateiSchreiben(const QString &name, const QByteArray &daten)
 QString DateiSchreiben(const QString &name,
                        const std::function<bool(QByteArray &block)> &naechsterBlock)
 {
-    QSaveFile datei(name);
-    bool ok = datei.open(QIODevice::WriteOnly);
+    DateiInBloecken datei(name);
     QByteArray block;
-    while (ok && naechsterBlock(block)) {
-        ok = SicherSchreiben(datei, block);
+    while (datei.ok() && naechsterBlock(block)) {
+        datei.schreiben(block);
         block.resize(0); // keeps its room for the next block
     }
-    if (ok && SicherAbschliessen(datei))
+    return datei.abschliessen();
+}
+
+bool DateiInBloecken::oeffnen()
+{
+    if (!offen_) {
+        offen_ = true;
+        ok_ = datei_.open(QIODevice::WriteOnly);
+    }
+    return ok_;
+}
+
+void DateiInBloecken::schreiben(const QByteArray &block)
+{
+    if (oeffnen())
+        ok_ = SicherSchreiben(datei_, block);
+}
+
+QString DateiInBloecken::abschliessen()
+{
+    if (oeffnen() && SicherAbschliessen(datei_))
         return QString();
-    return schreibFehler(name, datei);
+    return schreibFehler(datei_.fileName(), datei_);
 }
 
 } // namespace kob

@@ -3,6 +3,7 @@
 // message the window shows when they fail.
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 #include <functional>
@@ -28,5 +29,27 @@ QString DateiSchreiben(const QString &name, const QByteArray &daten);
 // a whole.
 QString DateiSchreiben(const QString &name,
                        const std::function<bool(QByteArray &block)> &naechsterBlock);
+
+// A file written block by block as the blocks come, through a temporary file:
+// only abschliessen replaces the file, and a file given up before (the object
+// destroyed without it) leaves the old one as it was. Opened at the first
+// block; after a failure nothing more is written.
+class DateiInBloecken {
+public:
+    explicit DateiInBloecken(const QString &name) : datei_(name) {}
+
+    void schreiben(const QByteArray &block);
+    // Whether every write so far succeeded.
+    bool ok() const { return ok_; }
+    // Replaces the file; returns the error message, empty on success.
+    QString abschliessen();
+
+private:
+    bool oeffnen();
+
+    QSaveFile datei_;
+    bool offen_ = false;
+    bool ok_ = true;
+};
 
 } // namespace kob

@@ -8,6 +8,9 @@
 // Text is escaped ("&amp;", "&lt;", "&gt;", and "&#NNNN;" for characters that
 // ISO-8859-1 cannot hold), and the reader decodes entities, so older files with
 // raw "<" and "&" in their cells still read as they always did.
+//
+// The reader is planlesen.cpp (with planlesen.h, which the CSV export of a
+// plan file shares), the writer planschreiben.cpp.
 
 #include "util/ergebnis.h"
 

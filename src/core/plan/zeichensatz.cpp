@@ -134,15 +134,26 @@ constexpr char16_t windows1252[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Whether a byte in 0x80-0x9F occurs, where Windows-1252 and Latin-1 differ.
-// Checked without stopping early, which lets the compiler check many bytes at
-// once.
+// Whether a byte in 0x80-0x9F occurs, where Windows-1252 and Latin-1 differ:
+// a byte whose top three bits are 100. Eight bytes are checked at once, as a
+// file without such a byte is read to its end.
 bool hatC1Bytes(QByteArrayView daten)
 {
-    bool gefunden = false;
-    for (const char b : daten)
-        gefunden |= (static_cast<unsigned char>(b) & 0xE0) == 0x80;
-    return gefunden;
+    constexpr quint64 eins = 0x0101010101010101ULL;
+    constexpr quint64 hoch = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= daten.size(); i += 8) {
+        quint64 acht;
+        std::memcpy(&acht, daten.data() + i, sizeof acht);
+        // Zero exactly in the bytes from 0x80 to 0x9F.
+        const quint64 z = (acht & (0xE0 * eins)) ^ hoch;
+        if ((z - eins) & ~z & hoch)
+            return true;
+    }
+    for (; i < daten.size(); ++i)
+        if ((static_cast<unsigned char>(daten[i]) & 0xE0) == 0x80)
+            return true;
+    return false;
 }
 
 // The text read as Latin-1 becomes Windows-1252.

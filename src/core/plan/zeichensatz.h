@@ -55,6 +55,10 @@ public:
 
     // Invalid bytes replaced so far by text and anhaengen.
     int ersetzt() const { return ersetzt_; }
+    // Whether decoding may replace bytes at all: only UTF-8 with invalid bytes.
+    bool kannErsetzen() const { return ungueltig_; }
+    // UTF-8; else every byte is one character of Windows-1252.
+    bool istUtf8() const { return utf8_; }
     // The declared encoding when it is none the program knows, else empty.
     const QString &unbekannt() const { return unbekannt_; }
 

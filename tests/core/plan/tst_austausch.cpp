@@ -293,6 +293,33 @@ private slots:
         QCOMPARE(gezaehlt, anzahl);
     }
 
+    // A single Windows-1252 byte makes the file Windows-1252 wherever it
+    // stands, at the start or end of a run of eight bytes or after the last
+    // full run; the bytes just outside 0x80-0x9F leave it Latin-1.
+    void windows1252AnJederStelle_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("stelle");
+        for (int laenge : {1, 8, 9, 23})
+            for (int stelle = 0; stelle < laenge; ++stelle)
+                QTest::addRow("%d/%d", laenge, stelle) << laenge << stelle;
+    }
+
+    void windows1252AnJederStelle()
+    {
+        QFETCH(int, laenge);
+        QFETCH(int, stelle);
+        QByteArray bytes(laenge, '\xe9'); // no UTF-8: a lead byte without its followers
+        bytes[stelle] = '\x80';
+        QString erwartet = QString::fromLatin1(QByteArray(laenge, '\xe9'));
+        erwartet[stelle] = QChar(0x20AC);
+        QCOMPARE(ImportDekodieren(bytes), erwartet);
+        for (const char nachbar : {'\x7f', '\xa0'}) {
+            bytes[stelle] = nachbar;
+            QCOMPARE(ImportDekodieren(bytes), QString::fromLatin1(bytes));
+        }
+    }
+
     void ersatzImTextExport()
     {
         QTemporaryDir dir;

@@ -1,0 +1,125 @@
+#pragma once
+// Inside the plan reader: one pass over the bytes of a plan file hands the
+// header and each row, as slices of those bytes, to a target that makes of
+// them what it needs. PlanLesen's target fills a plan document; the CSV export
+// of a plan file (CSVAusPlanDatei) writes its records from the same slices
+// without building one. Both see the same rows and the same findings.
+
+#include "plandokument.h"
+#include "util/ergebnis.h"
+#include "zeichensatz.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <array>
+
+namespace kob {
+
+// A value as the plan holds it: entities and character references decoded,
+// and the control characters that the writer may not write replaced as it
+// replaces them, so that a plan comes back from its file as it was read.
+QString PlanWert(QString text, bool mehrzeilig = false);
+
+// The parts of one row, found in a single pass over its tags. For each element
+// the first opening tag and the first closing tag after it delimit the
+// content; the four text elements count only inside the TEXT element, and
+// each of them may occur once per line of its cell.
+class ZeilenTeile {
+public:
+    enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
+    // Lines of a cell; a plan's cells rarely hold more than eight.
+    using Zeilen = QVarLengthArray<QByteArrayView, 8>;
+
+    explicit ZeilenTeile(QByteArrayView zeile);
+
+    // The content of a row element; null when the row lacks it.
+    QByteArrayView inhalt(Element e) const { return fertig_[e] ? inhalt_[e] : QByteArrayView(); }
+    // TEXT holds LS, LZ, LZV or LKO lines; else its whole content is Lehrstoff.
+    bool textGegliedert() const { return fertig_[Text] && gegliedert_; }
+    // The raw lines of text element i (0 LS, 1 LZ, 2 LZV, 3 LKO).
+    const Zeilen &zeilenRoh(int i) const { return zeilen_[size_t(i)]; }
+    // Every element opened in the row was closed again: nothing was cut off.
+    bool vollstaendig() const { return vollstaendig_; }
+    // Text column i (0 Lehrstoff ... 3 Kompetenzen) as the plan holds it:
+    // the lines joined by CR LF, or the whole TEXT in Lehrstoff.
+    QString textZelle(int i, const ImportKodierung &kodierung) const;
+
+private:
+    struct Tag;
+    static Tag erkennen(QByteArrayView zeile, qsizetype pos);
+    void tag(QByteArrayView zeile, qsizetype pos);
+    void zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
+    bool alleGeschlossen() const;
+    void abgeschnittenesEndeLesen(QByteArrayView zeile);
+    QString zeilen(int i, const ImportKodierung &kodierung) const;
+
+    std::array<qsizetype, Anzahl> anfang_{-1, -1, -1, -1, -1};
+    std::array<QByteArrayView, Anzahl> inhalt_{};
+    std::array<bool, Anzahl> fertig_{};
+    std::array<qsizetype, 4> zeilenAnfang_{-1, -1, -1, -1};
+    std::array<Zeilen, 4> zeilen_;
+    bool gegliedert_ = false;
+    bool vollstaendig_ = true;
+};
+
+// The columns of the four text elements LS, LZ, LZV, LKO.
+constexpr int TextSpalten[] = {SpLehrstoff, SpKernstoff, SpErweitert, SpKompetenzen};
+
+// Date, lessons, week and tick mostly repeat from one row to the next: a value
+// whose bytes are those of the row before shares that row's text instead of
+// being decoded again, which also spares the plan a string of its own.
+class KurzeWerte {
+public:
+    explicit KurzeWerte(int aktuellesJahr) : jahr_(aktuellesJahr) {}
+
+    // The date as the grid shows it; throws Fehler when it is no date.
+    QString datum(const ZeilenTeile &teile, const ImportKodierung &k);
+    QString stunden(const ZeilenTeile &teile, const ImportKodierung &k);
+    QString woche(const ZeilenTeile &teile, const ImportKodierung &k);
+    QString ks(const ZeilenTeile &teile, const ImportKodierung &k);
+
+private:
+    struct WieVorher {
+        QByteArrayView roh;
+        QString text;
+        bool gelesen = false;
+    };
+    template <typename Lesen>
+    static QString wert(WieVorher &vorher, QByteArrayView roh, Lesen lesen);
+
+    int jahr_;
+    WieVorher datum_, std_, woche_, ks_;
+};
+
+// The six header texts a plan file stores, decoded as the plan holds them.
+struct KopfWert {
+    KopfFeld feld;
+    QString text;
+};
+std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, QByteArrayView kopf);
+
+// What the reading hands its rows to.
+class ZeilenZiel {
+public:
+    virtual ~ZeilenZiel() = default;
+    // Before the rows: the bytes before the first row (the header), and how
+    // many rows the file opens at most.
+    virtual void anfangen(const ImportKodierung &k, QByteArrayView kopf, int zeilen) = 0;
+    // Row r, from 1 on; throws Fehler when its date is no date.
+    virtual void zeile(int r, const ZeilenTeile &teile) = 0;
+    // After the last row, unless a date ended the reading.
+    virtual void beenden(int zeilen) = 0;
+};
+
+// Reads the bytes of a plan file into the target, with the findings and the
+// status PlanLesen describes. Without "<KOBPLANUNG>" the target is never
+// called. Takes the bytes by value: the line breaks are dropped in place,
+// without a copy when the caller hands its own bytes over.
+Ergebnis PlanBytesLesen(QByteArray daten, ZeilenZiel &ziel);
+
+// The message DateiEinlesen gives when the file cannot be read at all.
+QString PlanNichtGelesen(const QString &dateiMeldung);
+
+} // namespace kob
