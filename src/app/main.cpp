@@ -30,7 +30,7 @@ int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
     QTextStream fehler(stderr);
     // Whatever the job holds is freed with it, so a leak checker sees every
     // block that is lost. The CSV export holds no plan document at all.
-    return kob::KommandozeilenAuftrag(aufruf, fehler, kob::PlanNachAuftrag::Freigeben);
+    return kob::KommandozeilenAuftrag(aufruf, fehler);
 }
 
 // Beside this program in the build tree; installed, where CMake put it

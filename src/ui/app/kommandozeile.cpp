@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace kob {
 
@@ -251,27 +250,10 @@ bool zielErlaubt(const Aufruf &aufruf, QTextStream &fehler)
     return ziel.ok();
 }
 
-using JobPlan = std::unique_ptr<PlanDokument, void (*)(PlanDokument *)>;
-
-// The plan a job reads, freed with the job or left to the end of the process.
-JobPlan neuerPlan(PlanNachAuftrag nachher)
+// The export's answer on standard error: its failure, or the characters it
+// replaced.
+int exportGemeldet(const Ergebnis &ergebnis, QTextStream &fehler)
 {
-    const auto freigeben = [](PlanDokument *plan) { delete plan; };
-    const auto lassen = [](PlanDokument *) {};
-    return {new PlanDokument,
-            nachher == PlanNachAuftrag::Freigeben ? +freigeben : +lassen};
-}
-
-int exportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
-{
-    if (!zielErlaubt(aufruf, fehler))
-        return 1;
-    const JobPlan plan = neuerPlan(nachher);
-    if (!planLesen(aufruf.dateien.constFirst(), *plan, fehler))
-        return 1;
-    const Ergebnis ergebnis = aufruf.art == Aufruf::Art::Csv
-                                  ? CSVExportieren(*plan, aufruf.ausgabe)
-                                  : TextExportieren(*plan, aufruf.ausgabe);
     if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
         return 1;
@@ -281,19 +263,44 @@ int exportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachh
     return 0;
 }
 
+// CSV goes from the plan file's bytes to the CSV file's bytes, without a plan
+// document in between.
+int csvExportieren(const Aufruf &aufruf, QTextStream &fehler)
+{
+    const QString &planName = aufruf.dateien.constFirst();
+    const PlanCSVErgebnis e = CSVAusPlanDatei(planName, aufruf.ausgabe);
+    if (!e.gelesen.ok()) {
+        fehler << planFehler(planName, e.gelesen) << '\n';
+        return 1;
+    }
+    return exportGemeldet(e.geschrieben, fehler);
+}
+
+int exportieren(const Aufruf &aufruf, QTextStream &fehler)
+{
+    if (!zielErlaubt(aufruf, fehler))
+        return 1;
+    if (aufruf.art == Aufruf::Art::Csv)
+        return csvExportieren(aufruf, fehler);
+    PlanDokument plan;
+    if (!planLesen(aufruf.dateien.constFirst(), plan, fehler))
+        return 1;
+    return exportGemeldet(TextExportieren(plan, aufruf.ausgabe), fehler);
+}
+
 // The dated rows as an iCalendar file; a damaged plan is refused as by the
 // other exports, and the rows skipped (without a date, or dated without
 // material) are counted on standard error.
-int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler, PlanNachAuftrag nachher)
+int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler)
 {
     const QString &planName = aufruf.dateien.constFirst();
     if (!zielErlaubt(aufruf, fehler))
         return 1;
-    const JobPlan plan = neuerPlan(nachher);
-    if (!planLesen(planName, *plan, fehler))
+    PlanDokument plan;
+    if (!planLesen(planName, plan, fehler))
         return 1;
     const ErgebnisMit<ICalKalender> ergebnis =
-        ICalExportieren(*plan, planName, aufruf.ausgabe, QDateTime::currentDateTimeUtc(),
+        ICalExportieren(plan, planName, aufruf.ausgabe, QDateTime::currentDateTimeUtc(),
                         QDate::currentDate().year());
     if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
@@ -434,8 +441,7 @@ QString KeineAnzeigeMeldung()
            "Starten Sie das Programm in einer virtuellen Anzeige: xvfb-run kob\n"_s;
 }
 
-int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
-                          PlanNachAuftrag nachher)
+int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
 {
     const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
@@ -449,9 +455,9 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
                                               aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:
     case Aufruf::Art::Txt:
-        return exportieren(aufruf, fehlerAusgabe, nachher);
+        return exportieren(aufruf, fehlerAusgabe);
     case Aufruf::Art::Ics:
-        return kalenderExportieren(aufruf, fehlerAusgabe, nachher);
+        return kalenderExportieren(aufruf, fehlerAusgabe);
     default:
         fehlerAusgabe << KurzeVerwendung(aufruf.fehler.isEmpty() ? u"Kein Auftrag."_s
                                                                  : aufruf.fehler);

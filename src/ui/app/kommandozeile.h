@@ -69,17 +69,10 @@ QString KeineAnzeigeMeldung();
 // The user's settings, as every job reads them first.
 AppSettingsRecord EinstellungenLesen();
 
-// What a job does with the plan it read once its files are written. A program
-// that ends right after the job leaves the plan to the end of the process,
-// which returns its memory at once, instead of freeing its tens of thousands
-// of cells one by one; a caller that goes on frees it.
-enum class PlanNachAuftrag { Freigeben, DemProzessendeLassen };
-
 // Runs a job that draws nothing, with the user's settings; messages go to
 // fehlerAusgabe. Returns the exit code: 0 on success, 2 for a wrong call or
 // a job that is not of this kind.
-int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe,
-                          PlanNachAuftrag nachher = PlanNachAuftrag::Freigeben);
+int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe);
 
 // The arguments of the PDF prints in the form their own readers take.
 QStringList PlanPdfArgumente(const Aufruf &aufruf);
