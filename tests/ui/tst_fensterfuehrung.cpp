@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -396,8 +398,7 @@ private slots:
 
     // ---- header fields ----
 
-    // The longest text a field allows is seen whole: typed, then the cursor
-    // at its end still stands right of the whole text.
+    // The longest text a field allows is seen whole.
     void headerFieldsShowTheirWholeText_data()
     {
         QTest::addColumn<int>("feld");
@@ -421,12 +422,17 @@ private slots:
         QCOMPARE(text.size(), edit.maxLength());
         edit.setFocus();
         QTest::keyClicks(&edit, text);
-        QTest::keyClick(&edit, Qt::Key_End);
         QCOMPARE(edit.text(), text);
+        // The text area: the field within its frame, less the edit's own
+        // margin of 2 pixels each side and a pixel for the cursor.
+        QStyleOptionFrame form;
+        form.initFrom(&edit);
+        form.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &form, &edit);
+        const QRect bereich = edit.style()->subElementRect(QStyle::SE_LineEditContents, &form, &edit);
+        const int platz = bereich.width() - 2 * 2 - 1;
         const int breite = edit.fontMetrics().horizontalAdvance(text);
-        const int cursor = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        QVERIFY2(cursor > breite,
-                 qPrintable(QStringLiteral("%1 px of text, cursor at %2").arg(breite).arg(cursor)));
+        QVERIFY2(breite <= platz,
+                 qPrintable(QStringLiteral("%1 px of text, %2 px of room").arg(breite).arg(platz)));
     }
 
     void aKeyPastTheLimitSaysSo_data()

@@ -74,12 +74,16 @@ constexpr int kopfSchrift = 11; // pixel size of labels and fields
 constexpr int kopfZeilen[] = {8, 32}; // the rows' top edges
 constexpr int kopfFeldHoehe = 21;
 
-// Wide enough for the allowed number of wide letters, with the field's frame
-// and inner margins and room for the cursor.
+// Wide enough for the allowed text, with the field's frame, inner margins and
+// room for the cursor. Short fields hold codes and names, often in capitals:
+// as many of the widest capital; the book's title takes the average letter.
 int kopfFeldBreite(const QLineEdit &feld, int laenge)
 {
+    const QFontMetrics masse(feld.font());
+    const int text = laenge <= 12 ? masse.horizontalAdvance(QString(laenge, u'W'))
+                                  : masse.averageCharWidth() * laenge;
     const int rahmen = feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &feld);
-    return QFontMetrics(feld.font()).horizontalAdvance(QString(laenge, u'X')) + 2 * rahmen + 6;
+    return text + 2 * rahmen + 6;
 }
 
 bool beginntMitTemp(const QString &name) { return name.startsWith(u"Temp"_s); }
