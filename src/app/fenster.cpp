@@ -3,6 +3,7 @@
 // these; elsewhere it is the program "kob" itself and runs every job.
 #include "app/kommandozeile.h"
 #include "app/prompts.h"
+#include "app/dateidialogdaten.h"
 #include "app/startbild.h"
 #include "app/einzelinstanz.h"
 #include "app/hauptfenster.h"
@@ -22,12 +23,14 @@
 
 namespace {
 
+// Qt's dialogs in German: their texts, and the dates and sizes of the file dialog.
 void deutscheDialoge(QApplication &app)
 {
     auto *uebersetzer = new QTranslator(&app);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzer);
+    app.installEventFilter(new kob::DeutscheDateiDialoge(&app));
 }
 
 constexpr qint64 splashDauer = 1200; // ms

@@ -2,6 +2,7 @@
 // window's place on the screen, the start page and the calendar offer, help
 // and access keys, and the limits of the header fields. Driven with real key
 // presses and mouse clicks; every question is answered by the scripted prompts.
+#include "app/dateidialogdaten.h"
 #include "app/hauptfenster.h"
 #include "app/startseite.h"
 #include "calendar/kalendererstellung.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -394,6 +397,36 @@ private slots:
         PlanFenster &kind = geaenderterNeuerPlan();
         QTest::keyClick(&kind.grid(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(prompts->druckDialoge, 1);
+    }
+
+    // Qt's file dialog lists dates and sizes in the program's language, not
+    // in that of the desktop (here C).
+    void theFileDialogListsGermanDates()
+    {
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString datei = umgebung->pfad(QStringLiteral("Dezember.xml"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2048, 'x'));
+            QVERIFY(f.flush()); // no later write moves the time again
+            QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 56)),
+                                  QFileDevice::FileModificationTime));
+        }
+        DeutscheDateiDialoge deutsch;
+        qApp->installEventFilter(&deutsch);
+        QFileDialog dialog(form, QString(), umgebung->pfad(QString()));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QAbstractProxyModel *liste = dialog.proxyModel();
+        auto *dateien = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(qobject_cast<DateiDatenModell *>(liste) && dateien);
+        QTRY_VERIFY(dateien->index(datei).isValid());
+        const QModelIndex zeile = liste->mapFromSource(dateien->index(datei));
+        QCOMPARE(zeile.siblingAtColumn(3).data().toString(), QStringLiteral("14.12.26 09:56"));
+        QCOMPARE(zeile.siblingAtColumn(1).data().toString(), QStringLiteral("2,00 KiB"));
+        QLocale::setDefault(vorher);
     }
 
     // ---- header fields ----
