@@ -11,7 +11,6 @@
 #include "calendar/neuerlehrgang.h"
 #include "calendar/kalendererstellendialog.h"
 #include "calendar/kalenderdatei.h"
-#include "calendar/kalenderverbindendialog.h"
 #include "ical/icalexport.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
@@ -37,7 +36,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QSet>
 #include <QStackedWidget>
