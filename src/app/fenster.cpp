@@ -3,6 +3,7 @@
 // these; elsewhere it is the program "kob" itself and runs every job.
 #include "app/kommandozeile.h"
 #include "app/prompts.h"
+#include "app/dateidialogdaten.h"
 #include "app/startbild.h"
 #include "app/einzelinstanz.h"
 #include "app/hauptfenster.h"
@@ -10,7 +11,9 @@
 #include "print/druckkommandozeile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -20,23 +23,81 @@
 
 namespace {
 
+// Qt's dialogs in German: their texts, and the dates and sizes of the file dialog.
 void deutscheDialoge(QApplication &app)
 {
     auto *uebersetzer = new QTranslator(&app);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzer);
+    app.installEventFilter(new kob::DeutscheDateiDialoge(&app));
 }
 
-// Shows the splash for 1200 ms while the event loop keeps it painted.
-void splashZeigen()
+constexpr qint64 splashDauer = 1200; // ms
+
+// The dialogs of the start: a question asked while the splash is up ends the
+// splash first, so that nothing lies hidden under it.
+class StartPrompts : public kob::QtPrompts {
+public:
+    explicit StartPrompts(kob::Startbild &splash) : splash_(&splash) {}
+
+    void meldung(QWidget *e, const QString &t, const QString &x, bool f) override
+    {
+        splashBeenden();
+        QtPrompts::meldung(e, t, x, f);
+    }
+    kob::Antwort frage(QWidget *e, const QString &x) override
+    {
+        splashBeenden();
+        return QtPrompts::frage(e, x);
+    }
+    int auswahl(QWidget *e, const QString &t, const QString &x, const QStringList &k,
+                int s) override
+    {
+        splashBeenden();
+        return QtPrompts::auswahl(e, t, x, k, s);
+    }
+    QStringList oeffnen(QWidget *e, const kob::DateiDialog &d) override
+    {
+        splashBeenden();
+        return QtPrompts::oeffnen(e, d);
+    }
+    QString speichern(QWidget *e, const kob::DateiDialog &d) override
+    {
+        splashBeenden();
+        return QtPrompts::speichern(e, d);
+    }
+    int zeigen(QDialog &dialog) override
+    {
+        splashBeenden();
+        return QtPrompts::zeigen(dialog);
+    }
+    kob::WiederherstellenWahl wiederherstellen(QWidget *e, const QString &x) override
+    {
+        splashBeenden();
+        return QtPrompts::wiederherstellen(e, x);
+    }
+    void splashBeenden()
+    {
+        if (splash_)
+            splash_->hide();
+    }
+
+private:
+    QPointer<kob::Startbild> splash_;
+};
+
+// The splash stays until its time since the start is up, painted by the
+// event loop; not at all once a question has ended it.
+void splashAbwarten(kob::Startbild &splash, const QElapsedTimer &seitStart)
 {
-    kob::Startbild splash;
-    splash.show();
-    splash.repaint();
-    QEventLoop warten;
-    QTimer::singleShot(1200, &warten, &QEventLoop::quit);
-    warten.exec();
+    const qint64 rest = splashDauer - seitStart.elapsed();
+    if (splash.isVisible() && rest > 0) {
+        QEventLoop warten;
+        QTimer::singleShot(rest, &warten, &QEventLoop::quit);
+        warten.exec();
+    }
+    splash.hide();
 }
 
 int druckAuftrag(const kob::Aufruf &aufruf, QTextStream &fehler)
@@ -88,11 +149,19 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
     // Where the socket cannot be had, this program simply runs on its own.
     einzelinstanz.lauschen();
     deutscheDialoge(app);
-    splashZeigen();
+    QElapsedTimer seitStart;
+    seitStart.start();
+    kob::Startbild splash;
+    splash.show();
+    splash.repaint();
 
-    kob::QtPrompts prompts;
+    // The main window opens under the splash and reads the plans named on the
+    // command line while the splash shows, so they are on the screen when it goes.
+    StartPrompts prompts(splash);
     kob::Hauptfenster hauptfenster(prompts);
     hauptfenster.show();
+    splash.raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QObject::connect(&einzelinstanz, &kob::Einzelinstanz::plaeneErhalten, &hauptfenster,
                      [&hauptfenster](const QStringList &uebergeben) {
                          hauptfenster.setWindowState(hauptfenster.windowState() & ~Qt::WindowMinimized);
@@ -101,7 +170,8 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
                          for (const QString &plan : uebergeben)
                              hauptfenster.FensterOeffnen(plan);
                      });
-    QTimer::singleShot(0, &hauptfenster, [&] { hauptfenster.start(plaene); });
+    hauptfenster.start(plaene);
+    splashAbwarten(splash, seitStart);
     return app.exec();
 }
 

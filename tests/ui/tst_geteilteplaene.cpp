@@ -318,9 +318,7 @@ private slots:
         QCOMPARE(QDir(umgebung->pfad(QString())).entryList({u".~lock*"_s}, QDir::Hidden | QDir::Files),
                  QStringList());
         prompts->speichernAntworten.push_back(umgebung->pfad(u"Neu.xml"_s));
-        form->planSpeichern(); // "Temp": says to use Save As
-        QVERIFY(!kind.sperreGehalten());
-        form->planSpeichernUnter();
+        form->planSpeichern(); // a new plan asks for its name at once
         QVERIFY(kind.sperreGehalten());
         QVERIFY(dateiInhalt(sperre(u"Neu.xml"_s)).contains(eigeneSperrZeile()));
     }

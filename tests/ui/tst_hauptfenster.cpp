@@ -323,6 +323,9 @@ private slots:
 
     void calendarCommandsNeedNoPlanButLinkingDoes()
     {
+        form->einstellungen().werte.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
+        QVERIFY(Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15),
+                                   form->einstellungen().werte).ok());
         QStringList gezeigt;
         for (int i = 0; i < 2; ++i)
             prompts->dialogAntworten.push_back([&gezeigt](QDialog &d) {

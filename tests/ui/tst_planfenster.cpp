@@ -204,7 +204,7 @@ private slots:
         QTest::newRow("setting off asks nothing") << false << int(Antwort::Ja) << true << 0;
         QTest::newRow("Nein closes") << true << int(Antwort::Nein) << true << 1;
         QTest::newRow("Abbrechen keeps") << true << int(Antwort::Abbrechen) << false << 1;
-        QTest::newRow("Ja on Temp keeps and hints") << true << int(Antwort::Ja) << false << 1;
+        QTest::newRow("Ja on a new plan asks for a name") << true << int(Antwort::Ja) << false << 1;
     }
     void closeQuestion()
     {
@@ -218,8 +218,10 @@ private slots:
         f.prompts.antworten.push_back(Antwort(antwort));
         QCOMPARE(f.kind.close(), geschlossen);
         QCOMPARE(f.prompts.fragen.size(), fragen);
-        if (Antwort(antwort) == Antwort::Ja && speichern)
-            QCOMPARE(f.prompts.meldungen.size(), size_t(1));
+        if (Antwort(antwort) == Antwort::Ja && speichern) {
+            QCOMPARE(f.prompts.dateiDialoge.size(), size_t(1)); // "Speichern unter" at once, cancelled
+            QCOMPARE(f.prompts.meldungen.size(), size_t(0));
+        }
     }
 
     void shiftDragMovesAndCtrlDragCopies_data()

@@ -4,11 +4,13 @@
 #include "autosicherung.h"
 #include "bilder.h"
 #include "prompts.h"
+#include "startseite.h"
 #include "zuletztmenue.h"
 #include "gemeinsam/rechtschreibung.h"
 #include "calendar/kalenderbearbeitendialog.h"
 #include "calendar/neuerlehrgang.h"
 #include "calendar/kalendererstellendialog.h"
+#include "calendar/kalenderdatei.h"
 #include "ical/icalexport.h"
 #include "plan/kobgrid.h"
 #include "plan/plandokument.h"
@@ -19,6 +21,7 @@
 #include "settings/einstellungsdialog.h"
 #include "settings/kalenderregeln.h"
 #include "settings/programmeinstellungen.h"
+#include "util/kobtools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +36,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QKeyEvent>
+#include <QSet>
+#include <QStackedWidget>
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QStatusBar>
@@ -89,17 +95,89 @@ FensterGeometrie aufDemBildschirm(const FensterGeometrie &fenster)
     return schirm ? EinpassenIn(fenster, schirm->availableGeometry()) : fenster;
 }
 
+// The maximised state of the main window, in a group of its own beside the 23 values.
+const QString maximiertSchluessel = u"Hauptfenster/Maximiert"_s;
+
+// The help's section for each dialog that has one.
+QString hilfeAnker(const QWidget *fenster)
+{
+    static const std::pair<const char *, const char16_t *> anker[] = {
+        {"kob::KalenderErstellenDialog", u"kalender-erstellen"},
+        {"kob::KalenderBearbeitenDialog", u"kalender-bearbeiten"},
+        {"kob::KalenderVerbindenDialog", u"kalender-verbinden"},
+        {"kob::EinstellungsDialog", u"einstellungen"},
+    };
+    for (const auto &[klasse, name] : anker)
+        if (fenster && fenster->inherits(klasse))
+            return QString::fromUtf16(name);
+    return {};
+}
+
+// Where the access key of a menu text stands ("Ö&ffnen": 2), -1 for none.
+qsizetype zugriffsStelle(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return i + 1;
+        ++i; // "&&" is an ampersand shown
+    }
+    return -1;
+}
+
+// Every access key once per menu: an entry whose key an earlier entry has
+// takes the first letter of its text that is still free.
+void zugriffstastenEntflechten(QMenu &menue)
+{
+    QSet<QChar> vergeben;
+    for (QAction *a : menue.actions()) {
+        if (a->menu())
+            zugriffstastenEntflechten(*a->menu());
+        QString text = a->text();
+        const qsizetype stelle = zugriffsStelle(text);
+        if (a->isSeparator() || stelle < 0)
+            continue;
+        if (!vergeben.contains(text[stelle].toLower())) {
+            vergeben.insert(text[stelle].toLower());
+            continue;
+        }
+        text.remove(stelle - 1, 1);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar zeichen = text[i].toLower();
+            if (zeichen.isLetter() && !vergeben.contains(zeichen)) {
+                text.insert(i, u'&');
+                vergeben.insert(zeichen);
+                break;
+            }
+        }
+        a->setText(text);
+    }
+}
+
+Startseite::KalenderBereich kalenderBereich(const QString &pfad)
+{
+    if (!QFileInfo(pfad).isFile())
+        return std::nullopt;
+    const ErgebnisMit<std::vector<TDtm>> tage = KalenderLesen(pfad);
+    if (!tage.ok() || tage.wert.empty())
+        return std::nullopt;
+    return std::pair(DatumAusWert(tage.wert.front().Datum), DatumAusWert(tage.wert.back().Datum));
+}
+
 } // namespace
 
 Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
-    : QMainWindow(parent), prompts_(prompts), mdi_(new QMdiArea(this))
+    : QMainWindow(parent), prompts_(prompts), mitte_(new QStackedWidget(this)),
+      mdi_(new QMdiArea(mitte_)), startseite_(new Startseite(mitte_))
 {
     setObjectName(u"MainForm"_s);
     setWindowTitle(u"KOB-PLANUNG"_s);
     setWindowIcon(ProgrammSymbol());
-    resize(1024, 700);
     mdi_->setBackground(palette().brush(QPalette::Dark));
-    setCentralWidget(mdi_);
+    mitte_->addWidget(startseite_);
+    mitte_->addWidget(mdi_);
+    setCentralWidget(mitte_);
     statusBar();
     menuesAufbauen();
     werkzeugleisteAufbauen();
@@ -114,7 +192,7 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     autosicherung_ = new Autosicherung(*this, prompts_);
     connect(einstell_, &EinstellungsDialog::einstellungenGespeichert, this, [this] {
         auto speicher = OeffneEinstellungsSpeicher();
-        SchreibeRegister(*speicher, einstellungen_.werte, {y(), x(), width(), height()});
+        platzSchreiben(*speicher);
         KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
     });
     connect(einstell_, &EinstellungsDialog::textfarbeGeaendert, this, [this] {
@@ -134,6 +212,8 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &Hauptfenster::bearbeitenBefehleSetzen);
     bearbeitenBefehleSetzen();
+    startseiteEinrichten();
+    qApp->installEventFilter(this);
 }
 
 // Cut and copy work on a selection in the focused text field or cell editor,
@@ -175,6 +255,7 @@ Hauptfenster::~Hauptfenster()
     // Hiding the widgets while they are destroyed moves the focus, the
     // active plan window and the plan windows' states; by then this window
     // can no longer follow them.
+    qApp->removeEventFilter(this);
     disconnect(fokusVerbindung_);
     disconnect(auswahlVerbindung_);
     mdi_->disconnect(this);
@@ -196,9 +277,15 @@ void Hauptfenster::Einstellungen()
         const FensterGeometrie platz = aufDemBildschirm(*fenster);
         move(platz.left, platz.top);
         resize(platz.width, platz.height);
-        einstellungen_.werte.Top = y();
-        einstellungen_.werte.Left = x();
+        // Shown maximised; its stored place is where it goes back to.
+        if (speicher->value(maximiertSchluessel).toBool())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        anfangsPlatz();
     }
+    einstellungen_.werte.Top = y();
+    einstellungen_.werte.Left = x();
+    anfangsGeometrie_ = geometry();
     if (!ergebnis.ok())
         prompts_.meldung(this, u"Fehler"_s, ergebnis.meldung, true);
     // The calendar rules live in a group of their own beside the 23 values.
@@ -213,9 +300,79 @@ void Hauptfenster::Beenden()
     if (einstellungenGeschrieben_)
         return;
     auto speicher = OeffneEinstellungsSpeicher();
-    SchreibeRegister(*speicher, einstellungen_.werte, {y(), x(), width(), height()});
+    platzSchreiben(*speicher);
     KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
     einstellungenGeschrieben_ = true;
+}
+
+// Without a stored place: nine tenths of the screen's available area, centred.
+void Hauptfenster::anfangsPlatz()
+{
+    const QScreen *schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schirm) {
+        resize(1024, 700);
+        return;
+    }
+    const QRect platz = schirm->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, platz.size() * 0.9, platz));
+}
+
+// Once the window has its frame: the whole frame, title bar included, lies in
+// the screen's available area (the stored size was fitted without the frame).
+void Hauptfenster::rahmenEinpassen()
+{
+    // A size given since (by the teacher or a command) stays as it is.
+    if (isMaximized() || isFullScreen() || !screen() || geometry() != anfangsGeometrie_)
+        return;
+    const QRect rahmen = frameGeometry();
+    const QRect innen = geometry();
+    if (rahmen == innen)
+        return; // no frame: the window was fitted when it was placed
+    const FensterGeometrie passend = EinpassenIn(
+        {rahmen.top(), rahmen.left(), rahmen.width(), rahmen.height()},
+        screen()->availableGeometry());
+    const QRect ziel(passend.left, passend.top, passend.width, passend.height);
+    if (ziel == rahmen)
+        return;
+    const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                        rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    setGeometry(ziel.marginsRemoved(rand));
+}
+
+// The place to store: that of the normal window also while it is maximised,
+// with the frame's corner and the inner size, as the window is placed again.
+FensterGeometrie Hauptfenster::gespeicherterPlatz() const
+{
+    const QRect normal = normalGeometry();
+    if ((!isMaximized() && !isFullScreen()) || !normal.isValid())
+        return {y(), x(), width(), height()};
+    const QPoint rand = geometry().topLeft() - pos();
+    return {normal.top() - rand.y(), normal.left() - rand.x(), normal.width(), normal.height()};
+}
+
+void Hauptfenster::platzSchreiben(QSettings &speicher) const
+{
+    SchreibeRegister(speicher, einstellungen_.werte, gespeicherterPlatz());
+    if (speicher.isWritable())
+        speicher.setValue(maximiertSchluessel, isMaximized());
+}
+
+void Hauptfenster::showEvent(QShowEvent *ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    if (std::exchange(ersteAnzeige_, false))
+        QTimer::singleShot(0, this, &Hauptfenster::rahmenEinpassen);
+}
+
+bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && objekt->isWidgetType()
+        && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_F1
+        && static_cast<QKeyEvent *>(ereignis)->modifiers() == Qt::NoModifier) {
+        hilfeZeigenBei(hilfeAnker(static_cast<QWidget *>(objekt)->window()));
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QAction *Hauptfenster::neueAktion(const QString &text, int bild, const QString &hinweis)
@@ -248,6 +405,14 @@ void Hauptfenster::menuesAufbauen()
     optionenMenueAufbauen();
     fensterMenueAufbauen();
     hilfeMenueAufbauen();
+    // The titles with their access keys in one place, so that none is taken twice.
+    const QStringList titel = {u"&Datei"_s,   u"&Bearbeiten"_s, u"&Kalender"_s,
+                               u"&Optionen"_s, u"&Fenster"_s,    u"&Hilfe"_s};
+    const QList<QAction *> menues = menuBar()->actions();
+    for (qsizetype i = 0; i < std::min(titel.size(), menues.size()); ++i) {
+        menues[i]->setText(titel[i]);
+        zugriffstastenEntflechten(*menues[i]->menu());
+    }
     befehle_.planBefehle = {befehle_.speichern,        befehle_.speichernUnter,
                             befehle_.drucken,          befehle_.druckenAlles,
                             befehle_.kalenderVerbinden, befehle_.textImport,
@@ -260,7 +425,7 @@ void Hauptfenster::menuesAufbauen()
 void Hauptfenster::dateiMenueAufbauen()
 {
     Befehle &b = befehle_;
-    QMenu *datei = menuBar()->addMenu(u"Datei"_s);
+    QMenu *datei = menuBar()->addMenu(u"&Datei"_s);
     b.neu = befehl(u"&Neu"_s, 6, u"Neu|Neue Datei erstellen"_s, &Hauptfenster::neuerPlan);
     b.neu->setShortcut(QKeySequence(u"Ctrl+N"_s));
     b.oeffnen = befehl(u"Ö&ffnen"_s, 7, u"Öffnen|Eine Datei öffnen"_s, &Hauptfenster::planOeffnen);
@@ -385,9 +550,9 @@ void Hauptfenster::optionenMenueAufbauen()
     QMenu *optionen = menuBar()->addMenu(u"&Optionen"_s);
     b.textImport = befehl(u"&Import aus Textdatei"_s, -1, {}, &Hauptfenster::ImportKOB);
     b.textExport = befehl(u"&Export als Textdatei"_s, -1, {}, &Hauptfenster::ExportKOB);
-    b.csvImport = befehl(u"Import aus CSV-Datei"_s, -1, {}, &Hauptfenster::ImportCSV);
-    b.csvExport = befehl(u"Export als CSV-Datei"_s, -1, {}, &Hauptfenster::ExportCSV);
-    b.einstellungen = befehl(u"Einstellungen"_s, -1, {}, &Hauptfenster::einstellungenZeigen);
+    b.csvImport = befehl(u"Import aus &CSV-Datei"_s, -1, {}, &Hauptfenster::ImportCSV);
+    b.csvExport = befehl(u"Export als C&SV-Datei"_s, -1, {}, &Hauptfenster::ExportCSV);
+    b.einstellungen = befehl(u"Ein&stellungen…"_s, -1, {}, &Hauptfenster::einstellungenZeigen);
     optionen->addActions({b.textImport, b.textExport, b.csvImport, b.csvExport, b.einstellungen});
     // Kept for the extended editing of dates; nothing shows or enables it.
     b.erweiterteBearbeitung = neueAktion(u"erweiterte Bearbeitung"_s);
@@ -447,6 +612,7 @@ void Hauptfenster::hilfeMenueAufbauen()
     QMenu *hilfe = menuBar()->addMenu(u"&Hilfe"_s);
     hilfe->setToolTip(u"Hilfethemen"_s);
     b.hilfeIndex = befehl(u"In&dex"_s, -1, {}, &Hauptfenster::hilfeZeigen);
+    b.hilfeIndex->setShortcut(QKeySequence(Qt::Key_F1));
     b.info = befehl(u"&Info..."_s, -1,
                     u"Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"_s,
                     &Hauptfenster::infoZeigen);
@@ -544,6 +710,7 @@ PlanFenster *Hauptfenster::NeuenPlanOeffnen() { return fensterAnlegen(neuerTempN
 
 PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool schreibgeschuetzt)
 {
+    mitte_->setCurrentWidget(mdi_);
     auto *kind = new PlanFenster(prompts_, einstellungen_);
     QMdiSubWindow *rahmen = mdi_->addSubWindow(kind);
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
@@ -565,6 +732,7 @@ PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool sc
             rahmen->showMaximized();
         else
             rahmen->show();
+        planFensterImSichtbarenBereich(*rahmen);
     }
     maximiertVerfolgen(rahmen);
     kind->DateiEinlesen(name, neu);
@@ -584,6 +752,45 @@ PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool sc
         ShowUnDo();
     }
     return kind;
+}
+
+// The frame places a new window beside the others; where that would leave it
+// partly outside the visible area, it is moved (and if need be shrunk) into it.
+void Hauptfenster::planFensterImSichtbarenBereich(QMdiSubWindow &rahmen) const
+{
+    if (rahmen.isMaximized())
+        return;
+    const FensterGeometrie passend = EinpassenIn(
+        {rahmen.y(), rahmen.x(), rahmen.width(), rahmen.height()}, mdi_->viewport()->rect());
+    rahmen.setGeometry(passend.left, passend.top, passend.width, passend.height);
+}
+
+void Hauptfenster::startseiteEinrichten()
+{
+    connect(startseite_, &Startseite::neuerPlan, this, &Hauptfenster::neuerPlan);
+    connect(startseite_, &Startseite::planOeffnen, this, &Hauptfenster::planOeffnen);
+    connect(startseite_, &Startseite::kalenderErstellen, this, &Hauptfenster::kalenderErstellen);
+    connect(startseite_, &Startseite::zuletztOeffnen, zuletzt_, &ZuletztMenue::gewaehlt);
+    connect(zuletzt_, &ZuletztMenue::aufgebaut, this, &Hauptfenster::startseiteAktualisieren);
+    // The last plan window closed: the start page is back.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *fenster) {
+        if (!fenster)
+            QTimer::singleShot(0, this, &Hauptfenster::startseiteWennLeer);
+    });
+    startseiteAktualisieren();
+}
+
+void Hauptfenster::startseiteAktualisieren()
+{
+    startseite_->aktualisieren(zuletzt_->dateien(), kalenderBereich(einstellungen_.werte.Kalender));
+}
+
+void Hauptfenster::startseiteWennLeer()
+{
+    if (!mdi_->subWindowList().isEmpty())
+        return;
+    startseiteAktualisieren();
+    mitte_->setCurrentWidget(startseite_);
 }
 
 // A plan window's outer size as it opens, within the frame when that is smaller.
@@ -826,6 +1033,8 @@ void Hauptfenster::druckerEinrichten() { prompts_.druckerEinrichten(this, drucke
 
 void Hauptfenster::KalenderDrucken(int art)
 {
+    if (!kalenderDa())
+        return;
     switch (art) {
     case 0: kalenderErstellen_->Drucken(drucker()); break;
     case 1: kalenderErstellen_->SchuelerKalenderDrucken(drucker()); break;
@@ -886,17 +1095,39 @@ void Hauptfenster::kalenderErstellen()
 {
     dialogPosition(*kalenderErstellen_);
     prompts_.zeigen(*kalenderErstellen_);
+    startseiteAktualisieren();
+}
+
+// The commands that work on the calendar offer to create it when there is none.
+bool Hauptfenster::kalenderDa()
+{
+    const QString &pfad = einstellungen_.werte.Kalender;
+    if (QFileInfo(pfad).isFile())
+        return true;
+    const int wahl = prompts_.auswahl(
+        this, u"Kein Kalender"_s,
+        u"Es gibt noch keinen Kalender („%1“). Er wird aus den schulfreien Tagen des "
+        u"Bundeslands erstellt; danach lässt er sich bearbeiten, drucken und mit Plänen "
+        u"verbinden.\n\nJetzt einen Kalender erstellen?"_s.arg(QDir::toNativeSeparators(pfad)),
+        {u"Kalender erstellen…"_s, u"Abbrechen"_s}, 0);
+    if (wahl != 0)
+        return false;
+    kalenderErstellen();
+    return QFileInfo(pfad).isFile();
 }
 
 void Hauptfenster::KalBearbeiten()
 {
+    if (!kalenderDa())
+        return;
     dialogPosition(*kalenderBearbeiten_);
     prompts_.zeigen(*kalenderBearbeiten_);
 }
 
 void Hauptfenster::KalVerb()
 {
-    if (PlanFenster *kind = aktivesFenster())
+    PlanFenster *kind = aktivesFenster();
+    if (kind && kalenderDa())
         kind->KalenderVerbinden();
 }
 
@@ -958,14 +1189,24 @@ void Hauptfenster::infoZeigen()
 
 void Hauptfenster::hilfeZeigen()
 {
-    auto *hilfe = new QDialog(this);
+    hilfeZeigenBei(hilfeAnker(QApplication::activeWindow()));
+}
+
+// Beside a modal dialog the help is that dialog's child, so that it can be used.
+void Hauptfenster::hilfeZeigenBei(const QString &anker)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *hilfe = new QDialog(modal ? modal : this);
     hilfe->setAttribute(Qt::WA_DeleteOnClose);
     hilfe->setObjectName(u"Hilfe"_s);
     hilfe->setWindowTitle(u"KOB - Hilfe"_s);
     hilfe->resize(640, 560);
     auto *layout = new QVBoxLayout(hilfe);
     auto *browser = new QTextBrowser(hilfe);
-    browser->setSource(QUrl(u"qrc:/help/index.html"_s));
+    QUrl seite(u"qrc:/help/index.html"_s);
+    if (!anker.isEmpty())
+        seite.setFragment(anker);
+    browser->setSource(seite);
     layout->addWidget(browser);
     hilfe->show();
 }

@@ -16,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
+class QStackedWidget;
 class QToolButton;
 
 namespace kob {
@@ -30,6 +31,7 @@ class EinstellungsDialog;
 class KalenderErstellenDialog;
 class KalenderBearbeitenDialog;
 class ZuletztMenue;
+class Startseite;
 
 // The commands of the menus and the tool bar, one member each.
 struct Befehle {
@@ -97,6 +99,8 @@ public:
     PlanFenster *aktivesFenster() const;
     QList<PlanFenster *> planFenster() const;
     QMdiArea &mdiArea() { return *mdi_; }
+    // Shown instead of the plan windows while none is open.
+    Startseite &startseite() { return *startseite_; }
     const Befehle &befehle() const { return befehle_; }
     // The settings in force while the program runs, read at start and written at the end.
     Programmeinstellungen &einstellungen() { return einstellungen_; }
@@ -133,12 +137,27 @@ public:
     void einstellungenZeigen();
     void infoZeigen();
     void hilfeZeigen();
+    // The help at a section ("kalender-erstellen"); empty: at its beginning.
+    void hilfeZeigenBei(const QString &anker);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
+    // F1 in any window of the program opens the help at that window's section.
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void Einstellungen();
+    void anfangsPlatz();
+    void rahmenEinpassen();
+    FensterGeometrie gespeicherterPlatz() const;
+    void platzSchreiben(QSettings &speicher) const;
+    void planFensterImSichtbarenBereich(QMdiSubWindow &rahmen) const;
+    void startseiteEinrichten();
+    void startseiteAktualisieren();
+    void startseiteWennLeer();
+    // True when the calendar exists, or the teacher has just created it.
+    bool kalenderDa();
     void menuesAufbauen();
     void dateiMenueAufbauen();
     void bearbeitenMenueAufbauen();
@@ -175,7 +194,9 @@ private:
     Prompts &prompts_;
     Programmeinstellungen einstellungen_;
     Befehle befehle_;
+    QStackedWidget *mitte_;
     QMdiArea *mdi_;
+    Startseite *startseite_;
     std::unique_ptr<QPrinter> drucker_;
     InfoDialog *about_ = nullptr;
     EinstellungsDialog *einstell_ = nullptr;
@@ -186,6 +207,8 @@ private:
     Rechtschreibung *rechtschreibung_ = nullptr;
     QPointer<PlanFenster> undoFenster_;
     bool einstellungenGeschrieben_ = false;
+    bool ersteAnzeige_ = true;
+    QRect anfangsGeometrie_; // as placed from the settings, before any frame
     // Set while the program itself rearranges the plan windows: the
     // maximised state it causes is not the teacher's choice.
     bool fensterWerdenGeordnet_ = false;

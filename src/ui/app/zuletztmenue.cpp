@@ -76,7 +76,10 @@ void ZuletztMenue::aufbauen()
     }
     if (!eintraege_.isEmpty())
         trenner_ = menue_.insertSeparator(davor_);
+    emit aufgebaut();
 }
+
+QStringList ZuletztMenue::dateien() const { return gespeicherteListe().dateien(); }
 
 void ZuletztMenue::gewaehlt(const QString &datei)
 {

@@ -26,13 +26,18 @@ public:
     void merken(const QString &datei);
     // The entries as the menu shows them now.
     QList<QAction *> eintraege() const { return eintraege_; }
+    // The plans of the list, newest first, as stored now.
+    QStringList dateien() const;
     void aufbauen();
+    // Opens a plan of the list, or says that its file is gone and drops it.
+    void gewaehlt(const QString &datei);
 
 signals:
     void oeffnen(const QString &datei);
+    // The entries were built anew.
+    void aufgebaut();
 
 private:
-    void gewaehlt(const QString &datei);
 
     QMenu &menue_;
     QAction *davor_;

@@ -35,6 +35,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUndoStack>
@@ -54,21 +56,36 @@ struct KopfFeldForm {
     const char16_t *label;
     const char16_t *name; // the field's object name
     int laenge;
-    QPoint labelPos;
-    QRect feldRect;
+    int zeile; // 0: the upper row, 1: the lower one
 };
 
-// Header fields in their places: label, object name, maximum length, label and field geometry.
+// Header fields in their order, row by row: label, object name, maximum
+// length (the prints place the texts at fixed places, so the limits stay).
 const KopfFeldForm kopfFormen[] = {
-    {KfSchuljahr, u"Schuljahr:", u"schuljahrFeld", 7, {0, 8}, {64, 8, 49, 21}},
-    {KfLehrgang, u"Lehrgang:", u"lehrgangFeld", 1, {120, 8}, {184, 8, 17, 21}},
-    {KfKlasse, u"Klasse:", u"klasseFeld", 8, {208, 8}, {256, 8, 65, 21}},
-    {KfGruppe, u"Gruppe:", u"gruppeFeld", 3, {328, 8}, {376, 8, 25, 21}},
-    {KfGegenstand, u"Gegenstand:", u"gegenstandFeld", 12, {408, 8}, {488, 8, 57, 21}},
-    {KfLehrbuch, u"Lehrbuch:", u"lehrbuchFeld", 55, {0, 32}, {64, 32, 337, 21}},
-    {KfRaum, u"Raum:", u"raumFeld", 12, {416, 32}, {456, 32, 89, 21}},
+    {KfSchuljahr, u"Schuljahr:", u"schuljahrFeld", 7, 0},
+    {KfLehrgang, u"Lehrgang:", u"lehrgangFeld", 1, 0},
+    {KfKlasse, u"Klasse:", u"klasseFeld", 8, 0},
+    {KfGruppe, u"Gruppe:", u"gruppeFeld", 3, 0},
+    {KfGegenstand, u"Gegenstand:", u"gegenstandFeld", 12, 0},
+    {KfLehrbuch, u"Lehrbuch:", u"lehrbuchFeld", 55, 1},
+    {KfRaum, u"Raum:", u"raumFeld", 12, 1},
 };
 
+constexpr int kopfSchrift = 11; // pixel size of labels and fields
+constexpr int kopfZeilen[] = {8, 32}; // the rows' top edges
+constexpr int kopfFeldHoehe = 21;
+
+// Wide enough for the allowed text, with the field's frame, inner margins and
+// room for the cursor. Short fields hold codes and names, often in capitals:
+// as many of the widest capital; the book's title takes the average letter.
+int kopfFeldBreite(const QLineEdit &feld, int laenge)
+{
+    const QFontMetrics masse(feld.font());
+    const int text = laenge <= 12 ? masse.horizontalAdvance(QString(laenge, u'W'))
+                                  : masse.averageCharWidth() * laenge;
+    const int rahmen = feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &feld);
+    return text + 2 * rahmen + 6;
+}
 
 } // namespace
 
@@ -108,17 +125,7 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
             &PlanFenster::aussenAenderungPruefen);
     connect(beobachter_, &QFileSystemWatcher::directoryChanged, this,
             &PlanFenster::aussenAenderungPruefen);
-    kopfAufbauen();
-    for (QLineEdit *e : kopfFelder_)
-        e->setParent(kopf);
-    for (const KopfFeldForm &form : kopfFormen) {
-        auto *label = new QLabel(QString::fromUtf16(form.label), kopf);
-        QFont fett = label->font();
-        fett.setBold(true);
-        fett.setPixelSize(11);
-        label->setFont(fett);
-        label->move(form.labelPos + QPoint(0, 3));
-    }
+    kopfAufbauen(*kopf);
 
     // As created, before any plan is read: two empty rows and no captions.
     plan_->setZeilenZahl(3);
@@ -134,25 +141,49 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
 
 PlanFenster::~PlanFenster() = default;
 
-void PlanFenster::kopfAufbauen()
+// Labels and fields left to right in two rows, each field as wide as its
+// allowed text. A key past the limit says so in the status bar.
+void PlanFenster::kopfAufbauen(QWidget &kopf)
 {
+    int rechts[2] = {0, 0};
     for (const KopfFeldForm &form : kopfFormen) {
-        auto *edit = new QLineEdit(this);
+        const int oben = kopfZeilen[form.zeile];
+        auto *label = new QLabel(QString::fromUtf16(form.label), &kopf);
+        QFont fett = label->font();
+        fett.setBold(true);
+        fett.setPixelSize(kopfSchrift);
+        label->setFont(fett);
+        label->adjustSize();
+        label->move(rechts[form.zeile], oben + 3);
+        auto *edit = new QLineEdit(&kopf);
         edit->setObjectName(QString::fromUtf16(form.name));
         edit->setMaxLength(form.laenge);
-        edit->setGeometry(form.feldRect);
-        // The fields keep their narrow sizes; a small font lets their texts fit.
         QFont schrift(u"Arial"_s);
-        schrift.setPixelSize(11);
+        schrift.setPixelSize(kopfSchrift);
         edit->setFont(schrift);
         edit->setTextMargins(0, 0, 0, 0);
+        const int links = label->x() + label->width() + 4;
+        edit->setGeometry(links, oben, kopfFeldBreite(*edit, form.laenge), kopfFeldHoehe);
+        rechts[form.zeile] = edit->geometry().right() + 10;
         const KopfFeld feld = form.feld;
         connect(edit, &QLineEdit::textEdited, this,
                 [this, feld](const QString &text) { kopfBearbeitet(feld, text); });
         // Typing after the field was left begins a new step.
         connect(edit, &QLineEdit::editingFinished, this, [this] { ++kopfBearbeitung_; });
+        const QString grenze = u"%1 höchstens %2 Zeichen"_s.arg(label->text()).arg(form.laenge);
+        connect(edit, &QLineEdit::inputRejected, edit, [edit, grenze] {
+            if (edit->text().size() < edit->maxLength())
+                return;
+            // The main window shows it in its status bar.
+            QStatusTipEvent hinweis(grenze);
+            QCoreApplication::sendEvent(edit, &hinweis);
+        });
         kopfFelder_[size_t(feld)] = edit;
     }
+    QLineEdit *raum = kopfFelder_[size_t(KfRaum)];
+    raum->setPlaceholderText(u"wird nicht gespeichert"_s);
+    raum->setToolTip(u"Der Raum wird nicht mit dem Plan gespeichert; er gilt nur, solange "
+                     u"das Fenster offen ist."_s);
 }
 
 void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
@@ -254,7 +285,9 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 bool PlanFenster::DateiSpeichern(const QString &name)
 {
     offeneBearbeitungAbschliessen();
-    if (schreibgeschuetzt_ && dieselbeDatei(name, datei_))
+    // A new plan has no file yet: the teacher names one.
+    const bool nurAngezeigt = plan_->nieGespeichert() && name == plan_->dateiName();
+    if (nurAngezeigt || (schreibgeschuetzt_ && dieselbeDatei(name, datei_)))
         return speichernUnterFragen();
     if (vonAussenGeaendert(name) && !ueberschreibenErlaubt(name))
         return false;
@@ -271,9 +304,7 @@ bool PlanFenster::DateiSpeichern(const QString &name)
         unvollstaendigeDatei_.clear();
         nachDemSpeichern(name);
     }
-    if (ergebnis.status == Ergebnis::Status::TempName)
-        prompts_.meldung(this, u"KOB-PLANUNG"_s, SpeichernUnterMeldung());
-    else if (!ergebnis.ok())
+    if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung);
     if (planGeschrieben && ergebnis.ersetzt > 0)
         prompts_.meldung(this, u"Meldung"_s, SteuerzeichenHinweis(ergebnis.ersetzt));

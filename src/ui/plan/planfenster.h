@@ -181,7 +181,7 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
-    void kopfAufbauen();
+    void kopfAufbauen(QWidget &kopf);
     void kopfZeigen(int feld);
     bool FormCloseQuery();
     void scrollenWennAmRand(const QPoint &punkt);
