@@ -512,5 +512,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFensterfuehrung)
+#include "testprogramm.h"
+KOB_TEST_MAIN(TestFensterfuehrung)
 #include "tst_fensterfuehrung.moc"

@@ -1004,8 +1004,11 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
 
 QPrinter &Hauptfenster::drucker()
 {
-    if (!drucker_)
+    if (!drucker_) {
         drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The same page as the command line's PDF, until the teacher sets up another.
+        DruckerVorbereiten(*drucker_);
+    }
     return *drucker_;
 }
 

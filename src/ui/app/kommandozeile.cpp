@@ -1,5 +1,6 @@
 #include "kommandozeile.h"
 
+#include "calendar/kalenderkommandozeile.h"
 #include "ical/icalexport.h"
 #include "kobversion.h"
 #include "plan/austausch.h"
@@ -28,7 +29,8 @@ const QList<QCommandLineOption> &optionen()
         {{u"h"_s, u"help"_s}, u"Zeigt diese Hilfe an."_s},
         {{u"v"_s, u"version"_s}, u"Zeigt die Version an."_s},
         {u"kalender-erstellen"_s,
-         u"Erstellt den Lehrgangskalender vom Tag VON bis zum Tag BIS (JJJJ-MM-TT)."_s},
+         u"Erstellt den Lehrgangskalender vom Tag VON bis zum Tag BIS (JJJJ-MM-TT); BIS liegt "
+         "frühestens an VON und höchstens %1 Tage danach."_s.arg(LaengsterLehrgangTage)},
         {u"bundesland"_s, u"Mit --kalender-erstellen: die Ferien dieses Bundeslandes."_s,
          u"NAME"_s},
         {u"herbstferien"_s, u"Mit --kalender-erstellen: mit Herbstferien."_s},

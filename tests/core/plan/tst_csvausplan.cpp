@@ -272,5 +272,6 @@ void TestCsvAusPlan::zielIstDerPlan()
     QCOMPARE(dateiInhalt(planName), inhalt);
 }
 
-QTEST_GUILESS_MAIN(TestCsvAusPlan)
+#include "testprogramm.h"
+KOB_TEST_GUILESS_MAIN(TestCsvAusPlan)
 #include "tst_csvausplan.moc"
