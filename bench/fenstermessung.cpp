@@ -2,14 +2,14 @@
 
 #include "messung.h"
 
-#include "app/prompts.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planfile.h"
-#include "plan/plansuche.h"
-#include "plan/zwischenablage.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/gemeinsam/prompts.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/planfile.h"
+#include "core/plan/plansuche.h"
+#include "ui/plan/zwischenablage.h"
+#include "core/settings/programmeinstellungen.h"
 
 #include <QApplication>
 #include <QClipboard>

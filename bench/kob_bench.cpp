@@ -21,17 +21,17 @@
 #include "messung.h"
 #include "planerzeuger.h"
 
-#include "calendar/kalenderverbindung.h"
-#include "plan/austausch.h"
-#include "plan/dateizugriff.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/planschritt.h"
-#include "plan/wiederherstellung.h"
-#include "print/druckablauf.h"
-#include "print/plandruck.h"
-#include "print/recordingcanvas.h"
-#include "settings/appsettings.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/plan/austausch.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/planschritt.h"
+#include "core/plan/wiederherstellung.h"
+#include "ui/print/druckablauf.h"
+#include "core/print/plandruck.h"
+#include "core/print/recordingcanvas.h"
+#include "core/settings/appsettings.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -213,9 +213,9 @@ std::vector<TDtm> kalenderFuer(const PlanDokument &plan, int versatz)
     return tage;
 }
 
-WStd zweiStunden()
+WochenStunden zweiStunden()
 {
-    WStd w;
+    WochenStunden w;
     w.Mo = w.Di = w.Mi = w.Do = w.Fr = 2;
     return w;
 }
@@ -319,7 +319,7 @@ void druckMessen(Messwerte &m, const PlanDokument &plan, int laeufe)
     const AppSettingsRecord e = einstellungen();
     m.druckMs = medianMs(laeufe, [&] {
         RecordingCanvas canvas(Dpi, Dpi, SeiteBreite, SeiteHoehe);
-        PlanDruck(plan, canvas, e).Druckenalles(1);
+        PlanDruck(plan, canvas, e).VollstaendigDrucken(1);
         m.druckSeiten = canvas.seiten();
     });
 }

@@ -1,6 +1,6 @@
 #include "planerzeuger.h"
 
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QDate>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // one to five lines, wrapped as the editor wraps them. The same seed gives the
 // same plan.
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QString>
 #include <random>

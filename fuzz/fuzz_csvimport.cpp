@@ -3,7 +3,7 @@
 // CR LF, the only line break a cell knows.
 
 #include "fuzzhilfe.h"
-#include "plan/austausch.h"
+#include "core/plan/austausch.h"
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;

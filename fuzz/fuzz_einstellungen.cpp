@@ -3,7 +3,7 @@
 // would be. The reading must end with a usable record.
 
 #include "fuzzhilfe.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }
     QFile::remove(name);
     if (const std::optional<FensterGeometrie> &fenster = ergebnis.wert) {
-        KOBFUZZ_PRUEFE(e.FPosition);
+        KOBFUZZ_PRUEFE(e.FensterplatzMerken);
         KOBFUZZ_PRUEFE(fenster->top == e.Top && fenster->left == e.Left);
     }
     // Whatever the file holds, each value is one the program can use.

@@ -3,13 +3,13 @@
 // calendar prints. A damaged or foreign file chosen as the calendar holds any
 // date (NaN, huge, negative) and any weekday, and none of them may crash.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalenderseiten.h"
-#include "calendar/kalenderverbindung.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalenderseiten.h"
+#include "core/calendar/kalenderverbindung.h"
 #include "fuzzhilfe.h"
-#include "print/kalenderdruck.h"
-#include "print/recordingcanvas.h"
-#include "util/fehler.h"
+#include "core/print/kalenderdruck.h"
+#include "core/print/recordingcanvas.h"
+#include "core/util/fehler.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -46,7 +46,7 @@ void verbinden(const std::vector<TDtm> &tage, int modus)
 {
     PlanDokument plan;
     plan.NeuerPlan();
-    WStd stunden;
+    WochenStunden stunden;
     stunden.Mo = 2;
     stunden.Di = 9;
     stunden.Mi = 1;

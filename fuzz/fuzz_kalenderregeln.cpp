@@ -6,7 +6,7 @@
 // back unchanged.
 
 #include "fuzzhilfe.h"
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QFile>
 #include <QTemporaryDir>

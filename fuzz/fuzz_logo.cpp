@@ -4,8 +4,8 @@
 // never end the process.
 
 #include "fuzzhilfe.h"
-#include "print/jpegbild.h"
-#include "util/fehler.h"
+#include "core/print/jpegbild.h"
+#include "core/util/fehler.h"
 
 using namespace kob;
 

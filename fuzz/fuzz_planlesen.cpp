@@ -4,8 +4,8 @@
 // and reopens may not change on the way.
 
 #include "fuzzhilfe.h"
-#include "plan/planfile.h"
-#include "util/fehler.h"
+#include "core/plan/planfile.h"
+#include "core/util/fehler.h"
 
 using namespace kob;
 

@@ -3,7 +3,7 @@
 // and holds single lines only.
 
 #include "fuzzhilfe.h"
-#include "plan/austausch.h"
+#include "core/plan/austausch.h"
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;

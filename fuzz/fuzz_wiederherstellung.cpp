@@ -4,7 +4,7 @@
 // is written and read again.
 
 #include "fuzzhilfe.h"
-#include "plan/wiederherstellung.h"
+#include "core/plan/wiederherstellung.h"
 
 using namespace kob;
 

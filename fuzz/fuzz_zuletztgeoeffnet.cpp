@@ -3,7 +3,7 @@
 // written and read again is the same list.
 
 #include "fuzzhilfe.h"
-#include "settings/zuletztgeoeffnet.h"
+#include "core/settings/zuletztgeoeffnet.h"
 
 #include <QFile>
 #include <QSet>

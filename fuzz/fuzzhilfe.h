@@ -3,7 +3,7 @@
 // the input as a crash and prints the stack, exactly as for a fault the
 // sanitizers find.
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QByteArray>
 #include <QString>

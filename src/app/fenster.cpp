@@ -2,13 +2,13 @@
 // the program that links Qt's GUI libraries. On Linux "kob" starts it for
 // these; elsewhere it is the program "kob" itself and runs every job.
 #include "app/kommandozeile.h"
-#include "app/prompts.h"
-#include "app/dateidialogdaten.h"
-#include "app/startbild.h"
-#include "app/einzelinstanz.h"
-#include "app/hauptfenster.h"
+#include "ui/gemeinsam/prompts.h"
+#include "ui/app/dateidialogdaten.h"
+#include "ui/app/startbild.h"
+#include "ui/app/einzelinstanz.h"
+#include "ui/app/hauptfenster.h"
 #include "kobversion.h"
-#include "print/druckkommandozeile.h"
+#include "ui/print/druckkommandozeile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

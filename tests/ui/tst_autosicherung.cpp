@@ -2,14 +2,14 @@
 // clean end that leaves nothing, the recovery question after a crash, damaged
 // copies, a data folder that cannot be written, and a real program killed
 // with SIGKILL whose typing comes back in the next one.
-#include "app/autosicherung.h"
-#include "app/hauptfenster.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/planmodell.h"
-#include "plan/planfenster.h"
-#include "plan/wiederherstellung.h"
+#include "ui/app/autosicherung.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/wiederherstellung.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "uitestumgebung.h"

@@ -1,13 +1,13 @@
 // Working in a plan as in an office program: the changed mark, the keys of
 // the grid and the context menu at the mouse, driven with real key presses
 // and clicks.
-#include "app/hauptfenster.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planmodell.h"
-#include "plan/zeilenmenue.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/zeilenmenue.h"
+#include "core/settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 

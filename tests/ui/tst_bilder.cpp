@@ -1,10 +1,10 @@
 // The program's own pictures and the two windows that show them: the image
 // list, the tick of the grid, the program icon, the splash picture and the
 // About box.
-#include "app/infodialog.h"
-#include "app/bilder.h"
-#include "app/startbild.h"
-#include "print/jpegbild.h"
+#include "ui/app/infodialog.h"
+#include "ui/gemeinsam/bilder.h"
+#include "ui/app/startbild.h"
+#include "core/print/jpegbild.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,11 +1,11 @@
 // The settings dialog: what it shows, what OK takes over, and the two buttons
 // whose choices are in force at once, driven by clicks on the real controls.
-#include "app/prompts.h"
-#include "settings/appsettings.h"
-#include "settings/einstellungsdialog.h"
-#include "settings/programmeinstellungen.h"
-#include "settings/kalenderregeln.h"
-#include "settings/radiogruppe.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/settings/appsettings.h"
+#include "ui/settings/einstellungsdialog.h"
+#include "core/settings/programmeinstellungen.h"
+#include "core/settings/kalenderregeln.h"
+#include "ui/settings/radiogruppe.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
         const AppSettingsRecord &e = beimSpeichern;
-        QCOMPARE(e.FPosition, false);
+        QCOMPARE(e.FensterplatzMerken, false);
         QCOMPARE(e.XSL, false);
         QCOMPARE(e.Speichern, false);
         QCOMPARE(e.DruckeLogo, true);
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(e.Ort, QStringLiteral("12345 Überall"));
         QCOMPARE(e.Samstag, false);
         QCOMPARE(e.Semester, false);
-        QCOMPARE(e.Josef, false);
+        QCOMPARE(e.JosefFeiertag, false);
         QCOMPARE(e.Lehrgaenge, 5);
         QCOMPARE(e.Semesterwoche, 1);
         QCOMPARE(e.Farbe, false);
@@ -434,7 +434,7 @@ private slots:
         QFETCH(bool, josef);
         // The general rules' own choices differ from the state's.
         einstellungen.werte.Semester = !semester;
-        einstellungen.werte.Josef = !josef;
+        einstellungen.werte.JosefFeiertag = !josef;
         einstellungen.werte.Semesterwoche = 0;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
@@ -456,7 +456,7 @@ private slots:
     void zurueckZuAllgemeinZeigtDieEigenenVorgaben()
     {
         einstellungen.werte.Semester = false;
-        einstellungen.werte.Josef = false;
+        einstellungen.werte.JosefFeiertag = false;
         einstellungen.werte.Semesterwoche = 1;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
@@ -473,7 +473,7 @@ private slots:
     void okMitBundeslandBehaeltDieEigenenVorgaben()
     {
         einstellungen.werte.Semester = false;
-        einstellungen.werte.Josef = false;
+        einstellungen.werte.JosefFeiertag = false;
         einstellungen.werte.Semesterwoche = 2;
         zeigen();
         dialog->seiten->setCurrentIndex(1);
@@ -486,7 +486,7 @@ private slots:
         klick(dialog->okKnopf);
         QCOMPARE(gespeichert.count(), 1);
         QCOMPARE(einstellungen.werte.Semester, false);
-        QCOMPARE(einstellungen.werte.Josef, false);
+        QCOMPARE(einstellungen.werte.JosefFeiertag, false);
         QCOMPARE(einstellungen.werte.Semesterwoche, 2);
         QCOMPARE(int(einstellungen.regeln.bundesland), int(Bundesland::Tirol));
         QCOMPARE(einstellungen.regeln.herbstferien, true);

@@ -1,7 +1,7 @@
 // One program per desktop session: a second start of the real program hands its
 // plans to the one listening and ends; jobs without windows never hand over; a
 // socket left by a crashed program is taken over, a live one never.
-#include "app/einzelinstanz.h"
+#include "ui/app/einzelinstanz.h"
 
 #include <QElapsedTimer>
 #include <QFile>

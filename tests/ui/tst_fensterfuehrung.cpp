@@ -2,14 +2,14 @@
 // window's place on the screen, the start page and the calendar offer, help
 // and access keys, and the limits of the header fields. Driven with real key
 // presses and mouse clicks; every question is answered by the scripted prompts.
-#include "app/dateidialogdaten.h"
-#include "app/hauptfenster.h"
-#include "app/startseite.h"
-#include "calendar/kalendererstellung.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "settings/zuletztgeoeffnet.h"
+#include "ui/app/dateidialogdaten.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/app/startseite.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/settings/zuletztgeoeffnet.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -91,7 +91,7 @@ class TestFensterfuehrung : public QObject {
     void kalenderAnlegen(const QDate &von, const QDate &bis)
     {
         form->einstellungen().werte.Kalender = kalenderPfad();
-        QVERIFY(Kalender_speichern(von, bis, form->einstellungen().werte).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(von, bis, form->einstellungen().werte).ok());
     }
     // A changed new plan, its grid focused.
     PlanFenster &geaenderterNeuerPlan()

@@ -1,12 +1,12 @@
 // Datum, Std, Wo and KS stay in view while the grid scrolls sideways: what the
 // fixed part shows, how it follows the grid, and that clicks in it act as on
 // the grid's own cells.
-#include "plan/festespalten.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planmodell.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/plan/festespalten.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "ui/plan/planmodell.h"
+#include "core/settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 

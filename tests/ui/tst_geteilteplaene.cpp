@@ -2,12 +2,12 @@
 // somebody else changed, the bar that offers to read it again, one window per
 // plan, the lock beside an open plan and read-only windows, and the same with
 // real second programs (the built program holding a plan, cp and mv writing it).
-#include "app/hauptfenster.h"
-#include "app/zuletztmenue.h"
-#include "plan/neuladenleiste.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/sperrdatei.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/app/zuletztmenue.h"
+#include "ui/plan/neuladenleiste.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/sperrdatei.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "uitestumgebung.h"

@@ -1,11 +1,11 @@
 // The main window: commands, their enabled state, window naming, opening,
 // saving under a new name, and the two roads out of the program.
-#include "app/hauptfenster.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderverbindendialog.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/planfenster.h"
+#include "ui/app/hauptfenster.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/kalenderverbindendialog.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "ui/plan/planfenster.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -65,7 +65,7 @@ private slots:
 
     void firstStartUsesDefaults()
     {
-        QVERIFY(form->einstellungen().werte.FPosition);
+        QVERIFY(form->einstellungen().werte.FensterplatzMerken);
         QVERIFY(form->einstellungen().werte.Speichern);
         QCOMPARE(form->einstellungen().werte.Lehrgaenge, 4);
         QCOMPARE(form->einstellungen().werte.Semesterwoche, 3);
@@ -289,7 +289,7 @@ private slots:
         form->close();
         QVERIFY(form->einstellungenGeschrieben());
         QFile::remove(umgebung->pfad(QStringLiteral("KOB.conf")));
-        form->Beenden();
+        form->EinstellungenSchreiben();
         QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
     }
 
@@ -324,7 +324,7 @@ private slots:
     void calendarCommandsNeedNoPlanButLinkingDoes()
     {
         form->einstellungen().werte.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
-        QVERIFY(Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15),
+        QVERIFY(KalenderErstellenUndSpeichern(QDate(2010, 1, 11), QDate(2010, 1, 15),
                                    form->einstellungen().werte).ok());
         QStringList gezeigt;
         for (int i = 0; i < 2; ++i)
@@ -332,7 +332,7 @@ private slots:
                 gezeigt << d.windowTitle();
                 return int(QDialog::Rejected);
             });
-        form->KalVerb();
+        form->AktivenPlanVerbinden();
         form->kalenderErstellen();
         form->KalBearbeiten();
         QCOMPARE(gezeigt, (QStringList{QStringLiteral("Kalender erstellen"),
@@ -454,7 +454,7 @@ private slots:
     void newCourseFromThisPlan()
     {
         form->einstellungen().werte.Kalender = umgebung->pfad(QStringLiteral("Kalender.str"));
-        QVERIFY(Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 15), form->einstellungen().werte).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(QDate(2010, 1, 11), QDate(2010, 1, 15), form->einstellungen().werte).ok());
         form->neuerPlan();
         PlanDokument &alt = form->aktivesFenster()->plan();
         alt.setKopf(KfGegenstand, QStringLiteral("Fachkunde"));

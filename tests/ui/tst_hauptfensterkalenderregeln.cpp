@@ -1,10 +1,10 @@
 // The main window reads the calendar rules (state, autumn break, extra free
 // days) with the settings at start and writes them at the end and on the
 // settings dialog's OK, in their own group beside the 23 values.
-#include "app/hauptfenster.h"
+#include "ui/app/hauptfenster.h"
 #include "scriptedprompts.h"
-#include "settings/einstellungsdialog.h"
-#include "settings/kalenderregeln.h"
+#include "ui/settings/einstellungsdialog.h"
+#include "core/settings/kalenderregeln.h"
 #include "uitestumgebung.h"
 
 #include <QComboBox>
@@ -36,7 +36,7 @@ private slots:
             QCOMPARE(form.einstellungen().regeln.freieTage.size(), 1);
             form.einstellungen().regeln.bundesland = Bundesland::Vorarlberg;
             form.einstellungen().regeln.herbstferien = true;
-            form.Beenden();
+            form.EinstellungenSchreiben();
         }
         QVERIFY(prompts.meldungen.empty());
         QSettings speicher(datei(umgebung), QSettings::IniFormat);

@@ -1,7 +1,7 @@
 // The Info box as a user or a school's IT person reads it: the program's name,
 // the version the project declares, the licence and the system it runs on,
 // every text whole inside its place.
-#include "app/infodialog.h"
+#include "ui/app/infodialog.h"
 
 #include <QFile>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // each job takes, the German messages of wrong calls, and a job run through
 // it with the user's settings.
 #include "app/kommandozeile.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 #include "uitestumgebung.h"
 
 #include <QDir>

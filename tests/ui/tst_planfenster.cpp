@@ -1,11 +1,11 @@
 // The plan window: selection, editing, keys, the mouse, the clipboard and the
 // close question, driven with real key and mouse events.
-#include "plan/zeilenmenue.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planmodell.h"
-#include "plan/planfenster.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/plan/zeilenmenue.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/planfenster.h"
+#include "core/settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -279,9 +279,9 @@ private slots:
     {
         Fenster f;
         f.kind.Ziehen = true;
-        QVERIFY(f.kind.MouseWheel());
+        QVERIFY(f.kind.ZeilenZugLaeuft());
         f.kind.Ziehen = false;
-        QVERIFY(!f.kind.MouseWheel());
+        QVERIFY(!f.kind.ZeilenZugLaeuft());
     }
 
     void doubleClickOnKsTogglesAndMarksChanged()
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(f.grid().rowHeight(1), 3 * KOBGrid::ZeilenPixel);
         f.kind.AktZeile = 2;
         f.kind.AktSpalte = SpKernstoff;
-        f.kind.TransClipboard(101);
+        f.kind.ZwischenablageBefehl(101);
         // quoted, as spreadsheets put a cell with line breaks
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\"a\nb\nc\"\n"));
         QCOMPARE(f.plan().zelle(2, SpKernstoff), QString());
@@ -329,7 +329,7 @@ private slots:
         QGuiApplication::clipboard()->setText(woerter.join(QLatin1Char(' ')) + QStringLiteral("  \n"));
         f.kind.AktZeile = 1;
         f.kind.AktSpalte = spalte;
-        f.kind.TransClipboard(103);
+        f.kind.ZwischenablageBefehl(103);
         const QStringList zeilen = f.plan().zelle(1, spalte).split(QStringLiteral("\r\n"));
         QVERIFY(zeilen.size() > 1);
         for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -461,7 +461,7 @@ private slots:
         f.klick(2, SpLehrstoff);
         QApplication::processEvents();
         GemaltesGebiet gemalt(*f.grid().viewport());
-        f.kind.TransClipboard(ZeilenMenue::Ausschneiden);
+        f.kind.ZwischenablageBefehl(ZeilenMenue::Ausschneiden);
         QCOMPARE(f.grid().rowHeight(PlanModell::modellZeile(2)), KOBGrid::ZeilenPixel);
         const QRect darunter = f.grid().visualRect(zelle(f.grid(), 4, SpLehrstoff));
         QTRY_VERIFY(gemalt.gebiet.contains(darunter));

@@ -1,11 +1,11 @@
 // The plan window and its files: a plan that was not read completely is never
 // saved over its file without a question, the messages say what happened, and
 // saves and imports report what they had to change.
-#include "app/hauptfenster.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/planfenster.h"
-#include "plan/zeichensatz.h"
+#include "ui/app/hauptfenster.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/zeichensatz.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "uitestumgebung.h"

@@ -4,15 +4,15 @@
 // The bound is loose on purpose (a busy machine stays well below it); sizing
 // the rows one by one with a walk over all rows each takes seconds here.
 // The median of three runs: the step's first run can differ from the others.
-#include "plan/festespalten.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planmodell.h"
-#include "plan/planfile.h"
-#include "plan/plansuche.h"
-#include "plan/zwischenablage.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/plan/festespalten.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "ui/plan/planmodell.h"
+#include "core/plan/planfile.h"
+#include "core/plan/plansuche.h"
+#include "ui/plan/zwischenablage.h"
+#include "core/settings/programmeinstellungen.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 

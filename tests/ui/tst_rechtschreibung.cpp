@@ -3,10 +3,10 @@
 // the context menu entries. A small hand-written dictionary keeps the tests
 // apart from what the machine has installed; one test uses the installed
 // Austrian dictionary.
-#include "gemeinsam/rechtschreibmarkierung.h"
-#include "gemeinsam/rechtschreibung.h"
-#include "plan/plandokument.h"
-#include "plan/rechtschreibdialog.h"
+#include "ui/gemeinsam/rechtschreibmarkierung.h"
+#include "ui/gemeinsam/rechtschreibung.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/rechtschreibdialog.h"
 
 #include <QElapsedTimer>
 #include <QFile>

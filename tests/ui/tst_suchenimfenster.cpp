@@ -2,15 +2,15 @@
 // window: the real shortcuts, the bar under the grid, the cell a match makes
 // current, one undo step for replacing all, and the checker's marks in the
 // cell editor.
-#include "app/hauptfenster.h"
-#include "gemeinsam/rechtschreibmarkierung.h"
-#include "gemeinsam/rechtschreibung.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planmodell.h"
-#include "plan/suchleiste.h"
-#include "settings/einstellungsdialog.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/gemeinsam/rechtschreibmarkierung.h"
+#include "ui/gemeinsam/rechtschreibung.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/suchleiste.h"
+#include "ui/settings/einstellungsdialog.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 

@@ -1,6 +1,6 @@
 // The find bar alone over a small plan, driven by real key presses and clicks.
-#include "plan/plandokument.h"
-#include "plan/suchleiste.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/suchleiste.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,18 +2,18 @@
 // mouse, the pop-up, header fields, imports and linking. Every change is one
 // step that undo takes back and redo brings again exactly, the grid follows
 // both, and the changed mark follows the history's clean state.
-#include "app/hauptfenster.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderverbindendialog.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/planfile.h"
-#include "plan/planmodell.h"
-#include "plan/zeilenmenue.h"
+#include "ui/app/hauptfenster.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/kalenderverbindendialog.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/planfile.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/zeilenmenue.h"
 #include "planvergleich.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 #include "uitestumgebung.h"
 
 #include <QAction>
@@ -83,7 +83,7 @@ public:
     {
         form.einstellungen().werte.Speichern = true;
         form.einstellungen().werte.Kalender = umgebung.pfad(u"Kalender.str"_s);
-        QVERIFY(Kalender_speichern(QDate(2010, 1, 11), QDate(2010, 1, 22),
+        QVERIFY(KalenderErstellenUndSpeichern(QDate(2010, 1, 11), QDate(2010, 1, 22),
                                    form.einstellungen().werte)
                     .ok());
         startplanSchreiben(planPfad(), form.einstellungen().werte);
@@ -292,7 +292,7 @@ public:
         case 2: {
             const int spalte = wuerfel(SpDatum, SpKompetenzen);
             s.kind->Editieren(spalte, zeile, spalte < SpKS ? datumsText() : text());
-            s.kind->PostEdit();
+            s.kind->EingabeUebernehmen();
             return u"Eingabe"_s;
         }
         case 3: {
@@ -436,7 +436,7 @@ void TestVerlauf::eachKindOfStepUndoesAndRedoesExactly_data()
     }) << u"Eingabe"_s;
     QTest::newRow("edit of a date by the window") << Bedienung([](Testfenster &s) {
         s.kind->Editieren(SpDatum, 4, u"x"_s);
-        s.kind->PostEdit();
+        s.kind->EingabeUebernehmen();
     }) << u"Eingabe"_s;
     QTest::newRow("header field typed") << Bedienung([](Testfenster &s) {
         s.kopfTippen(KfKlasse, u"3BEL"_s);

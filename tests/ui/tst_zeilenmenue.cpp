@@ -1,5 +1,5 @@
 // The grid's context menu: its entries in order, and the result each stands for.
-#include "plan/zeilenmenue.h"
+#include "ui/plan/zeilenmenue.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The recent plans in the "Datei" menu: what opening and saving put there,
 // the numbering and access keys, choosing an entry, and an entry whose file
 // is gone.
-#include "app/hauptfenster.h"
-#include "app/zuletztmenue.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "settings/zuletztgeoeffnet.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/app/zuletztmenue.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/settings/zuletztgeoeffnet.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -186,7 +186,7 @@ private slots:
     {
         const QString p = plan(u"kurs.xml"_s);
         form->FensterOeffnen(p);
-        form->Beenden();
+        form->EinstellungenSchreiben();
         neuesHauptfenster();
         QCOMPARE(texte(zuletzt().eintraege()), QStringList{u"&1 "_s + p});
         // The settings were written at the end beside the list (the window's

@@ -1,5 +1,5 @@
 // Blocks of cells as spreadsheets put them on the clipboard, both ways.
-#include "plan/zwischenablage.h"
+#include "ui/plan/zwischenablage.h"
 
 #include <QMimeData>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "feiertage.h"
+#include "core/calendar/feiertage.h"
 
-#include "regelwerk.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/regelwerk.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include <algorithm>
 #include <optional>
@@ -58,7 +58,7 @@ bool gilt(Bedingung bedingung, const QDate &tag, const Schuljahr &j)
     case Bedingung::MitHerbstferien: return j.herbstferien;
     case Bedingung::OhneHerbstferien: return !j.herbstferien;
     case Bedingung::MitSemesterEinstellung: return j.einstellungen.Semester;
-    case Bedingung::MitJosefEinstellung: return j.einstellungen.Josef;
+    case Bedingung::MitJosefEinstellung: return j.einstellungen.JosefFeiertag;
     // Decided once every other day is known.
     case Bedingung::WennSamstagNachFreiemFreitag: return false;
     }

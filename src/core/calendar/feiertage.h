@@ -2,7 +2,7 @@
 // The school holidays of one school year as the calendar creation uses them:
 // stretches without lessons, and the days among them that are public holidays.
 
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QDate>
 #include <QString>

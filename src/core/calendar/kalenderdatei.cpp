@@ -1,10 +1,10 @@
-#include "kalenderdatei.h"
+#include "core/calendar/kalenderdatei.h"
 
-#include "settings/appsettings.h"
-#include "util/ausgabeziel.h"
-#include "util/fehler.h"
-#include "util/sicherspeichern.h"
-#include "util/systemgrund.h"
+#include "core/settings/appsettings.h"
+#include "core/util/ausgabeziel.h"
+#include "core/util/fehler.h"
+#include "core/util/sicherspeichern.h"
+#include "core/util/systemgrund.h"
 
 #include <QDir>
 #include <QFile>

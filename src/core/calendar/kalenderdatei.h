@@ -3,8 +3,8 @@
 // per day (date as a double, weekday, lessons, holiday), in date order.
 // Every part of the program reads and writes it through these functions.
 
-#include "tdtm.h"
-#include "util/ergebnis.h"
+#include "core/calendar/tdtm.h"
+#include "core/util/ergebnis.h"
 
 #include <QByteArray>
 #include <QString>

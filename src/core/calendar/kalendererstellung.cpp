@@ -1,10 +1,10 @@
-#include "kalendererstellung.h"
+#include "core/calendar/kalendererstellung.h"
 
-#include "feiertage.h"
-#include "kalenderdatei.h"
-#include "kalendergruende.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/feiertage.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 namespace kob {
 
@@ -39,7 +39,7 @@ std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
     return KalenderErstellen(von, bis, einstellungen, KalenderRegelEinstellungen{});
 }
 
-Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+Ergebnis KalenderErstellenUndSpeichern(const QDate &von, const QDate &bis,
                             const AppSettingsRecord &einstellungen,
                             const KalenderRegelEinstellungen &regeln)
 {
@@ -61,10 +61,10 @@ Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
     return geschrieben;
 }
 
-Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+Ergebnis KalenderErstellenUndSpeichern(const QDate &von, const QDate &bis,
                             const AppSettingsRecord &einstellungen)
 {
-    return Kalender_speichern(von, bis, einstellungen, KalenderRegelEinstellungen{});
+    return KalenderErstellenUndSpeichern(von, bis, einstellungen, KalenderRegelEinstellungen{});
 }
 
 } // namespace kob

@@ -1,9 +1,9 @@
 #pragma once
 // Creating the course calendar from its first and last day.
 
-#include "settings/kalenderregeln.h"
-#include "tdtm.h"
-#include "util/ergebnis.h"
+#include "core/settings/kalenderregeln.h"
+#include "core/calendar/tdtm.h"
+#include "core/util/ergebnis.h"
 
 #include <QDate>
 #include <vector>
@@ -28,10 +28,10 @@ std::vector<TDtm> KalenderErstellen(const QDate &von, const QDate &bis,
 // it (kalendergruende.h). An end before the start is refused; then, as on any
 // failure, the previous calendar stays as it was. The missing folder of the
 // default path is created.
-Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+Ergebnis KalenderErstellenUndSpeichern(const QDate &von, const QDate &bis,
                             const AppSettingsRecord &einstellungen,
                             const KalenderRegelEinstellungen &regeln);
-Ergebnis Kalender_speichern(const QDate &von, const QDate &bis,
+Ergebnis KalenderErstellenUndSpeichern(const QDate &von, const QDate &bis,
                             const AppSettingsRecord &einstellungen);
 
 } // namespace kob

@@ -1,8 +1,8 @@
-#include "kalendergruende.h"
+#include "core/calendar/kalendergruende.h"
 
-#include "regelwerk.h"
-#include "util/kobtools.h"
-#include "util/sicherspeichern.h"
+#include "core/calendar/regelwerk.h"
+#include "core/util/kobtools.h"
+#include "core/util/sicherspeichern.h"
 
 #include <QFile>
 #include <QJsonDocument>

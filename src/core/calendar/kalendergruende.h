@@ -4,10 +4,10 @@
 // keeps its format; a calendar without the record, or with one written for
 // other days, shows no reasons.
 
-#include "feiertage.h"
-#include "settings/kalenderregeln.h"
-#include "tdtm.h"
-#include "util/ergebnis.h"
+#include "core/calendar/feiertage.h"
+#include "core/settings/kalenderregeln.h"
+#include "core/calendar/tdtm.h"
+#include "core/util/ergebnis.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,9 +1,9 @@
-#include "kalenderkommandozeile.h"
+#include "core/calendar/kalenderkommandozeile.h"
 
-#include "kalendererstellung.h"
-#include "regelwerk.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/regelwerk.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -137,7 +137,7 @@ int KalenderErstellenKommandozeile(const QString &von, const QString &bis,
         fehlerAusgabe << fehler << u" Der bisherige Kalender bleibt erhalten."_s << Qt::endl;
         return 1;
     }
-    if (const Ergebnis e = Kalender_speichern(anfang, ende, einstellungen, regeln); !e.ok()) {
+    if (const Ergebnis e = KalenderErstellenUndSpeichern(anfang, ende, einstellungen, regeln); !e.ok()) {
         fehlerAusgabe << e.meldung << Qt::endl;
         return 2;
     }

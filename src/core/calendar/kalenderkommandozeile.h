@@ -2,7 +2,7 @@
 // "kob --kalender-erstellen VON BIS": creates the course calendar without a
 // window, for scripts and for preparing calendars for colleagues.
 
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QString>
 #include <QStringList>

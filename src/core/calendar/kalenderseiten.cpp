@@ -1,6 +1,6 @@
-#include "kalenderseiten.h"
+#include "core/calendar/kalenderseiten.h"
 
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <algorithm>
 

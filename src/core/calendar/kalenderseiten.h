@@ -4,7 +4,7 @@
 // mark of a day. Page 0 starts at the first day; every later page starts on a
 // Monday (index p * 84 - weekday of the first day).
 
-#include "tdtm.h"
+#include "core/calendar/tdtm.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "kalenderverbindung.h"
+#include "core/calendar/kalenderverbindung.h"
 
-#include "plan/plandokument.h"
-#include "util/kobtools.h"
+#include "core/plan/plandokument.h"
+#include "core/util/kobtools.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-int WStd::stunden(int wochentag) const
+int WochenStunden::stunden(int wochentag) const
 {
     switch (wochentag) {
     case 0: return Mo;
@@ -85,7 +85,7 @@ void DatumEinfuegen(PlanDokument &plan, int zeile, int stunden, int modus, doubl
     plan.setGeaendert(true);
 }
 
-int KalenderVerbinden(PlanDokument &plan, const std::vector<TDtm> &tage, const WStd &stunden,
+int KalenderVerbinden(PlanDokument &plan, const std::vector<TDtm> &tage, const WochenStunden &stunden,
                       int lehrgaenge)
 {
     // Checked before anything is emptied: a calendar without days must not

@@ -3,7 +3,7 @@
 // lesson and week columns of as many rows as it has lessons, and the header
 // gets the school year and the course of the calendar's first day.
 
-#include "tdtm.h"
+#include "core/calendar/tdtm.h"
 
 #include <QString>
 #include <vector>
@@ -13,7 +13,7 @@ namespace kob {
 class PlanDokument;
 
 // Lessons per weekday (0 to 9; Sundays have none) and the layout of a day.
-struct WStd {
+struct WochenStunden {
     quint16 Mo = 0;
     quint16 Di = 0;
     quint16 Mi = 0;
@@ -45,7 +45,7 @@ void DatumEinfuegen(PlanDokument &plan, int zeile, int stunden, int modus, doubl
 // A calendar without days is refused with Fehler before anything changes.
 // Returns the number of rows that got a lesson slot; the rows after them keep
 // their material without a date.
-int KalenderVerbinden(PlanDokument &plan, const std::vector<TDtm> &tage, const WStd &stunden,
+int KalenderVerbinden(PlanDokument &plan, const std::vector<TDtm> &tage, const WochenStunden &stunden,
                        int lehrgaenge);
 
 } // namespace kob

@@ -1,4 +1,4 @@
-#include "lehrgangseingabe.h"
+#include "core/calendar/lehrgangseingabe.h"
 
 #include <QRegularExpression>
 

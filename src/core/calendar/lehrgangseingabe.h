@@ -3,7 +3,7 @@
 // calendar dialogs, and the check that a calendar may span them. Nothing here
 // moves a date: a text is read as typed or refused with a German message.
 
-#include "kalenderkommandozeile.h" // LaengsterLehrgangTage
+#include "core/calendar/kalenderkommandozeile.h" // LaengsterLehrgangTage
 
 #include <QDate>
 #include <QString>

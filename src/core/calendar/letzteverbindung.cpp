@@ -1,4 +1,4 @@
-#include "letzteverbindung.h"
+#include "core/calendar/letzteverbindung.h"
 
 #include <QSettings>
 
@@ -13,10 +13,10 @@ QString gruppe() { return u"Kalenderverbindung"_s; }
 // The weekdays' keys and their fields, Monday to Saturday.
 struct Tag {
     const char16_t *schluessel;
-    quint16 WStd::*feld;
+    quint16 WochenStunden::*feld;
 };
-constexpr Tag tage[] = {{u"Mo", &WStd::Mo}, {u"Di", &WStd::Di}, {u"Mi", &WStd::Mi},
-                        {u"Do", &WStd::Do}, {u"Fr", &WStd::Fr}, {u"Sa", &WStd::Sa}};
+constexpr Tag tage[] = {{u"Mo", &WochenStunden::Mo}, {u"Di", &WochenStunden::Di}, {u"Mi", &WochenStunden::Mi},
+                        {u"Do", &WochenStunden::Do}, {u"Fr", &WochenStunden::Fr}, {u"Sa", &WochenStunden::Sa}};
 
 int zahlBis(const QSettings &speicher, const QString &schluessel, int hoechstens)
 {
@@ -27,9 +27,9 @@ int zahlBis(const QSettings &speicher, const QString &schluessel, int hoechstens
 
 } // namespace
 
-WStd LetzteVerbindungLesen(QSettings &speicher)
+WochenStunden LetzteVerbindungLesen(QSettings &speicher)
 {
-    WStd w;
+    WochenStunden w;
     speicher.beginGroup(gruppe());
     for (const Tag &t : tage)
         w.*t.feld = quint16(zahlBis(speicher, QString::fromUtf16(t.schluessel), 9));
@@ -38,7 +38,7 @@ WStd LetzteVerbindungLesen(QSettings &speicher)
     return w;
 }
 
-void LetzteVerbindungSchreiben(QSettings &speicher, const WStd &stunden)
+void LetzteVerbindungSchreiben(QSettings &speicher, const WochenStunden &stunden)
 {
     speicher.beginGroup(gruppe());
     for (const Tag &t : tage)

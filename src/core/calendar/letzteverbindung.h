@@ -4,7 +4,7 @@
 // stored values: the next linking, and a new course from a plan, start from
 // them instead of from zeros.
 
-#include "kalenderverbindung.h"
+#include "core/calendar/kalenderverbindung.h"
 
 class QSettings;
 
@@ -12,7 +12,7 @@ namespace kob {
 
 // A missing group gives no lessons and "einzeln"; a value that is no digit
 // 0 to 9 (or no layout 0 to 2) reads as 0 alone, the others stay.
-WStd LetzteVerbindungLesen(QSettings &speicher);
-void LetzteVerbindungSchreiben(QSettings &speicher, const WStd &stunden);
+WochenStunden LetzteVerbindungLesen(QSettings &speicher);
+void LetzteVerbindungSchreiben(QSettings &speicher, const WochenStunden &stunden);
 
 } // namespace kob

@@ -1,6 +1,6 @@
-#include "neuerlehrgang.h"
+#include "core/calendar/neuerlehrgang.h"
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 namespace kob {
 

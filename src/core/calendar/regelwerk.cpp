@@ -1,6 +1,6 @@
-#include "regelwerk.h"
+#include "core/calendar/regelwerk.h"
 
-#include "regeln/bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob {
 

@@ -4,7 +4,7 @@
 // the holiday flag, when it applies, and the legal text it comes from. The
 // tables themselves live in regeln/, one file per state.
 
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "icalexport.h"
+#include "core/ical/icalexport.h"
 
-#include "plan/dateizugriff.h"
-#include "plan/plandokument.h"
-#include "util/ausgabeziel.h"
-#include "util/kobtools.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/util/ausgabeziel.h"
+#include "core/util/kobtools.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // is libical's; the events are made and written one at a time, so a plan of
 // any length never stands in memory as a whole calendar.
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QByteArray>
 #include <QDateTime>

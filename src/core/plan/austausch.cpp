@@ -1,10 +1,10 @@
-#include "austausch.h"
+#include "core/plan/austausch.h"
 
-#include "dateizugriff.h"
-#include "plandokument.h"
-#include "util/ausgabeziel.h"
-#include "util/kobtools.h"
-#include "zeichensatz.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/util/ausgabeziel.h"
+#include "core/util/kobtools.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 // read as UTF-8 when they are valid UTF-8 with non-ASCII bytes, else as
 // Windows-1252 (ISO-8859-1 with "€", "„", "–" and the like in 0x80-0x9F).
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QByteArray>
 #include <QString>

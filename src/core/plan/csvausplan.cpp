@@ -3,12 +3,12 @@
 // decoding nor replacing (no "&", no control character, nothing outside
 // Latin-1) goes from the plan file's bytes to the CSV file's bytes as it is,
 // and only the others take the way through the text the plan would hold.
-#include "austausch.h"
+#include "core/plan/austausch.h"
 
-#include "dateizugriff.h"
-#include "planfile.h"
-#include "planlesen.h"
-#include "util/ausgabeziel.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/planfile.h"
+#include "core/plan/planlesen.h"
+#include "core/util/ausgabeziel.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "dateiabdruck.h"
+#include "core/plan/dateiabdruck.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "dateizugriff.h"
+#include "core/plan/dateizugriff.h"
 
-#include "util/sicherspeichern.h"
-#include "util/systemgrund.h"
+#include "core/util/sicherspeichern.h"
+#include "core/util/systemgrund.h"
 
 #include <QFile>
 #include <QFileInfo>

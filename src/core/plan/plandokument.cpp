@@ -1,6 +1,6 @@
-#include "plandokument.h"
+#include "core/plan/plandokument.h"
 
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <algorithm>
 #include <limits>

@@ -12,7 +12,7 @@
 // The reader is planlesen.cpp (with planlesen.h, which the CSV export of a
 // plan file shares), the writer planschreiben.cpp.
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QByteArray>
 #include <QString>

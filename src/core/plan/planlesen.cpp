@@ -1,13 +1,13 @@
 // The plan file's reader. It finds the tags in the file's bytes without their
 // line breaks and decodes only the values between them (see ImportKodierung),
 // handing each row's slices to a target (see planlesen.h).
-#include "planfile.h"
-#include "planlesen.h"
+#include "core/plan/planfile.h"
+#include "core/plan/planlesen.h"
 
-#include "dateizugriff.h"
-#include "plandokument.h"
-#include "util/kobtools.h"
-#include "zeichensatz.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/util/kobtools.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QDate>
 

@@ -5,9 +5,9 @@
 // of a plan file (CSVAusPlanDatei) writes its records from the same slices
 // without building one. Both see the same rows and the same findings.
 
-#include "plandokument.h"
-#include "util/ergebnis.h"
-#include "zeichensatz.h"
+#include "core/plan/plandokument.h"
+#include "core/util/ergebnis.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QByteArrayView>
 #include <QString>

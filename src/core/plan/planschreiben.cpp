@@ -1,12 +1,12 @@
 // The plan file's writer: the plan as the bytes of its file, the file saved
 // atomically, and its companion files.
-#include "planfile.h"
+#include "core/plan/planfile.h"
 
-#include "dateizugriff.h"
-#include "plandokument.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
-#include "zeichensatz.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QDir>
 #include <QFile>

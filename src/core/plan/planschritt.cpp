@@ -1,4 +1,4 @@
-#include "planschritt.h"
+#include "core/plan/planschritt.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 //
 // The changed mark is not part of a step: it follows the history's clean state.
 
-#include "plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QString>
 #include <QtGlobal>

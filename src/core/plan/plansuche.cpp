@@ -1,6 +1,6 @@
-#include "plansuche.h"
+#include "core/plan/plansuche.h"
 
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QStringMatcher>
 

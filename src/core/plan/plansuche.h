@@ -5,7 +5,7 @@
 // Kompetenzen. Offsets count in the cell's text as the plan holds it (lines
 // separated by CR LF).
 
-#include "plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QString>
 #include <functional>

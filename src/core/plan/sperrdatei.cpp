@@ -1,4 +1,4 @@
-#include "sperrdatei.h"
+#include "core/plan/sperrdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>

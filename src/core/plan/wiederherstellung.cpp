@@ -1,10 +1,10 @@
-#include "wiederherstellung.h"
+#include "core/plan/wiederherstellung.h"
 
-#include "dateizugriff.h"
-#include "plandokument.h"
-#include "planfile.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "zeichensatz.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QStringDecoder>
 

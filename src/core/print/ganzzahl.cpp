@@ -1,6 +1,6 @@
-#include "ganzzahl.h"
+#include "core/print/ganzzahl.h"
 
-#include "util/fehler.h"
+#include "core/util/fehler.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "haekchen.h"
+#include "core/print/haekchen.h"
 
 #include <algorithm>
 #include <cmath>

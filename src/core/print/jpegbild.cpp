@@ -1,7 +1,7 @@
-#include "jpegbild.h"
+#include "core/print/jpegbild.h"
 
-#include "util/fehler.h"
-#include "util/systemgrund.h"
+#include "core/util/fehler.h"
+#include "core/util/systemgrund.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // Decoding the school logo. libjpeg reports its errors through a jump back
 // into our code, never by ending the process; every failure becomes a Fehler.
 
-#include "canvas.h"
+#include "core/print/canvas.h"
 
 #include <QByteArray>
 #include <QString>

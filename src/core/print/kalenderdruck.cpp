@@ -1,10 +1,10 @@
-#include "kalenderdruck.h"
+#include "core/print/kalenderdruck.h"
 
-#include "calendar/kalenderverbindung.h"
-#include "rahmendrucken.h"
-#include "seitenmodell.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/print/rahmendrucken.h"
+#include "core/print/seitenmodell.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QLocale>
 #include <algorithm>

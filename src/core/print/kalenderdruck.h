@@ -5,10 +5,10 @@
 // calendar's first day beside its title. They draw the days they are given; reading the calendar file
 // and the message for a missing one belong to the caller.
 
-#include "calendar/kalendergruende.h"
-#include "calendar/tdtm.h"
-#include "canvas.h"
-#include "settings/appsettings.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/calendar/tdtm.h"
+#include "core/print/canvas.h"
+#include "core/settings/appsettings.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "plandruck.h"
+#include "core/print/plandruck.h"
 
-#include "ganzzahl.h"
-#include "haekchen.h"
-#include "jpegbild.h"
-#include "plan/plandokument.h"
-#include "rahmendrucken.h"
-#include "textkasten.h"
-#include "textteilen.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "core/print/ganzzahl.h"
+#include "core/print/haekchen.h"
+#include "core/print/jpegbild.h"
+#include "core/plan/plandokument.h"
+#include "core/print/rahmendrucken.h"
+#include "core/print/textkasten.h"
+#include "core/print/textteilen.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QFileInfo>
 
@@ -33,7 +33,7 @@ PlanDruck::PlanDruck(const PlanDokument &plan, Canvas &canvas,
 
 void PlanDruck::Drucken(int kopien) { auftrag(Form::Einfach, kopien); }
 
-void PlanDruck::Druckenalles(int kopien) { auftrag(Form::Alles, kopien); }
+void PlanDruck::VollstaendigDrucken(int kopien) { auftrag(Form::Alles, kopien); }
 
 void PlanDruck::auftrag(Form form, int kopien)
 {

@@ -4,9 +4,9 @@
 // learning goals and competences and a rule after every row). Both share the
 // job, copy, header and page-break engine below.
 
-#include "canvas.h"
-#include "seitenmodell.h"
-#include "settings/appsettings.h"
+#include "core/print/canvas.h"
+#include "core/print/seitenmodell.h"
+#include "core/settings/appsettings.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ public:
     // the job is begun and ended without drawing. An error (a bad week number
     // in the next row, an unreadable logo) ends the job and is rethrown.
     void Drucken(int kopien);
-    void Druckenalles(int kopien);
+    void VollstaendigDrucken(int kopien);
 
     // Ends the current page (its column lines) and starts the next with frame
     // and continuation header. Seitenwechsel counts the page breaks already

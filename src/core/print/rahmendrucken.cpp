@@ -1,7 +1,7 @@
-#include "rahmendrucken.h"
+#include "core/print/rahmendrucken.h"
 
-#include "canvas.h"
-#include "seitenmodell.h"
+#include "core/print/canvas.h"
+#include "core/print/seitenmodell.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "recordingcanvas.h"
+#include "core/print/recordingcanvas.h"
 
 using namespace Qt::Literals::StringLiterals;
 

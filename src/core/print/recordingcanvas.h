@@ -4,7 +4,7 @@
 // width is a fixed rule, half the font height per character, so that every
 // position a print computes from a text width can be checked exactly.
 
-#include "canvas.h"
+#include "core/print/canvas.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "seitenmodell.h"
+#include "core/print/seitenmodell.h"
 
-#include "canvas.h"
-#include "util/fehler.h"
+#include "core/print/canvas.h"
+#include "core/util/fehler.h"
 
 #include <cmath>
 #include <limits>

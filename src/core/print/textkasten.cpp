@@ -1,6 +1,6 @@
-#include "textkasten.h"
+#include "core/print/textkasten.h"
 
-#include "canvas.h"
+#include "core/print/canvas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "textteilen.h"
+#include "core/print/textteilen.h"
 
 namespace kob {
 

@@ -2,7 +2,7 @@
 // the store, flags and numbers as integers, texts as strings. Each value is
 // read on its own; one that is missing, of the wrong type or impossible takes
 // its default and is named, and nothing else in the store is lost.
-#include "appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +127,7 @@ private:
 
 void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
 {
-    e.FPosition = true;
+    e.FensterplatzMerken = true;
     e.Maximiert = false;
     e.XSL = true;
     e.Speichern = true;
@@ -137,7 +137,7 @@ void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
     e.Kalender = standardKalender;
     e.Lehrgaenge = 4;
     e.Semester = true;
-    e.Josef = true;
+    e.JosefFeiertag = true;
     e.Samstag = true;
     e.Semesterwoche = 3;
     e.Farbe = true;
@@ -168,8 +168,8 @@ std::optional<FensterGeometrie> leseFenster(Leser &l, AppSettingsRecord &e)
 std::optional<FensterGeometrie> leseWerte(Leser &l, AppSettingsRecord &e, bool alle)
 {
     std::optional<FensterGeometrie> fenster;
-    l.flag(u"FPosition"_s, e.FPosition);
-    if (e.FPosition || alle) {
+    l.flag(u"FPosition"_s, e.FensterplatzMerken);
+    if (e.FensterplatzMerken || alle) {
         fenster = leseFenster(l, e);
         l.flag(u"Maximiert"_s, e.Maximiert);
     }
@@ -181,7 +181,7 @@ std::optional<FensterGeometrie> leseWerte(Leser &l, AppSettingsRecord &e, bool a
     l.text(u"Kalender"_s, e.Kalender);
     l.zahl(u"Lehrgaenge"_s, e.Lehrgaenge, 4, 5);
     l.flag(u"Semester"_s, e.Semester);
-    l.flag(u"Josef"_s, e.Josef);
+    l.flag(u"Josef"_s, e.JosefFeiertag);
     l.flag(u"Samstag"_s, e.Samstag);
     l.zahl(u"Semesterwoche"_s, e.Semesterwoche, 1, 3);
     l.flag(u"Farbe"_s, e.Farbe);
@@ -304,7 +304,7 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
     const auto flag = [&wert](const QString &name, bool neu, bool vorgabe) {
         wert(name, neu ? 1 : 0, vorgabe ? 1 : 0);
     };
-    speicher.setValue(u"FPosition"_s, e.FPosition ? 1 : 0);
+    speicher.setValue(u"FPosition"_s, e.FensterplatzMerken ? 1 : 0);
     speicher.setValue(u"Top"_s, fenster.top);
     speicher.setValue(u"Left"_s, fenster.left);
     speicher.setValue(u"Width"_s, fenster.width);
@@ -318,7 +318,7 @@ void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
     wert(u"Kalender"_s, e.Kalender, v.Kalender);
     wert(u"Lehrgaenge"_s, e.Lehrgaenge, v.Lehrgaenge);
     flag(u"Semester"_s, e.Semester, v.Semester);
-    flag(u"Josef"_s, e.Josef, v.Josef);
+    flag(u"Josef"_s, e.JosefFeiertag, v.JosefFeiertag);
     flag(u"Samstag"_s, e.Samstag, v.Samstag);
     wert(u"Semesterwoche"_s, e.Semesterwoche, v.Semesterwoche);
     flag(u"Farbe"_s, e.Farbe, v.Farbe);

@@ -3,7 +3,7 @@
 // "\Software\KOB" of the current user; elsewhere a QSettings file in the user's
 // configuration folder plays that key.
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QRect>
 #include <QSettings>
@@ -15,7 +15,7 @@
 namespace kob {
 
 struct AppSettingsRecord {
-    bool FPosition = false;
+    bool FensterplatzMerken = false;
     int Top = 0;
     int Left = 0;
     bool Maximiert = false;
@@ -27,7 +27,7 @@ struct AppSettingsRecord {
     QString Kalender;
     int Lehrgaenge = 0;
     bool Semester = false;
-    bool Josef = false;
+    bool JosefFeiertag = false;
     bool Samstag = false;
     int Semesterwoche = 0;
     bool Farbe = false;

@@ -1,5 +1,5 @@
 // Where the settings and the calendar live on this platform.
-#include "appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The calendar choices beyond the 23 values, in the group "Kalenderregeln".
-#include "kalenderregeln.h"
-#include "appsettings.h"
+#include "core/settings/kalenderregeln.h"
+#include "core/settings/appsettings.h"
 
 #include <QRegularExpression>
 #include <QVariant>

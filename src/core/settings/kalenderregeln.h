@@ -5,7 +5,7 @@
 // group of their own ("Kalenderregeln"), so a store without it reads as before
 // and the count of 23 values at the top level stays untouched.
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QDate>
 #include <QList>

@@ -3,8 +3,8 @@
 // lends it to the windows, dialogs and prints that follow it; a command-line
 // job reads its own.
 
-#include "appsettings.h"
-#include "kalenderregeln.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/kalenderregeln.h"
 
 namespace kob {
 

@@ -1,6 +1,6 @@
-#include "zuletztgeoeffnet.h"
+#include "core/settings/zuletztgeoeffnet.h"
 
-#include "appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ausgabeziel.h"
+#include "core/util/ausgabeziel.h"
 
 #include <QDir>
 #include <QFile>

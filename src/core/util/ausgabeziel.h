@@ -5,7 +5,7 @@
 // plan it was made from, another plan, a folder or a device. A symbolic link
 // counts as the file it points to.
 
-#include "util/ergebnis.h"
+#include "core/util/ergebnis.h"
 
 #include <QString>
 #include <QStringList>

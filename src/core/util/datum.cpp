@@ -1,6 +1,6 @@
 // Date values (days since 30 December 1899) and their texts, and the school
 // year, course, Easter and semester rules of the calendar.
-#include "kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <cmath>
 

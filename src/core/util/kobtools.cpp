@@ -1,5 +1,5 @@
 // Line counting, trimming and file sizes of cell texts and files.
-#include "kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QFileInfo>
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "fehler.h"
+#include "core/util/fehler.h"
 
 namespace kob {
 

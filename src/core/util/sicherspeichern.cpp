@@ -1,6 +1,6 @@
-#include "sicherspeichern.h"
+#include "core/util/sicherspeichern.h"
 
-#include "systemgrund.h"
+#include "core/util/systemgrund.h"
 
 namespace kob {
 

@@ -1,4 +1,4 @@
-#include "systemgrund.h"
+#include "core/util/systemgrund.h"
 
 #include <QDir>
 #include <QFileDevice>

@@ -12,7 +12,7 @@
 // character without a partner later on its line pairs with nothing and is an
 // ordinary character; otherwise an apostrophe ("geht's") would make the whole
 // rest of the text unbreakable.
-#include "kobtools.h"
+#include "core/util/kobtools.h"
 
 namespace kob {
 

@@ -1,13 +1,13 @@
-#include "autosicherung.h"
+#include "ui/app/autosicherung.h"
 
-#include "prompts.h"
-#include "hauptfenster.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/planmodell.h"
-#include "plan/planfenster.h"
-#include "plan/wiederherstellung.h"
+#include "ui/gemeinsam/prompts.h"
+#include "ui/app/hauptfenster.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/wiederherstellung.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "dateidialogdaten.h"
+#include "ui/app/dateidialogdaten.h"
 
 #include <QEvent>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "einzelinstanz.h"
+#include "ui/app/einzelinstanz.h"
 
 #include <QDir>
 #include <QFileInfo>

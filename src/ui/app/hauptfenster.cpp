@@ -1,27 +1,27 @@
-#include "hauptfenster.h"
+#include "ui/app/hauptfenster.h"
 
-#include "infodialog.h"
-#include "autosicherung.h"
-#include "bilder.h"
-#include "prompts.h"
-#include "startseite.h"
-#include "zuletztmenue.h"
-#include "gemeinsam/rechtschreibung.h"
-#include "calendar/kalenderbearbeitendialog.h"
-#include "calendar/neuerlehrgang.h"
-#include "calendar/kalendererstellendialog.h"
-#include "calendar/kalenderdatei.h"
-#include "ical/icalexport.h"
-#include "plan/kobgrid.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
-#include "plan/sperrdatei.h"
-#include "print/druckablauf.h"
-#include "settings/appsettings.h"
-#include "settings/einstellungsdialog.h"
-#include "settings/kalenderregeln.h"
-#include "settings/programmeinstellungen.h"
-#include "util/kobtools.h"
+#include "ui/app/infodialog.h"
+#include "ui/app/autosicherung.h"
+#include "ui/gemeinsam/bilder.h"
+#include "ui/gemeinsam/prompts.h"
+#include "ui/app/startseite.h"
+#include "ui/app/zuletztmenue.h"
+#include "ui/gemeinsam/rechtschreibung.h"
+#include "ui/calendar/kalenderbearbeitendialog.h"
+#include "core/calendar/neuerlehrgang.h"
+#include "ui/calendar/kalendererstellendialog.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/ical/icalexport.h"
+#include "ui/plan/kobgrid.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
+#include "core/plan/sperrdatei.h"
+#include "ui/print/druckablauf.h"
+#include "core/settings/appsettings.h"
+#include "ui/settings/einstellungsdialog.h"
+#include "core/settings/kalenderregeln.h"
+#include "core/settings/programmeinstellungen.h"
+#include "core/util/kobtools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,7 +205,7 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *fenster) {
         befehle_.schliessen->setEnabled(fenster != nullptr);
-        ShowUnDo();
+        BefehleAbgleichen();
     });
     fokusVerbindung_ = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget *, QWidget *neu) { fokusBeobachten(neu); });
@@ -295,7 +295,7 @@ void Hauptfenster::Einstellungen()
         prompts_.meldung(this, u"Fehler"_s, regeln.meldung, true);
 }
 
-void Hauptfenster::Beenden()
+void Hauptfenster::EinstellungenSchreiben()
 {
     if (einstellungenGeschrieben_)
         return;
@@ -533,7 +533,7 @@ void Hauptfenster::kalenderMenueAufbauen()
     b.kalenderBearbeiten = befehl(u"&bearbeiten"_s, 19, u"Kalender bearbeiten"_s,
                                   &Hauptfenster::KalBearbeiten);
     b.kalenderVerbinden = befehl(u"mit KOB &verbinden"_s, 20, u"Kalender mit KOB verbinden"_s,
-                                 &Hauptfenster::KalVerb);
+                                 &Hauptfenster::AktivenPlanVerbinden);
     kalender->addActions({b.kalenderErstellen, b.kalenderBearbeiten, b.kalenderVerbinden});
     QMenu *kalDrucken = kalender->addMenu(u"&drucken"_s);
     const QStringList druckTexte = {u"einfache Liste"_s, u"Schülerkalender"_s, u"Lehrerkalender"_s};
@@ -548,8 +548,8 @@ void Hauptfenster::optionenMenueAufbauen()
 {
     Befehle &b = befehle_;
     QMenu *optionen = menuBar()->addMenu(u"&Optionen"_s);
-    b.textImport = befehl(u"&Import aus Textdatei"_s, -1, {}, &Hauptfenster::ImportKOB);
-    b.textExport = befehl(u"&Export als Textdatei"_s, -1, {}, &Hauptfenster::ExportKOB);
+    b.textImport = befehl(u"&Import aus Textdatei"_s, -1, {}, &Hauptfenster::TextDateiImportieren);
+    b.textExport = befehl(u"&Export als Textdatei"_s, -1, {}, &Hauptfenster::TextDateiExportieren);
     b.csvImport = befehl(u"Import aus &CSV-Datei"_s, -1, {}, &Hauptfenster::ImportCSV);
     b.csvExport = befehl(u"Export als C&SV-Datei"_s, -1, {}, &Hauptfenster::ExportCSV);
     b.einstellungen = befehl(u"Ein&stellungen…"_s, -1, {}, &Hauptfenster::einstellungenZeigen);
@@ -722,8 +722,8 @@ PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool sc
         zuletzt_->merken(datei);
     });
     kind->setRechtschreibung(rechtschreibung());
-    connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { ShowUnDo(); });
-    connect(&kind->plan(), &PlanDokument::geaendertGeaendert, this, [this] { ShowUnDo(); });
+    connect(&kind->verlauf(), &QUndoStack::indexChanged, this, [this] { BefehleAbgleichen(); });
+    connect(&kind->plan(), &PlanDokument::geaendertGeaendert, this, [this] { BefehleAbgleichen(); });
     {
         // Showing a new window un-maximises the others; that is not the teacher's doing.
         const QScopedValueRollback<bool> ordnen(fensterWerdenGeordnet_, true);
@@ -749,7 +749,7 @@ PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool sc
         planBefehleSetzen(true);
         befehle_.druckerEinrichten->setEnabled(true);
         bearbeitenBefehleSetzen();
-        ShowUnDo();
+        BefehleAbgleichen();
     }
     return kind;
 }
@@ -834,7 +834,7 @@ void Hauptfenster::start(const QStringList &dateien)
         FensterOeffnen(datei);
 }
 
-void Hauptfenster::ShowUnDo()
+void Hauptfenster::BefehleAbgleichen()
 {
     PlanFenster *kind = aktivesFenster();
     if (!kind)
@@ -986,7 +986,7 @@ void Hauptfenster::programmBeenden()
     // the program running.
     if (!alleSchliessen())
         return;
-    Beenden();
+    EinstellungenSchreiben();
     QApplication::quit();
 }
 
@@ -996,7 +996,7 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    Beenden();
+    EinstellungenSchreiben();
     ereignis->accept();
 }
 
@@ -1127,7 +1127,7 @@ void Hauptfenster::KalBearbeiten()
     prompts_.zeigen(*kalenderBearbeiten_);
 }
 
-void Hauptfenster::KalVerb()
+void Hauptfenster::AktivenPlanVerbinden()
 {
     PlanFenster *kind = aktivesFenster();
     if (kind && kalenderDa())
@@ -1166,9 +1166,9 @@ void Hauptfenster::exportieren(DateiDialog dialog, void (PlanFenster::*export_)(
         (kind->*export_)(MitEndung(name, u"."_s + dialog.endung));
 }
 
-void Hauptfenster::ImportKOB() { importieren(textDialog(u"Import aus Textdatei"_s), &PlanFenster::TextImportieren); }
+void Hauptfenster::TextDateiImportieren() { importieren(textDialog(u"Import aus Textdatei"_s), &PlanFenster::TextImportieren); }
 
-void Hauptfenster::ExportKOB() { exportieren(textDialog(u"Export als Textdatei"_s), &PlanFenster::TextExportieren); }
+void Hauptfenster::TextDateiExportieren() { exportieren(textDialog(u"Export als Textdatei"_s), &PlanFenster::TextExportieren); }
 
 void Hauptfenster::ImportCSV() { importieren(csvDialog(u"Import aus CSV-Datei"_s), &PlanFenster::CSVImportieren); }
 

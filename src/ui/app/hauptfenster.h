@@ -3,7 +3,7 @@
 // command handlers. Handlers run a dialog through the prompt seam and then an
 // operation of the active plan window or of a calendar dialog.
 
-#include "settings/programmeinstellungen.h"
+#include "core/settings/programmeinstellungen.h"
 
 #include <QMainWindow>
 #include <QList>
@@ -92,7 +92,7 @@ public:
     // A window with a new plan, shown as "Temp<n>" until it is saved.
     PlanFenster *NeuenPlanOeffnen();
     void BefehleSperren();
-    void Beenden();
+    void EinstellungenSchreiben();
     // Opens the plans named on the command line, in order.
     void start(const QStringList &dateien);
 
@@ -128,10 +128,10 @@ public:
     Rechtschreibung *rechtschreibung();
     void kalenderErstellen();
     void KalBearbeiten();
-    void KalVerb();
+    void AktivenPlanVerbinden();
     void KalenderDrucken(int art);
-    void ImportKOB();
-    void ExportKOB();
+    void TextDateiImportieren();
+    void TextDateiExportieren();
     void ImportCSV();
     void ExportCSV();
     void einstellungenZeigen();
@@ -170,7 +170,7 @@ private:
     template <typename Handler>
     QAction *befehl(const QString &text, int bild, const QString &hinweis, Handler handler);
     void planBefehleSetzen(bool an);
-    void ShowUnDo();
+    void BefehleAbgleichen();
     void bearbeitenBefehleSetzen();
     void fokusBeobachten(QWidget *fokus);
     void dialogPosition(QWidget &dialog) const;

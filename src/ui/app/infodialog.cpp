@@ -1,6 +1,6 @@
-#include "infodialog.h"
+#include "ui/app/infodialog.h"
 
-#include "bilder.h"
+#include "ui/gemeinsam/bilder.h"
 #include "kobversion.h"
 
 #include <QFrame>

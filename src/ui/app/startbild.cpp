@@ -1,7 +1,7 @@
-#include "startbild.h"
+#include "ui/app/startbild.h"
 
-#include "print/jpegbild.h"
-#include "util/fehler.h"
+#include "core/print/jpegbild.h"
+#include "core/util/fehler.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "startseite.h"
+#include "ui/app/startseite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "zuletztmenue.h"
+#include "ui/app/zuletztmenue.h"
 
-#include "prompts.h"
-#include "settings/appsettings.h"
-#include "settings/zuletztgeoeffnet.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/zuletztgeoeffnet.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "datumsfeld.h"
+#include "ui/calendar/datumsfeld.h"
 
-#include "calendar/lehrgangseingabe.h"
+#include "core/calendar/lehrgangseingabe.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "kalenderbearbeitendialog.h"
+#include "ui/calendar/kalenderbearbeitendialog.h"
 
-#include "app/prompts.h"
-#include "calendar/kalenderdatei.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -146,7 +146,7 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
 
 void KalenderBearbeitenDialog::KalDialogSetup()
 {
-    KalDialogFree();
+    TageVerwerfen();
     const QString pfad = einstellungen_.Kalender;
     if (!QFileInfo::exists(pfad)) {
         prompts_.meldung(this, u"Fehler"_s, u"Kann den Kalender nicht finden!"_s, true);
@@ -168,7 +168,7 @@ void KalenderBearbeitenDialog::KalDialogSetup()
     ZellenFuellen();
 }
 
-void KalenderBearbeitenDialog::KalDialogFree()
+void KalenderBearbeitenDialog::TageVerwerfen()
 {
     seiten_ = KalenderSeiten();
     gruende_ = KalenderGruende();
@@ -291,7 +291,7 @@ void KalenderBearbeitenDialog::hideEvent(QHideEvent *ereignis)
 {
     QDialog::hideEvent(ereignis);
     if (!ereignis->spontaneous())
-        KalDialogFree();
+        TageVerwerfen();
 }
 
 bool KalenderBearbeitenDialog::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -5,8 +5,8 @@
 // the calendar back, Abbrechen forgets the changes. The calendar is loaded
 // each time the dialog is shown and released when it closes.
 
-#include "calendar/kalendergruende.h"
-#include "calendar/kalenderseiten.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/calendar/kalenderseiten.h"
 
 #include <QDialog>
 #include <QString>
@@ -30,7 +30,7 @@ public:
     // Loads the calendar file and shows page 0; a missing, unreadable or
     // empty file is reported and leaves the dialog without days.
     void KalDialogSetup();
-    void KalDialogFree();
+    void TageVerwerfen();
     void naechstes_Monat();
     void voriges_Monat();
     // Switches the lessons mark of the day in the cell last chosen.

@@ -1,13 +1,13 @@
-#include "kalendererstellendialog.h"
+#include "ui/calendar/kalendererstellendialog.h"
 
-#include "app/prompts.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/lehrgangseingabe.h"
-#include "calendar/regelwerk.h"
-#include "datumsfeld.h"
-#include "print/druckablauf.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/lehrgangseingabe.h"
+#include "core/calendar/regelwerk.h"
+#include "ui/calendar/datumsfeld.h"
+#include "ui/print/druckablauf.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSett
     abbrechenKnopf->setGeometry(152, 148, 81, 28);
     okKnopf->setDefault(true);
 
-    connect(okKnopf, &QPushButton::clicked, this, &KalenderErstellenDialog::Kalender_speichern);
+    connect(okKnopf, &QPushButton::clicked, this, &KalenderErstellenDialog::KalenderErstellenUndSpeichern);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
     DialogSetup(QDate::currentDate());
@@ -113,7 +113,7 @@ std::optional<QDate> KalenderErstellenDialog::feldLesen(DatumsFeld *feld, const 
     return datum;
 }
 
-void KalenderErstellenDialog::Kalender_speichern()
+void KalenderErstellenDialog::KalenderErstellenUndSpeichern()
 {
     const std::optional<QDate> von = feldLesen(beginnWahl, u"Beginn"_s);
     if (!von)
@@ -125,7 +125,7 @@ void KalenderErstellenDialog::Kalender_speichern()
         ablehnen(fehler, endeWahl);
         return;
     }
-    if (const Ergebnis e = kob::Kalender_speichern(*von, *bis, einstellungen_, regeln_); !e.ok()) {
+    if (const Ergebnis e = kob::KalenderErstellenUndSpeichern(*von, *bis, einstellungen_, regeln_); !e.ok()) {
         prompts_.meldung(this, u"Fehler"_s, e.meldung, true);
         reject();
         return;

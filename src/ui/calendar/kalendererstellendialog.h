@@ -5,7 +5,7 @@
 // typed: nothing moves it, and OK refuses a date or a range the calendar
 // cannot hold with a message that says why.
 
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QDialog>
 
@@ -37,7 +37,7 @@ public:
     // an end before the start or a course longer than LaengsterLehrgangTage
     // is refused with a message ("Meldung") and the dialog stays open with
     // the field to mend focused; a file error is shown and the dialog closes.
-    void Kalender_speichern();
+    void KalenderErstellenUndSpeichern();
     // Shows which rules OK will create the calendar by; runs each time the
     // dialog is shown, as the settings may have changed.
     void RegelnAnzeigen();

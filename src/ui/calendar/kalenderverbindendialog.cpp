@@ -1,11 +1,11 @@
-#include "kalenderverbindendialog.h"
+#include "ui/calendar/kalenderverbindendialog.h"
 
-#include "app/prompts.h"
-#include "calendar/kalenderdatei.h"
-#include "calendar/letzteverbindung.h"
-#include "plan/plandokument.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/letzteverbindung.h"
+#include "core/plan/plandokument.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,9 +120,9 @@ QLineEdit *KalenderVerbindenDialog::stundenFeld(int zeile)
     return e;
 }
 
-WStd KalenderVerbindenDialog::Stunden() const
+WochenStunden KalenderVerbindenDialog::Stunden() const
 {
-    WStd w;
+    WochenStunden w;
     w.Mo = ziffer(EMo);
     w.Di = ziffer(EDi);
     w.Mi = ziffer(EMi);
@@ -135,7 +135,7 @@ WStd KalenderVerbindenDialog::Stunden() const
     return w;
 }
 
-void KalenderVerbindenDialog::setStunden(const WStd &stunden)
+void KalenderVerbindenDialog::setStunden(const WochenStunden &stunden)
 {
     const std::pair<QLineEdit *, quint16> felder[] = {{EMo, stunden.Mo}, {EDi, stunden.Di},
                                                       {EMi, stunden.Mi}, {EDo, stunden.Do},
@@ -155,7 +155,7 @@ void KalenderVerbindenDialog::setKalender(const QString &pfad, const std::vector
     kalenderAnzeige->setToolTip(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()));
 }
 
-std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
+std::optional<int> KalenderVerbindenImDialog(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
                                      const AppSettingsRecord &einstellungen)
 {
     const QString pfad = einstellungen.Kalender;
@@ -181,7 +181,7 @@ std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompt
     dialog.setStunden(LetzteVerbindungLesen(*speicher));
     if (prompts.zeigen(dialog) != QDialog::Accepted)
         return std::nullopt;
-    const WStd stunden = dialog.Stunden();
+    const WochenStunden stunden = dialog.Stunden();
     LetzteVerbindungSchreiben(*speicher, stunden);
     return KalenderVerbinden(plan, tage, stunden, einstellungen.Lehrgaenge);
 }

@@ -4,7 +4,7 @@
 // the buttons. Created anew for each linking; it starts from the lessons of
 // the last linking.
 
-#include "calendar/kalenderverbindung.h"
+#include "core/calendar/kalenderverbindung.h"
 
 #include <QDialog>
 #include <optional>
@@ -27,8 +27,8 @@ public:
     explicit KalenderVerbindenDialog(QWidget *parent = nullptr);
 
     // The digits of the six edits (an empty edit is 0) and the chosen layout.
-    WStd Stunden() const;
-    void setStunden(const WStd &stunden);
+    WochenStunden Stunden() const;
+    void setStunden(const WochenStunden &stunden);
     // "Kalender: Kalender.str, 07.09.2009 bis 13.09.2009, 5 Schultage"; the
     // tooltip has the whole path.
     void setKalender(const QString &pfad, const std::vector<TDtm> &tage);
@@ -64,7 +64,7 @@ private:
 // number of rows that got a lesson slot; no value when the plan was left
 // unchanged (also on Abbrechen). The lessons given with OK are kept in the
 // settings store for the next linking.
-std::optional<int> KalenderVerbinden(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
+std::optional<int> KalenderVerbindenImDialog(QWidget *eltern, PlanDokument &plan, Prompts &prompts,
                                      const AppSettingsRecord &einstellungen);
 
 } // namespace kob

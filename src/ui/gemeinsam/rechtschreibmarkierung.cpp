@@ -1,6 +1,6 @@
-#include "rechtschreibmarkierung.h"
+#include "ui/gemeinsam/rechtschreibmarkierung.h"
 
-#include "rechtschreibung.h"
+#include "ui/gemeinsam/rechtschreibung.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -8,7 +8,7 @@
 #include <QTextCharFormat>
 #include <vector>
 
-#include "plan/plansuche.h"
+#include "core/plan/plansuche.h"
 
 class QLineEdit;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "rechtschreibung.h"
+#include "ui/gemeinsam/rechtschreibung.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // list and the words ignored for the session. Answers are cached, so checking
 // a cell again as the teacher types costs a hash lookup a word.
 
-#include "plan/plansuche.h"
+#include "core/plan/plansuche.h"
 
 #include <QHash>
 #include <QObject>

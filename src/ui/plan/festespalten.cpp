@@ -1,6 +1,6 @@
-#include "festespalten.h"
+#include "ui/plan/festespalten.h"
 
-#include "kobgrid.h"
+#include "ui/plan/kobgrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

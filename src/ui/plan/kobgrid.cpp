@@ -1,10 +1,10 @@
-#include "kobgrid.h"
+#include "ui/plan/kobgrid.h"
 
-#include "festespalten.h"
-#include "planmodell.h"
-#include "planfenster.h"
-#include "zellendelegate.h"
-#include "plan/plandokument.h"
+#include "ui/plan/festespalten.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/planfenster.h"
+#include "ui/plan/zellendelegate.h"
+#include "core/plan/plandokument.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -343,7 +343,7 @@ void KOBGrid::mouseReleaseEvent(QMouseEvent *ereignis)
 
 void KOBGrid::wheelEvent(QWheelEvent *ereignis)
 {
-    if (fenster_.MouseWheel())
+    if (fenster_.ZeilenZugLaeuft())
         ereignis->accept();
     else
         QTableView::wheelEvent(ereignis);

@@ -2,7 +2,7 @@
 // The plan grid: a table view whose selection, keys, mouse and wheel are
 // decided by its plan window, and whose rows are 18 pixels per text line.
 
-#include "planmodell.h"
+#include "ui/plan/planmodell.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "neuladenleiste.h"
+#include "ui/plan/neuladenleiste.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

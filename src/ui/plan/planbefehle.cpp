@@ -1,6 +1,6 @@
-#include "planbefehle.h"
+#include "ui/plan/planbefehle.h"
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 namespace kob {
 

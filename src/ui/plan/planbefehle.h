@@ -4,7 +4,7 @@
 // of a header field is kept as its old and new text, and the keystrokes of
 // one edit of a field make one step.
 
-#include "plan/planschritt.h"
+#include "core/plan/planschritt.h"
 
 #include <QUndoCommand>
 

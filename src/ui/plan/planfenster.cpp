@@ -1,26 +1,26 @@
-#include "planfenster.h"
+#include "ui/plan/planfenster.h"
 
-#include "app/prompts.h"
-#include "planbefehle.h"
-#include "zeilenmenue.h"
-#include "kobgrid.h"
-#include "neuladenleiste.h"
-#include "suchleiste.h"
-#include "rechtschreibdialog.h"
-#include "gemeinsam/rechtschreibmarkierung.h"
-#include "gemeinsam/rechtschreibung.h"
-#include "planmodell.h"
-#include "zellendelegate.h"
-#include "zwischenablage.h"
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/sperrdatei.h"
-#include "plan/zeichensatz.h"
-#include "calendar/kalenderverbindendialog.h"
-#include "print/plandruck.h"
-#include "settings/programmeinstellungen.h"
-#include "util/kobtools.h"
+#include "ui/gemeinsam/prompts.h"
+#include "ui/plan/planbefehle.h"
+#include "ui/plan/zeilenmenue.h"
+#include "ui/plan/kobgrid.h"
+#include "ui/plan/neuladenleiste.h"
+#include "ui/plan/suchleiste.h"
+#include "ui/plan/rechtschreibdialog.h"
+#include "ui/gemeinsam/rechtschreibmarkierung.h"
+#include "ui/gemeinsam/rechtschreibung.h"
+#include "ui/plan/planmodell.h"
+#include "ui/plan/zellendelegate.h"
+#include "ui/plan/zwischenablage.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/sperrdatei.h"
+#include "core/plan/zeichensatz.h"
+#include "ui/calendar/kalenderverbindendialog.h"
+#include "core/print/plandruck.h"
+#include "core/settings/programmeinstellungen.h"
+#include "core/util/kobtools.h"
 
 #include <QApplication>
 #include <QDate>
@@ -190,7 +190,7 @@ void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
 {
     // Typing left in a cell is a step of its own, before this one.
     if (EditOffen || editVorher_)
-        PostEdit();
+        EingabeUebernehmen();
     const QString vorher = plan_->kopf(feld);
     plan_->setKopf(feld, text);
     // The room is not stored with the plan, so it is no change to save or undo.
@@ -458,9 +458,9 @@ void PlanFenster::Drucken(Canvas &canvas, int kopien)
     PlanDruck(*plan_, canvas, einstellungen_.werte).Drucken(kopien);
 }
 
-void PlanFenster::Druckenalles(Canvas &canvas, int kopien)
+void PlanFenster::VollstaendigDrucken(Canvas &canvas, int kopien)
 {
-    PlanDruck(*plan_, canvas, einstellungen_.werte).Druckenalles(kopien);
+    PlanDruck(*plan_, canvas, einstellungen_.werte).VollstaendigDrucken(kopien);
 }
 
 std::optional<int> PlanFenster::KalenderVerbinden()
@@ -468,7 +468,7 @@ std::optional<int> PlanFenster::KalenderVerbinden()
     offeneBearbeitungAbschliessen();
     std::optional<int> belegt;
     aufzeichnen(u"Mit Kalender verbinden"_s, [&] {
-        belegt = kob::KalenderVerbinden(this, *plan_, prompts_, einstellungen_.werte);
+        belegt = kob::KalenderVerbindenImDialog(this, *plan_, prompts_, einstellungen_.werte);
     });
     return belegt;
 }
@@ -486,7 +486,7 @@ bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
     AktZeile = zeile;
     const bool erlaubt = zelleWaehlbar(spalte);
     if (EditOffen)
-        PostEdit();
+        EingabeUebernehmen();
     return erlaubt;
 }
 
@@ -516,7 +516,7 @@ void PlanFenster::EditierenAbbrechen()
     bearbeitungAblegen();
 }
 
-void PlanFenster::PostEdit()
+void PlanFenster::EingabeUebernehmen()
 {
     if (EditOffen) {
         // The changed mark comes from the history when the step is filed.
@@ -541,7 +541,7 @@ void PlanFenster::bearbeitungAblegen()
 void PlanFenster::offeneBearbeitungAbschliessen()
 {
     grid_->editorSchliessen(delegate_->offenerEditor());
-    PostEdit();
+    EingabeUebernehmen();
 }
 
 void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen)
@@ -552,7 +552,7 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
         if (enter && ohneKeypad == Qt::ControlModifier)
             plan_->setZelle(AktZeile, SpZeilen, QString::number(plan_->zeilenHoeheZahl(AktZeile) + 1));
         else if (enter)
-            PostEdit();
+            EingabeUebernehmen();
         return;
     }
     const bool leertaste = taste == Qt::Key_Space && ohneKeypad == Qt::NoModifier;
@@ -679,7 +679,7 @@ void PlanFenster::wiederholen()
     aktuelleZeileAbgleichen();
 }
 
-void PlanFenster::LinkeMausTasteFenster(const QPoint &ort)
+void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
 {
     ZeilenMenue menue(this);
     const int wahl = ZeilenMenue::ergebnis(prompts_.menue(menue, ort));
@@ -687,7 +687,7 @@ void PlanFenster::LinkeMausTasteFenster(const QPoint &ort)
     case ZeilenMenue::Ausschneiden:
     case ZeilenMenue::Kopieren:
     case ZeilenMenue::Einfuegen:
-        TransClipboard(wahl);
+        ZwischenablageBefehl(wahl);
         break;
     case ZeilenMenue::ZeileEinfuegen:
         FeldEinfuegen(AktZeile);
@@ -711,10 +711,10 @@ void PlanFenster::KontextMenue(int spalte, int zeile, const QPoint &ort)
     KOBGridSelectCell(spalte, zeile);
     grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(zeile), spalte));
     if (spalte > SpKS)
-        LinkeMausTasteFenster(ort);
+        ZeilenMenueZeigen(ort);
 }
 
-void PlanFenster::TransClipboard(int wahl)
+void PlanFenster::ZwischenablageBefehl(int wahl)
 {
     switch (wahl) {
     case ZeilenMenue::Ausschneiden:
@@ -1066,7 +1066,7 @@ bool PlanFenster::SchliessenBeantworten(std::optional<Antwort> antwort)
     return true;
 }
 
-bool PlanFenster::FormCloseQuery()
+bool PlanFenster::SchliessenErlaubt()
 {
     if (schliessenEntschieden_)
         return true;
@@ -1075,7 +1075,7 @@ bool PlanFenster::FormCloseQuery()
 
 void PlanFenster::closeEvent(QCloseEvent *ereignis)
 {
-    if (!FormCloseQuery()) {
+    if (!SchliessenErlaubt()) {
         ereignis->ignore();
         return;
     }

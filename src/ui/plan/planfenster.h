@@ -4,9 +4,9 @@
 // mouse, the clipboard and the close question, and forwards the plan
 // operations to the document and the file formats.
 
-#include "plan/dateiabdruck.h"
-#include "plan/plandokument.h"
-#include "plan/zwischenablage.h"
+#include "core/plan/dateiabdruck.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/zwischenablage.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -105,18 +105,18 @@ public:
     void Editieren(int spalte, int zeile, const QString &text);
     void EditierenAbbrechen();
     void EditorGeoeffnet(int spalte, int zeile);
-    void PostEdit();
+    void EingabeUebernehmen();
     void Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen);
-    bool MouseWheel() const { return Ziehen; }
+    bool ZeilenZugLaeuft() const { return Ziehen; }
 
     // Field operations on the current row, the pop-up and the clipboard.
     // Each a step of the history.
     void FeldEinfuegen(int zeile);
     void FeldLoeschen(int zeile);
     // The context menu at ort (global) for the current cell.
-    void LinkeMausTasteFenster(const QPoint &ort);
+    void ZeilenMenueZeigen(const QPoint &ort);
     void KontextMenue(int spalte, int zeile, const QPoint &ort);
-    void TransClipboard(int wahl);
+    void ZwischenablageBefehl(int wahl);
     // The clipboard on the selected cells (the current cell without a
     // selection): tab-separated text plus the plan's own cells. Cut, paste
     // and emptying are one step each.
@@ -156,7 +156,7 @@ public:
 
     // Prints and the calendar.
     void Drucken(Canvas &canvas, int kopien);
-    void Druckenalles(Canvas &canvas, int kopien);
+    void VollstaendigDrucken(Canvas &canvas, int kopien);
     // The rows that got a lesson slot; no value when nothing was linked.
     std::optional<int> KalenderVerbinden();
 
@@ -183,7 +183,7 @@ protected:
 private:
     void kopfAufbauen(QWidget &kopf);
     void kopfZeigen(int feld);
-    bool FormCloseQuery();
+    bool SchliessenErlaubt();
     void scrollenWennAmRand(const QPoint &punkt);
     void ziehenAbschliessen(int ziel, bool kopieren, bool verschieben);
     void zeigeFehler(const QString &text);

@@ -1,6 +1,6 @@
-#include "planmodell.h"
+#include "ui/plan/planmodell.h"
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 namespace kob {
 

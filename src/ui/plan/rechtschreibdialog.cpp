@@ -1,7 +1,7 @@
-#include "rechtschreibdialog.h"
+#include "ui/plan/rechtschreibdialog.h"
 
-#include "gemeinsam/rechtschreibung.h"
-#include "plan/plandokument.h"
+#include "ui/gemeinsam/rechtschreibung.h"
+#include "core/plan/plandokument.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

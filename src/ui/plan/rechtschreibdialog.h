@@ -3,8 +3,8 @@
 // the header fields first, then row by row the four text columns. Each change
 // goes to the window's recorder as one undo step.
 
-#include "plan/plansuche.h"
-#include "plan/suchleiste.h"
+#include "core/plan/plansuche.h"
+#include "ui/plan/suchleiste.h"
 
 #include <QDialog>
 #include <optional>

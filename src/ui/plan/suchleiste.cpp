@@ -1,6 +1,6 @@
-#include "suchleiste.h"
+#include "ui/plan/suchleiste.h"
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 // replacement, and replacing all, is one step of the undo history. Messages
 // show in the bar itself, never in a box.
 
-#include "plan/plansuche.h"
+#include "core/plan/plansuche.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "zeilenmenue.h"
+#include "ui/plan/zeilenmenue.h"
 
 namespace kob {
 

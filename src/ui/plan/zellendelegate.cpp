@@ -1,12 +1,12 @@
-#include "zellendelegate.h"
+#include "ui/plan/zellendelegate.h"
 
-#include "app/bilder.h"
-#include "planmodell.h"
-#include "plan/plandokument.h"
-#include "settings/programmeinstellungen.h"
-#include "kobgrid.h"
-#include "planfenster.h"
-#include "gemeinsam/rechtschreibmarkierung.h"
+#include "ui/gemeinsam/bilder.h"
+#include "ui/plan/planmodell.h"
+#include "core/plan/plandokument.h"
+#include "core/settings/programmeinstellungen.h"
+#include "ui/plan/kobgrid.h"
+#include "ui/plan/planfenster.h"
+#include "ui/gemeinsam/rechtschreibmarkierung.h"
 
 #include <QKeyEvent>
 #include <QMenu>

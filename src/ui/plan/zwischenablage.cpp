@@ -1,4 +1,4 @@
-#include "zwischenablage.h"
+#include "ui/plan/zwischenablage.h"
 
 #include <QMimeData>
 

@@ -1,15 +1,15 @@
-#include "druckablauf.h"
+#include "ui/print/druckablauf.h"
 
-#include "app/prompts.h"
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendergruende.h"
-#include "print/kalenderdruck.h"
-#include "print/plandruck.h"
-#include "qpaintercanvas.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
-#include "util/sicherspeichern.h"
-#include "util/systemgrund.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/print/kalenderdruck.h"
+#include "core/print/plandruck.h"
+#include "ui/print/qpaintercanvas.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
+#include "core/util/sicherspeichern.h"
+#include "core/util/systemgrund.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +88,7 @@ DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
     return [&plan, alles, &einstellungen](Canvas &canvas, int kopien) {
         PlanDruck druck(plan, canvas, einstellungen);
         if (alles)
-            druck.Druckenalles(kopien);
+            druck.VollstaendigDrucken(kopien);
         else
             druck.Drucken(kopien);
     };

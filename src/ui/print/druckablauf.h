@@ -4,7 +4,7 @@
 // canvas with a number of copies; the plan and calendar prints are made into
 // such functions here.
 
-#include "calendar/tdtm.h"
+#include "core/calendar/tdtm.h"
 
 #include <QString>
 #include <functional>

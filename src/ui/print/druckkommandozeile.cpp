@@ -1,12 +1,12 @@
-#include "druckkommandozeile.h"
+#include "ui/print/druckkommandozeile.h"
 
-#include "calendar/kalenderdatei.h"
-#include "druckablauf.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "settings/appsettings.h"
-#include "util/ausgabeziel.h"
-#include "util/fehler.h"
+#include "core/calendar/kalenderdatei.h"
+#include "ui/print/druckablauf.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/settings/appsettings.h"
+#include "core/util/ausgabeziel.h"
+#include "core/util/fehler.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,6 +1,6 @@
-#include "qpaintercanvas.h"
+#include "ui/print/qpaintercanvas.h"
 
-#include "util/fehler.h"
+#include "core/util/fehler.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -5,7 +5,7 @@
 // background at the top-left corner of its cell. A page range chosen in the
 // print dialog is kept here: pages outside it are drawn nowhere.
 
-#include "print/canvas.h"
+#include "core/print/canvas.h"
 
 #include <QFont>
 #include <QImage>

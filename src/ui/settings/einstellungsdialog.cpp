@@ -1,10 +1,10 @@
-#include "einstellungsdialog.h"
+#include "ui/settings/einstellungsdialog.h"
 
-#include "app/prompts.h"
-#include "calendar/regelwerk.h"
-#include "radiogruppe.h"
-#include "settings/appsettings.h"
-#include "settings/programmeinstellungen.h"
+#include "ui/gemeinsam/prompts.h"
+#include "core/calendar/regelwerk.h"
+#include "ui/settings/radiogruppe.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/programmeinstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,7 +340,7 @@ void EinstellungsDialog::showEvent(QShowEvent *event)
 void EinstellungsDialog::SetupForm()
 {
     const AppSettingsRecord &e = einstellungen.werte;
-    fensterpositionSpeichern->setChecked(e.FPosition);
+    fensterpositionSpeichern->setChecked(e.FensterplatzMerken);
     stilvorlageAnlegen->setChecked(e.XSL);
     anSpeichernErinnern->setChecked(e.Speichern);
     rechtschreibungPruefen->setChecked(RechtschreibungAn());
@@ -351,7 +351,7 @@ void EinstellungsDialog::SetupForm()
         feld->setReadOnly(false);
     samstagFrei->setChecked(e.Samstag);
     semesterferien->setChecked(e.Semester);
-    joseftag->setChecked(e.Josef);
+    joseftag->setChecked(e.JosefFeiertag);
     semesterwocheWahl->setItemIndex(e.Semesterwoche - 1);
     kalenderPfad->setEditText(e.Kalender);
     lehrgaengeWahl->setItemIndex(e.Lehrgaenge - 4);
@@ -362,7 +362,7 @@ void EinstellungsDialog::SetupForm()
     logoDrucken->setChecked(e.DruckeLogo);
 
     const KalenderRegelEinstellungen &r = einstellungen.regeln;
-    eigeneVorgaben = {e.Semester, e.Josef, e.Semesterwoche};
+    eigeneVorgaben = {e.Semester, e.JosefFeiertag, e.Semesterwoche};
     angezeigtesLand = r.bundesland;
     {
         const QSignalBlocker still(bundeslandWahl);
@@ -380,7 +380,7 @@ void EinstellungsDialog::SetupForm()
 void EinstellungsDialog::EinstellungenSpeichern()
 {
     AppSettingsRecord &e = einstellungen.werte;
-    e.FPosition = fensterpositionSpeichern->isChecked();
+    e.FensterplatzMerken = fensterpositionSpeichern->isChecked();
     e.XSL = stilvorlageAnlegen->isChecked();
     e.Speichern = anSpeichernErinnern->isChecked();
     if (rechtschreibungPruefen->isChecked() != RechtschreibungAn()) {
@@ -393,12 +393,12 @@ void EinstellungsDialog::EinstellungenSpeichern()
     e.Samstag = samstagFrei->isChecked();
     if (gewaehltesLand() == Bundesland::Allgemein) {
         e.Semester = semesterferien->isChecked();
-        e.Josef = joseftag->isChecked();
+        e.JosefFeiertag = joseftag->isChecked();
         uebernehmen(e.Semesterwoche, semesterwocheWahl, 1);
     } else {
         // The state's fixed choices are shown, not stored: the general rules keep their own.
         e.Semester = eigeneVorgaben.semester;
-        e.Josef = eigeneVorgaben.josef;
+        e.JosefFeiertag = eigeneVorgaben.josef;
         if (eigeneVorgaben.woche > 0)
             e.Semesterwoche = eigeneVorgaben.woche;
     }

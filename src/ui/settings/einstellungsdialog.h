@@ -3,7 +3,7 @@
 // takes the changes over on OK. The text colour and the logo file chosen with
 // its two buttons are in force at once, even when the dialog is then cancelled.
 
-#include "settings/kalenderregeln.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QDialog>
 

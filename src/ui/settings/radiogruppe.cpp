@@ -1,4 +1,4 @@
-#include "radiogruppe.h"
+#include "ui/settings/radiogruppe.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

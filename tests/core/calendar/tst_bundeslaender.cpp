@@ -5,10 +5,10 @@
 // so the rules that free a Saturday show. The expectations are written from
 // the states' rules as known, not from the tables.
 
-#include "calendar/kalendererstellung.h"
-#include "calendar/regelwerk.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/regelwerk.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 #include <set>
@@ -74,7 +74,7 @@ AppSettingsRecord ohneSamstag()
     AppSettingsRecord s;
     s.Samstag = false;
     s.Semester = true;
-    s.Josef = true;
+    s.JosefFeiertag = true;
     s.Semesterwoche = 3;
     return s;
 }

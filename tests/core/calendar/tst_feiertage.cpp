@@ -1,9 +1,9 @@
 // Creating the calendar by the holiday rules of the first day's school year.
 
-#include "calendar/feiertage.h"
-#include "calendar/kalendererstellung.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/feiertage.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 #include "kalendereinstellungen.h"
 
 #include <QtTest>
@@ -23,7 +23,7 @@ AppSettingsRecord mit(const QString &optionen)
         if (o == QLatin1String("-semester"))
             s.Semester = false;
         else if (o == QLatin1String("-josef"))
-            s.Josef = false;
+            s.JosefFeiertag = false;
         else if (o == QLatin1String("-samstag"))
             s.Samstag = false;
         else if (o.startsWith(QLatin1String("woche")))

@@ -1,12 +1,12 @@
 // The calendar file: record layout, the one reader with its short last
 // record, writing through a temporary file, and the ways of creating it.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderkommandozeile.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalenderkommandozeile.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QScopeGuard>
 #include "kalendereinstellungen.h"
@@ -160,12 +160,12 @@ void TestKalenderDatei::speichernLegtStandardOrdnerAn()
     QVERIFY(pfad.startsWith(daten.path()));
     QVERIFY(!QFileInfo::exists(QFileInfo(pfad).absolutePath()));
 
-    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(pfad)).ok());
+    QVERIFY(KalenderErstellenUndSpeichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(pfad)).ok());
     QCOMPARE(inhalt(pfad), montag);
 
     // A folder the user chose is not invented.
     const QString eigener = tmp_.filePath(u"eigener/Kalender.str"_s);
-    QVERIFY(!Kalender_speichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(eigener)).ok());
+    QVERIFY(!KalenderErstellenUndSpeichern({2009, 9, 7}, {2009, 9, 7}, kalenderStandard(eigener)).ok());
     QVERIFY(!QFileInfo::exists(eigener));
 #endif
 }
@@ -174,7 +174,7 @@ void TestKalenderDatei::endeVorAnfangBehaeltAltenKalender()
 {
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     schreibe(pfad, montag);
-    const Ergebnis e = Kalender_speichern({2009, 9, 8}, {2009, 9, 7}, kalenderStandard(pfad));
+    const Ergebnis e = KalenderErstellenUndSpeichern({2009, 9, 8}, {2009, 9, 7}, kalenderStandard(pfad));
     QVERIFY2(!e.ok(), "an end before the start was accepted");
     QVERIFY(e.meldung.contains(u"vor seinem Anfang"_s));
     QCOMPARE(inhalt(pfad), montag);
@@ -185,7 +185,7 @@ void TestKalenderDatei::speichernSchreibtErstellteTage()
     const QString pfad = tmp_.filePath(u"neu.str"_s);
     schreibe(pfad, montag + montag); // an earlier calendar
     const QDate von(2009, 9, 7), bis(2010, 7, 3);
-    QVERIFY(Kalender_speichern(von, bis, kalenderStandard(pfad)).ok());
+    QVERIFY(KalenderErstellenUndSpeichern(von, bis, kalenderStandard(pfad)).ok());
     QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, kalenderStandard())));
 }
 
@@ -227,7 +227,7 @@ void TestKalenderDatei::nurEinKalenderWirdErsetzt()
         QVERIFY(QFile::link(datei, pfad));
 
     const QDate von(2009, 9, 7), bis(2009, 11, 13);
-    const Ergebnis e = Kalender_speichern(von, bis, kalenderStandard(pfad));
+    const Ergebnis e = KalenderErstellenUndSpeichern(von, bis, kalenderStandard(pfad));
     if (meldung.isEmpty()) {
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(inhalt(datei), KalenderBytes(KalenderErstellen(von, bis, kalenderStandard())));

@@ -4,11 +4,11 @@
 // case, and so are a few damaged records made here: dates that are no
 // numbers or lie thousands of years away, weekdays beyond Sunday.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalenderseiten.h"
-#include "calendar/kalenderverbindung.h"
-#include "plan/plandokument.h"
-#include "util/fehler.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalenderseiten.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/plan/plandokument.h"
+#include "core/util/fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +99,7 @@ private slots:
         for (const qint32 modus : {Einzeln, Zusammengefasst, Geblockt}) {
             PlanDokument plan;
             plan.NeuerPlan();
-            WStd stunden;
+            WochenStunden stunden;
             stunden.Mo = 2;
             stunden.Di = 9;
             stunden.Mi = 1;

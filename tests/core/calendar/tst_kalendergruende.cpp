@@ -1,12 +1,12 @@
 // The record of reasons beside a calendar: written on creation, read
 // leniently, and never applied to days it was not written for.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalendergruende.h"
-#include "settings/appsettings.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/settings/appsettings.h"
 #include "testdateien.h"
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -88,7 +88,7 @@ private slots:
 
     void erstellenSchreibtDieGruendeDaneben()
     {
-        QVERIFY(Kalender_speichern(von, bis, einstellungen(pfad_), steiermark()).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(von, bis, einstellungen(pfad_), steiermark()).ok());
         const std::vector<TDtm> tage = KalenderLesen(pfad_).wert;
         QCOMPARE(tage.size(), size_t(5));
         const KalenderGruende g = KalenderGruendeLesen(pfad_, tage);
@@ -98,7 +98,7 @@ private slots:
 
     void einSchultagImEditorHatKeinenGrund()
     {
-        QVERIFY(Kalender_speichern(von, bis, einstellungen(pfad_), steiermark()).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(von, bis, einstellungen(pfad_), steiermark()).ok());
         std::vector<TDtm> tage = KalenderLesen(pfad_).wert;
         tage[3].Unterricht = 1; // 24 December made a school day by hand
         QCOMPARE(KalenderGruendeLesen(pfad_, tage).grund(tage[3]), QString());
@@ -131,7 +131,7 @@ private slots:
 
     void einAndererKalenderNimmtDieGruendeNichtMit()
     {
-        QVERIFY(Kalender_speichern(von, bis, einstellungen(pfad_), steiermark()).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(von, bis, einstellungen(pfad_), steiermark()).ok());
         // The calendar replaced by other days without a new record.
         const std::vector<TDtm> andere
             = KalenderErstellen(von.addDays(1), bis, einstellungen({}), steiermark());
@@ -143,7 +143,7 @@ private slots:
     {
         // The record's path is taken by a folder: the calendar is written all the same.
         QVERIFY(QDir().mkpath(KalenderGruendePfad(pfad_)));
-        QVERIFY(Kalender_speichern(von, bis, einstellungen(pfad_), steiermark()).ok());
+        QVERIFY(KalenderErstellenUndSpeichern(von, bis, einstellungen(pfad_), steiermark()).ok());
         const std::vector<TDtm> tage = KalenderLesen(pfad_).wert;
         QCOMPARE(KalenderBytes(tage), KalenderBytes(woche()));
         QVERIFY(KalenderGruendeLesen(pfad_, tage).gruende.empty());

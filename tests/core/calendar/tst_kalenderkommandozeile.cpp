@@ -2,12 +2,12 @@
 // [--frei DATUM[..DATUM]]...": the choices of the command line over the
 // stored ones, and every refused choice keeping the old calendar.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalendergruende.h"
-#include "calendar/kalenderkommandozeile.h"
-#include "settings/appsettings.h"
-#include "settings/kalenderregeln.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/calendar/kalenderkommandozeile.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/kalenderregeln.h"
 #include "testdateien.h"
 
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ AppSettingsRecord einstellungen(const QString &kalender)
     AppSettingsRecord s;
     s.Kalender = kalender;
     s.Semester = true;
-    s.Josef = true;
+    s.JosefFeiertag = true;
     s.Samstag = true;
     s.Semesterwoche = 3;
     return s;

@@ -5,10 +5,10 @@
 // it was written by the creation as it stood before rule sets by state came.
 // KOB_REFERENZ_SCHREIBEN=1 writes it anew (only ever from a trusted build).
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "settings/appsettings.h"
-#include "settings/kalenderregeln.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -44,7 +44,7 @@ QByteArray pruefsumme(const Einstellung &e)
     AppSettingsRecord s;
     s.Samstag = e.samstag;
     s.Semester = e.semester;
-    s.Josef = e.josef;
+    s.JosefFeiertag = e.josef;
     s.Semesterwoche = e.woche;
     KalenderRegelEinstellungen allgemein;
     allgemein.bundesland = Bundesland::Allgemein;

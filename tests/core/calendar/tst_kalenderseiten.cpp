@@ -1,10 +1,10 @@
 // The calendar editor's pages: where days and week numbers stand, the label,
 // turning pages, the colours and switching the lessons mark.
 
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderseiten.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalenderseiten.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 
@@ -19,7 +19,7 @@ using S = KalenderSeiten::Schrift;
 std::vector<TDtm> kalender(const QDate &von, int tage)
 {
     AppSettingsRecord s;
-    s.Semester = s.Josef = s.Samstag = true;
+    s.Semester = s.JosefFeiertag = s.Samstag = true;
     s.Semesterwoche = 3;
     return KalenderErstellen(von, von.addDays(tage - 1), s);
 }

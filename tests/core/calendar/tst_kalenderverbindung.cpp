@@ -1,10 +1,10 @@
 // Linking the calendar into a plan: the rows of each school day in the three
 // layouts, week numbers, the header texts, and what a link leaves alone.
 
-#include "calendar/kalenderverbindung.h"
-#include "plan/plandokument.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/plan/plandokument.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 
@@ -25,9 +25,9 @@ std::vector<TDtm> tage(const QDate &von, const char *muster)
     return liste;
 }
 
-WStd stunden(int mo, int di, int mi, int don, int fr, int sa, int modus)
+WochenStunden stunden(int mo, int di, int mi, int don, int fr, int sa, int modus)
 {
-    WStd w;
+    WochenStunden w;
     w.Mo = quint16(mo);
     w.Di = quint16(di);
     w.Mi = quint16(mi);
@@ -224,7 +224,7 @@ void TestKalenderVerbindung::ohneStundenNurGeleert()
 {
     PlanDokument plan;
     fuelle(plan, 2);
-    KalenderVerbinden(plan, tage(montag7, "1111100"), WStd{}, 4);
+    KalenderVerbinden(plan, tage(montag7, "1111100"), WochenStunden{}, 4);
     QCOMPARE(platzSpalten(plan), (QStringList{u"||"_s, u"||"_s}));
     QCOMPARE(plan.zeilenZahl(), 3);
     QVERIFY(plan.Geaendert());

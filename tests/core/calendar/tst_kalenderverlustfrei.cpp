@@ -2,10 +2,10 @@
 // the disk full part-way, writing a new calendar throws and leaves the
 // previous file byte for byte as it was, with no temporary file beside it.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "settings/appsettings.h"
-#include "util/fehler.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/settings/appsettings.h"
+#include "core/util/fehler.h"
 
 #include "schreibfehler.h"
 
@@ -28,7 +28,7 @@ std::vector<TDtm> kalender(const QDate &von, const QDate &bis)
 {
     AppSettingsRecord e;
     e.Semester = true;
-    e.Josef = true;
+    e.JosefFeiertag = true;
     e.Samstag = true;
     e.Semesterwoche = 3;
     return KalenderErstellen(von, bis, e);

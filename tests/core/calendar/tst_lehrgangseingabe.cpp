@@ -1,6 +1,6 @@
 // Dates typed in the calendar dialogs, and the range a calendar may span.
 
-#include "calendar/lehrgangseingabe.h"
+#include "core/calendar/lehrgangseingabe.h"
 
 #include <QtTest>
 

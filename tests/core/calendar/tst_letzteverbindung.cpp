@@ -1,7 +1,7 @@
 // The lessons of the last linking in the settings store: kept and read back,
 // and damaged values that read as 0 one by one.
 
-#include "calendar/letzteverbindung.h"
+#include "core/calendar/letzteverbindung.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString alsText(const WStd &w)
+QString alsText(const WochenStunden &w)
 {
     return u"%1%2%3%4%5%6/%7"_s.arg(w.Mo).arg(w.Di).arg(w.Mi).arg(w.Do).arg(w.Fr).arg(w.Sa).arg(
         w.Modus);
@@ -45,7 +45,7 @@ void TestLetzteVerbindung::hinUndZurueck_data()
 void TestLetzteVerbindung::hinUndZurueck()
 {
     QFETCH(QString, erwartet);
-    WStd w;
+    WochenStunden w;
     quint16 *felder[] = {&w.Mo, &w.Di, &w.Mi, &w.Do, &w.Fr, &w.Sa};
     for (int i = 0; i < 6; ++i)
         *felder[i] = quint16(erwartet[i].digitValue());
@@ -80,7 +80,7 @@ void TestLetzteVerbindung::beschaedigteWerte()
     QSettings s(tmp_.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".conf"_s),
                 QSettings::IniFormat);
     if (!schluessel.isEmpty()) {
-        LetzteVerbindungSchreiben(s, WStd{3, 3, 3, 3, 3, 3, 1});
+        LetzteVerbindungSchreiben(s, WochenStunden{3, 3, 3, 3, 3, 3, 1});
         s.setValue(u"Kalenderverbindung/"_s + schluessel, wert);
     }
     QCOMPARE(alsText(LetzteVerbindungLesen(s)), erwartet);
@@ -91,7 +91,7 @@ void TestLetzteVerbindung::die23WerteBleibenUnberuehrt()
 {
     QSettings s(tmp_.filePath(u"gruppe.conf"_s), QSettings::IniFormat);
     s.setValue(u"Schule"_s, u"BS"_s);
-    LetzteVerbindungSchreiben(s, WStd{1, 2, 3, 4, 5, 6, 2});
+    LetzteVerbindungSchreiben(s, WochenStunden{1, 2, 3, 4, 5, 6, 2});
     QCOMPARE(s.childKeys(), QStringList{u"Schule"_s});
     QCOMPARE(s.childGroups(), QStringList{u"Kalenderverbindung"_s});
 }

@@ -2,10 +2,10 @@
 // slots stay empty until linking, and what the new course has no dates for
 // is counted, never dropped.
 
-#include "calendar/kalenderverbindung.h"
-#include "calendar/neuerlehrgang.h"
-#include "plan/plandokument.h"
-#include "util/kobtools.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/calendar/neuerlehrgang.h"
+#include "core/plan/plandokument.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 
@@ -111,7 +111,7 @@ private slots:
         alterPlan(alt, planZeilen);
         PlanDokument neu;
         NeuerLehrgangAus(alt, neu);
-        WStd stunden;
+        WochenStunden stunden;
         stunden.Mo = stunden.Di = stunden.Mi = stunden.Do = stunden.Fr = 1;
         const int belegt = KalenderVerbinden(neu, schultage(unterrichtsTage), stunden, 4);
         QCOMPARE(belegt, unterrichtsTage);

@@ -4,12 +4,12 @@
 // (Samstag off), so the rules that free a Saturday show. The expectations are
 // written from the law texts and school calendars, not from the tables.
 
-#include "calendar/feiertage.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalendergruende.h"
-#include "calendar/regelwerk.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/calendar/feiertage.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalendergruende.h"
+#include "core/calendar/regelwerk.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 

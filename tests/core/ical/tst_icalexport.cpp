@@ -2,10 +2,10 @@
 // an independent reader, stable UIDs, umlauts and long texts folded, and the
 // plans that give no calendar.
 
-#include "ical/icalexport.h"
-#include "plan/planfile.h"
-#include "plan/plandokument.h"
-#include "util/kobtools.h"
+#include "core/ical/icalexport.h"
+#include "core/plan/planfile.h"
+#include "core/plan/plandokument.h"
+#include "core/util/kobtools.h"
 
 #include <QDir>
 #include <QFile>

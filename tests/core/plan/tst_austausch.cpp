@@ -1,10 +1,10 @@
 // Text and CSV exchange of the four text columns: exact export bytes, round
 // trips, files as other programs write them, character sets.
 
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/zeichensatz.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/zeichensatz.h"
 
 #include <QFile>
 #include <QTemporaryDir>

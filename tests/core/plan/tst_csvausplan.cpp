@@ -3,9 +3,9 @@
 // message, bytes and count of replaced characters, for every kind of cell,
 // encoding and damage, the plan fixtures and the fuzz findings among them.
 
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
 
 #include <QDir>
 #include <QFile>

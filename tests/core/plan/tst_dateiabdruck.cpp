@@ -1,6 +1,6 @@
 // The fingerprint of a plan file: which changes of the file count as somebody
 // else's writing, and which do not.
-#include "plan/dateiabdruck.h"
+#include "core/plan/dateiabdruck.h"
 #include "testdateien.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The messages of failed reads and writes of the user's files: German from
 // start to end, the reason included, the file name in German quotes.
-#include "plan/dateizugriff.h"
+#include "core/plan/dateizugriff.h"
 
 #include "schreibfehler.h"
 

@@ -4,9 +4,9 @@
 // end with a sane plan; a plan that was read must also survive saving and
 // reopening unchanged.
 
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
 
 #include <QDir>
 #include <QFile>

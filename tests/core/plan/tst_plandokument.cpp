@@ -1,5 +1,5 @@
 // Field operations and line counts of a plan.
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QSignalSpy>
 #include <QTest>

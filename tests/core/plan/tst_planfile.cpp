@@ -1,10 +1,10 @@
 // The plan file: exact bytes, round trips of awkward cells, files written by
 // older versions, broken files, the companion files and the browser view.
 
-#include "plan/dateizugriff.h"
-#include "plan/planfile.h"
-#include "plan/plandokument.h"
-#include "settings/appsettings.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/planfile.h"
+#include "core/plan/plandokument.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // the size of what a step keeps.
 #include "planvergleich.h"
 
-#include "calendar/kalenderverbindung.h"
-#include "calendar/neuerlehrgang.h"
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planschritt.h"
-#include "util/fehler.h"
+#include "core/calendar/kalenderverbindung.h"
+#include "core/calendar/neuerlehrgang.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planschritt.h"
+#include "core/util/fehler.h"
 
 #include <QTest>
 
@@ -66,9 +66,9 @@ std::vector<TDtm> schultage(int tage, int versatz = 0)
     return kalender;
 }
 
-WStd stundenplan(int modus)
+WochenStunden stundenplan(int modus)
 {
-    WStd w;
+    WochenStunden w;
     w.Mo = 2;
     w.Di = 3;
     w.Do = 1;
@@ -139,7 +139,7 @@ public:
             };
         case 12: {
             const auto tage = schultage(wuerfel(1, 40), wuerfel(0, 6));
-            const WStd w = stundenplan(wuerfel(0, 2));
+            const WochenStunden w = stundenplan(wuerfel(0, 2));
             const int lehrgaenge = wuerfel(1, 4);
             return [=](PlanDokument &p) { KalenderVerbinden(p, tage, w, lehrgaenge); };
         }

@@ -1,6 +1,6 @@
 // Find and replace over the header fields and the four text columns.
-#include "plan/plandokument.h"
-#include "plan/plansuche.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/plansuche.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

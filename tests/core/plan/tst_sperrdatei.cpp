@@ -1,6 +1,6 @@
 // The lock beside an open plan: its line, live and stale locks, garbage, a
 // folder that takes no lock, and giving the lock up.
-#include "plan/sperrdatei.h"
+#include "core/plan/sperrdatei.h"
 #include "testdateien.h"
 
 #include <QCoreApplication>

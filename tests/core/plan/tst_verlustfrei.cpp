@@ -4,12 +4,12 @@
 // plan still marked changed; and hundreds of plans full of awkward characters
 // come back from their file exactly as they were saved.
 
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/zeichensatz.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/zeichensatz.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include "schreibfehler.h"
 

@@ -1,9 +1,9 @@
 // Recovery copies: the session's own copies, their records, the copies that
 // ended sessions left, locks between running programs, damaged copies.
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/wiederherstellung.h"
-#include "settings/appsettings.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/wiederherstellung.h"
+#include "core/settings/appsettings.h"
 #include "testdateien.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The three calendar prints on a recording canvas: list, student calendar,
 // teacher calendar, and the guards against pages that hold nothing.
 
-#include "print/kalenderdruck.h"
-#include "print/recordingcanvas.h"
-#include "util/fehler.h"
-#include "util/kobtools.h"
+#include "core/print/kalenderdruck.h"
+#include "core/print/recordingcanvas.h"
+#include "core/util/fehler.h"
+#include "core/util/kobtools.h"
 
 #include <QLocale>
 #include <QtTest>

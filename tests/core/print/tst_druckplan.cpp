@@ -1,10 +1,10 @@
 // The simple and the full plan print on a recording canvas, checked to the
 // pixel: page model, header values, rows, week rules, page breaks, copies.
 
-#include "plan/plandokument.h"
-#include "print/plandruck.h"
-#include "print/recordingcanvas.h"
-#include "util/fehler.h"
+#include "core/plan/plandokument.h"
+#include "core/print/plandruck.h"
+#include "core/print/recordingcanvas.h"
+#include "core/util/fehler.h"
 
 #include "jpegtestbild.h"
 
@@ -394,7 +394,7 @@ void TestDruckPlan::kopfwerte()
     plan.setKopf(KfRaum, u"R12"_s);
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    alles ? d.Druckenalles(1) : d.Drucken(1);
+    alles ? d.VollstaendigDrucken(1) : d.Drucken(1);
     QCOMPARE(text(c, u"2009/10"_s)->x, 360);
     QCOMPARE(text(c, u"2"_s)->x, 850);
     QTEST(text(c, u"1a"_s)->x, "xKlasse");
@@ -471,7 +471,7 @@ void TestDruckPlan::texteImKasten()
         plan.setZelle(1, spalte, inhalt);
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    alles ? d.Druckenalles(1) : d.Drucken(1);
+    alles ? d.VollstaendigDrucken(1) : d.Drucken(1);
 
     std::vector<Aufruf> treffer;
     for (const Aufruf &a : c.texte())
@@ -634,7 +634,7 @@ void TestDruckPlan::keineLeereSeite()
         fuelle(plan, zeilen);
         RecordingCanvas c(dpi, dpi, dpi * 2350 / 300, dpi * 3400 / 300);
         PlanDruck d(plan, c, einstellungen());
-        alles ? d.Druckenalles(1) : d.Drucken(1);
+        alles ? d.VollstaendigDrucken(1) : d.Drucken(1);
         std::vector<bool> belegt(size_t(c.seiten()), false);
         for (const Aufruf &t : c.texte())
             if (t.text.startsWith(u"Zeile"_s) || t.text == u"Unterschrift des Lehrers"_s)
@@ -703,7 +703,7 @@ void TestDruckPlan::langeZelleInLinearerZeit()
     PlanDruck d(plan, c, einstellungen());
     QElapsedTimer uhr;
     uhr.start();
-    alles ? d.Druckenalles(1) : d.Drucken(1);
+    alles ? d.VollstaendigDrucken(1) : d.Drucken(1);
     const qint64 ms = uhr.elapsed();
     QVERIFY2(ms < 10000, qPrintable(u"%1 ms for %2 lines"_s.arg(ms).arg(zeilen)));
     int gedruckt = 0;
@@ -744,7 +744,7 @@ void TestDruckPlan::integerFehler()
         auto c = seite300();
         PlanDruck d(plan, c, einstellungen());
         try {
-            alles ? d.Druckenalles(1) : d.Drucken(1);
+            alles ? d.VollstaendigDrucken(1) : d.Drucken(1);
             QFAIL("printed past a bad week number");
         } catch (const Fehler &f) {
             QCOMPARE(f.meldung(), u"'2x' ist kein gültiger Integerwert"_s);
@@ -801,7 +801,7 @@ void TestDruckPlan::allesFuenfZeilenUndRegel()
     fuelle(plan, {z});
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    d.Druckenalles(1);
+    d.VollstaendigDrucken(1);
     const auto y = [](int slot) { return slot * 50 + 640; };
     QCOMPARE(text(c, u"L2"_s)->y, y(1));
     QCOMPARE(text(c, u"L2"_s)->x, 570);
@@ -833,7 +833,7 @@ void TestDruckPlan::allesLeererLehrstoff()
     fuelle(plan, {z});
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    d.Druckenalles(1);
+    d.VollstaendigDrucken(1);
     QCOMPARE(text(c, u" "_s)->y, 640);
     QCOMPARE(text(c, u"E1"_s)->y, 690);
     QVERIFY(text(c, u"E1"_s)->kursiv);
@@ -846,7 +846,7 @@ void TestDruckPlan::allesDickeUndDuenneRegeln()
     fuelle(plan, {w(u"1"_s), w(u"1"_s), w(u"2"_s)});
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen(1));
-    d.Druckenalles(1);
+    d.VollstaendigDrucken(1);
     const auto regeln = zeilenRegeln(c, 120, 2180);
     QCOMPARE(regeln.size(), size_t(3));
     QCOMPARE(regeln[0].stift, 1);
@@ -872,7 +872,7 @@ void TestDruckPlan::allesKursivUeberSeitenumbruch()
     fuelle(plan, {z});
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    d.Druckenalles(1);
+    d.VollstaendigDrucken(1);
     QCOMPARE(text(c, u"E2"_s)->seite, 0);
     const Aufruf *e3 = text(c, u"E3"_s);
     QCOMPARE(e3->seite, 1);
@@ -887,7 +887,7 @@ void TestDruckPlan::allesEnde()
     fuelle(plan, einzeilig(3));
     auto c = seite300();
     PlanDruck d(plan, c, einstellungen());
-    d.Druckenalles(1);
+    d.VollstaendigDrucken(1);
     int spalten = 0;
     for (const Aufruf &l : c.linien())
         if (l.x == l.x2 && l.y == 500) {
@@ -918,10 +918,10 @@ void TestDruckPlan::zweiKopien()
 
     auto eine = seite300();
     PlanDruck d1(plan, eine, einstellungen());
-    alles ? d1.Druckenalles(1) : d1.Drucken(1);
+    alles ? d1.VollstaendigDrucken(1) : d1.Drucken(1);
     auto zwei = seite300();
     PlanDruck d2(plan, zwei, einstellungen());
-    alles ? d2.Druckenalles(2) : d2.Drucken(2);
+    alles ? d2.VollstaendigDrucken(2) : d2.Drucken(2);
 
     const int seiten = eine.seiten();
     QVERIFY(seiten >= 2);

@@ -1,14 +1,14 @@
 // The page model, the frame kinds, the line split, the week-number reading,
 // the tick picture and the logo decoder.
 
-#include "print/ganzzahl.h"
-#include "print/haekchen.h"
-#include "print/jpegbild.h"
-#include "print/rahmendrucken.h"
-#include "print/recordingcanvas.h"
-#include "print/seitenmodell.h"
-#include "print/textteilen.h"
-#include "util/fehler.h"
+#include "core/print/ganzzahl.h"
+#include "core/print/haekchen.h"
+#include "core/print/jpegbild.h"
+#include "core/print/rahmendrucken.h"
+#include "core/print/recordingcanvas.h"
+#include "core/print/seitenmodell.h"
+#include "core/print/textteilen.h"
+#include "core/util/fehler.h"
 
 #include "jpegtestbild.h"
 

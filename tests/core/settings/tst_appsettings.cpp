@@ -1,8 +1,8 @@
 // The settings store on a temporary ini file: each value read on its own,
 // the order and types of the values, the damaged file kept, the window fitted
 // into a screen, and where the store and the calendar live.
-#include "settings/appsettings.h"
-#include "settings/kalenderregeln.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/kalenderregeln.h"
 #include "testdateien.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ Werte vollstaendig()
 void uebernehmen(const QString &name, AppSettingsRecord &e)
 {
     static const QHash<QString, std::function<void(AppSettingsRecord &)>> felder = {
-        {u"FPosition"_s, [](auto &r) { r.FPosition = true; }},
+        {u"FPosition"_s, [](auto &r) { r.FensterplatzMerken = true; }},
         {u"Top"_s, [](auto &r) { r.Top = 7; }},
         {u"Left"_s, [](auto &r) { r.Left = 8; }},
         {u"Maximiert"_s, [](auto &r) { r.Maximiert = true; }},
@@ -54,7 +54,7 @@ void uebernehmen(const QString &name, AppSettingsRecord &e)
         {u"Kalender"_s, [](auto &r) { r.Kalender = u"/k/Kalender.str"_s; }},
         {u"Lehrgaenge"_s, [](auto &r) { r.Lehrgaenge = 5; }},
         {u"Semester"_s, [](auto &r) { r.Semester = false; }},
-        {u"Josef"_s, [](auto &r) { r.Josef = false; }},
+        {u"Josef"_s, [](auto &r) { r.JosefFeiertag = false; }},
         {u"Samstag"_s, [](auto &r) { r.Samstag = false; }},
         {u"Semesterwoche"_s, [](auto &r) { r.Semesterwoche = 2; }},
         {u"Farbe"_s, [](auto &r) { r.Farbe = false; }},
@@ -79,8 +79,8 @@ AppSettingsRecord startInhalt()
 AppSettingsRecord standardwerte(const QString &kalender)
 {
     AppSettingsRecord e = startInhalt();
-    e.FPosition = e.XSL = e.Speichern = true;
-    e.Semester = e.Josef = e.Samstag = e.Farbe = true;
+    e.FensterplatzMerken = e.XSL = e.Speichern = true;
+    e.Semester = e.JosefFeiertag = e.Samstag = e.Farbe = true;
     e.Kalender = kalender;
     e.Lehrgaenge = 4;
     e.Semesterwoche = 3;
@@ -90,7 +90,7 @@ AppSettingsRecord standardwerte(const QString &kalender)
 
 void vergleiche(const AppSettingsRecord &ist, const AppSettingsRecord &soll)
 {
-    QCOMPARE(ist.FPosition, soll.FPosition);
+    QCOMPARE(ist.FensterplatzMerken, soll.FensterplatzMerken);
     QCOMPARE(ist.Top, soll.Top);
     QCOMPARE(ist.Left, soll.Left);
     QCOMPARE(ist.Maximiert, soll.Maximiert);
@@ -102,7 +102,7 @@ void vergleiche(const AppSettingsRecord &ist, const AppSettingsRecord &soll)
     QCOMPARE(ist.Kalender, soll.Kalender);
     QCOMPARE(ist.Lehrgaenge, soll.Lehrgaenge);
     QCOMPARE(ist.Semester, soll.Semester);
-    QCOMPARE(ist.Josef, soll.Josef);
+    QCOMPARE(ist.JosefFeiertag, soll.JosefFeiertag);
     QCOMPARE(ist.Samstag, soll.Samstag);
     QCOMPARE(ist.Semesterwoche, soll.Semesterwoche);
     QCOMPARE(ist.Farbe, soll.Farbe);
@@ -117,7 +117,7 @@ void vergleiche(const AppSettingsRecord &ist, const AppSettingsRecord &soll)
 AppSettingsRecord besondereWerte()
 {
     AppSettingsRecord e;
-    e.FPosition = true;
+    e.FensterplatzMerken = true;
     e.Top = 100; // the record's place is not what gets written
     e.Left = 100;
     e.Maximiert = true;
@@ -129,7 +129,7 @@ AppSettingsRecord besondereWerte()
     e.Kalender = u"C:\\Daten\\Kalender.str"_s;
     e.Lehrgaenge = 5;
     e.Semester = false;
-    e.Josef = false;
+    e.JosefFeiertag = false;
     e.Samstag = false;
     e.Semesterwoche = 1;
     e.Farbe = false;
@@ -646,7 +646,7 @@ void TestAppSettings::schreibenMitFensterpositionAus()
 {
     const QString datei = neueDatei();
     AppSettingsRecord geschrieben = besondereWerte();
-    geschrieben.FPosition = false;
+    geschrieben.FensterplatzMerken = false;
     {
         QSettings speicher(datei, QSettings::IniFormat);
         SchreibeRegister(speicher, geschrieben, FensterGeometrie{33, 44, 800, 600});

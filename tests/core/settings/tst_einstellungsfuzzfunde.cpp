@@ -2,7 +2,7 @@
 // store file, and the reading must end with a usable record. Every file under
 // fixtures/fuzz/fuzz_einstellungen/ is a case of its own.
 
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ private slots:
                          qPrintable(zeile));
         }
         if (ergebnis.wert.has_value()) {
-            QVERIFY(e.FPosition);
+            QVERIFY(e.FensterplatzMerken);
             QCOMPARE(ergebnis.wert->top, e.Top);
             QCOMPARE(ergebnis.wert->left, e.Left);
             QVERIFY(ergebnis.wert->width >= 1 && ergebnis.wert->width <= 32767);

@@ -1,8 +1,8 @@
 // The calendar choices beyond the 23 values: reading free days as typed, the
 // group of their own beside the 23 values, and damaged stored values.
 
-#include "settings/appsettings.h"
-#include "settings/kalenderregeln.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/kalenderregeln.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

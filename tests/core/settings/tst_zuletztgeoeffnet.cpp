@@ -1,8 +1,8 @@
 // The list of recent plans: its order and length, what it makes of damaged
 // stored lists, and that it lives beside the 23 settings values without
 // touching their count rule.
-#include "settings/appsettings.h"
-#include "settings/zuletztgeoeffnet.h"
+#include "core/settings/appsettings.h"
+#include "core/settings/zuletztgeoeffnet.h"
 
 #include <QDir>
 #include <QFile>

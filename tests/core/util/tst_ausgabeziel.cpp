@@ -2,7 +2,7 @@
 // own input (by whatever name), another plan, a folder or a device, and not
 // through a symbolic link onto one of them.
 
-#include "util/ausgabeziel.h"
+#include "core/util/ausgabeziel.h"
 #include "testdateien.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Date values and texts, and the school-year, course, Easter and semester rules.
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Line counting, trimming and file sizes.
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The German reasons of failed file operations: the table from error numbers,
 // the way back from the texts Qt gives, and real failures on this machine.
-#include "util/sicherspeichern.h"
-#include "util/systemgrund.h"
+#include "core/util/sicherspeichern.h"
+#include "core/util/systemgrund.h"
 
 #include "schreibfehler.h"
 

@@ -1,5 +1,5 @@
 // Word wrap of cell texts.
-#include "util/kobtools.h"
+#include "core/util/kobtools.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

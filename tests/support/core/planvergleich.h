@@ -3,7 +3,7 @@
 // and a mirror that shows whether the plan's signals tell a view enough to
 // follow every change without a reset.
 
-#include "plan/plandokument.h"
+#include "core/plan/plandokument.h"
 
 #include <QObject>
 #include <QString>

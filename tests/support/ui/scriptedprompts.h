@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's questions from a script and records what was asked.
 
-#include "app/prompts.h"
+#include "ui/gemeinsam/prompts.h"
 
 #include <QDialog>
 #include <QMenu>

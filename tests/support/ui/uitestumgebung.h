@@ -3,8 +3,8 @@
 // starts with the first-start defaults) and a data folder of their own (so
 // recovery copies never reach the user's), in a temporary folder.
 
-#include "plan/wiederherstellung.h"
-#include "settings/appsettings.h"
+#include "core/plan/wiederherstellung.h"
+#include "core/settings/appsettings.h"
 
 #include <QTemporaryDir>
 

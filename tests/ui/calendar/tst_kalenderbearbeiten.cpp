@@ -1,13 +1,13 @@
 // The calendar editor window: toggling days by double click and space, the
 // page buttons, and what OK and Abbrechen do to the file.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderbearbeitendialog.h"
-#include "calendar/kalendergruende.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/kalenderbearbeitendialog.h"
+#include "core/calendar/kalendergruende.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,10 +70,10 @@ void TestKalenderBearbeiten::init()
     pfad_ = tmp_.filePath(u"Kalender.str"_s);
     s_ = AppSettingsRecord{};
     s_.Kalender = pfad_;
-    s_.Semester = s_.Josef = s_.Samstag = true;
+    s_.Semester = s_.JosefFeiertag = s_.Samstag = true;
     s_.Semesterwoche = 3;
     // Starts on Wednesday 9 September 2009; 120 days make two pages.
-    QVERIFY(Kalender_speichern({2009, 9, 9}, QDate(2009, 9, 9).addDays(119), s_).ok());
+    QVERIFY(KalenderErstellenUndSpeichern({2009, 9, 9}, QDate(2009, 9, 9).addDays(119), s_).ok());
     original_ = inhalt(pfad_);
     QCOMPARE(original_.size(), 120 * 14);
 }

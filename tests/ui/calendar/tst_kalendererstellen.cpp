@@ -1,12 +1,12 @@
 // The creation dialog: today's date, dates typed with real key presses taken
 // as typed, and what OK writes or refuses.
 
-#include "calendar/kalenderdatei.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/datumsfeld.h"
-#include "calendar/kalendererstellendialog.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/datumsfeld.h"
+#include "ui/calendar/kalendererstellendialog.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -25,7 +25,7 @@ AppSettingsRecord einstellungen(const QString &kalender)
 {
     AppSettingsRecord s;
     s.Kalender = kalender;
-    s.Semester = s.Josef = s.Samstag = true;
+    s.Semester = s.JosefFeiertag = s.Samstag = true;
     s.Semesterwoche = 3;
     s.Lehrgaenge = 4;
     return s;
@@ -193,7 +193,7 @@ void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    QVERIFY(Kalender_speichern(heute, heute.addDays(20), s).ok());
+    QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
     const QByteArray alt = inhalt(pfad);
 
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
@@ -252,7 +252,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
-    QVERIFY(Kalender_speichern(heute, heute.addDays(20), s).ok());
+    QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
     const QByteArray alt = inhalt(pfad);
 
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);

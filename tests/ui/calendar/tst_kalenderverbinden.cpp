@@ -1,11 +1,11 @@
 // Linking from the plan window's command: the lessons dialog driven through
 // the scripted prompts, Abbrechen, and calendars that cannot serve.
 
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderverbindendialog.h"
-#include "plan/plandokument.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/kalenderverbindendialog.h"
+#include "core/plan/plandokument.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 #include "uitestumgebung.h"
 
 #include <QGroupBox>
@@ -23,7 +23,7 @@ namespace {
 
 // Types the lessons (Monday to Saturday), picks a layout and clicks a button.
 std::function<int(QDialog &)> antwort(const QString &stunden, int modus, bool ok,
-                                      WStd *gesehen = nullptr)
+                                      WochenStunden *gesehen = nullptr)
 {
     return [=](QDialog &dialog) {
         auto &d = dynamic_cast<KalenderVerbindenDialog &>(dialog);
@@ -81,11 +81,11 @@ void TestKalenderVerbinden::init()
     umgebung_.emplace();
     s_ = AppSettingsRecord{};
     s_.Kalender = tmp_.filePath(u"Kalender.str"_s);
-    s_.Semester = s_.Josef = s_.Samstag = true;
+    s_.Semester = s_.JosefFeiertag = s_.Samstag = true;
     s_.Semesterwoche = 3;
     s_.Lehrgaenge = 4;
     // Monday 7 to Sunday 13 September 2009: five school days.
-    QVERIFY(Kalender_speichern({2009, 9, 7}, {2009, 9, 13}, s_).ok());
+    QVERIFY(KalenderErstellenUndSpeichern({2009, 9, 7}, {2009, 9, 13}, s_).ok());
 }
 
 void TestKalenderVerbinden::dialogAufbau()
@@ -105,7 +105,7 @@ void TestKalenderVerbinden::dialogAufbau()
     d.EDi->selectAll();
     QTest::keyClicks(d.EDi, u"x47"_s);
     QCOMPARE(d.EDi->displayText(), u"4"_s);
-    const WStd w = d.Stunden();
+    const WochenStunden w = d.Stunden();
     QCOMPARE(w.Mo, quint16(0));
     QCOMPARE(w.Di, quint16(4));
     QCOMPARE(w.Modus, qint32(Einzeln));
@@ -152,12 +152,12 @@ void TestKalenderVerbinden::verbindenUeberDialog()
     QFETCH(int, modus);
     QFETCH(QStringList, zeilen);
     ScriptedPrompts prompts;
-    WStd gesehen;
+    WochenStunden gesehen;
     prompts.dialogAntworten.push_back(antwort(u"2 3   "_s, modus, true, &gesehen));
     PlanDokument plan;
     plan.NeuerPlan();
 
-    QVERIFY(KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(KalenderVerbindenImDialog(nullptr, plan, prompts, s_));
     QVERIFY(prompts.dialogAntworten.empty());
     QVERIFY(prompts.meldungen.empty());
     QCOMPARE(gesehen.Mo, quint16(2));
@@ -180,7 +180,7 @@ void TestKalenderVerbinden::abbrechenAendertNichts()
     plan.setKopf(KfSchuljahr, u"2002/03"_s);
     plan.setGeaendert(false);
 
-    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(!KalenderVerbindenImDialog(nullptr, plan, prompts, s_));
     QVERIFY(prompts.dialogAntworten.empty());
     QCOMPARE(platzSpalten(plan), QStringList{u"01.02.03||"_s});
     QCOMPARE(plan.kopf(KfSchuljahr), u"2002/03"_s);
@@ -195,7 +195,7 @@ void TestKalenderVerbinden::fehlenderKalender()
     PlanDokument plan;
     plan.NeuerPlan();
 
-    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(!KalenderVerbindenImDialog(nullptr, plan, prompts, s_));
     QCOMPARE(prompts.dialogAntworten.size(), size_t(1)); // never asked
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].titel, u"Fehler"_s);
@@ -216,7 +216,7 @@ void TestKalenderVerbinden::leererKalender()
     plan.setZelle(1, SpDatum, u"01.02.03"_s);
     plan.setGeaendert(false);
 
-    QVERIFY(!KalenderVerbinden(nullptr, plan, prompts, s_));
+    QVERIFY(!KalenderVerbindenImDialog(nullptr, plan, prompts, s_));
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].text, u"Der Kalender enthält keine Tage!"_s);
     QCOMPARE(platzSpalten(plan), QStringList{u"01.02.03||"_s});

@@ -2,11 +2,11 @@
 // names the calendar it links before it runs; the lessons typed there are
 // kept for the next one.
 
-#include "app/hauptfenster.h"
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderverbindendialog.h"
-#include "plan/plandokument.h"
-#include "plan/planfenster.h"
+#include "ui/app/hauptfenster.h"
+#include "core/calendar/kalendererstellung.h"
+#include "ui/calendar/kalenderverbindendialog.h"
+#include "core/plan/plandokument.h"
+#include "ui/plan/planfenster.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -27,7 +27,7 @@ struct Gesehen {
     QString kalender;
 };
 
-QString alsText(const WStd &w)
+QString alsText(const WochenStunden &w)
 {
     return u"%1%2%3%4%5%6/%7"_s.arg(w.Mo).arg(w.Di).arg(w.Mi).arg(w.Do).arg(w.Fr).arg(w.Sa).arg(
         w.Modus);
@@ -73,7 +73,7 @@ private slots:
         AppSettingsRecord &werte = form->einstellungen().werte;
         werte.Kalender = umgebung->pfad(u"Kalender.str"_s);
         // Monday 11 to Sunday 17 January 2010: five school days.
-        QVERIFY(Kalender_speichern({2010, 1, 11}, {2010, 1, 17}, werte).ok());
+        QVERIFY(KalenderErstellenUndSpeichern({2010, 1, 11}, {2010, 1, 17}, werte).ok());
     }
     void cleanup()
     {

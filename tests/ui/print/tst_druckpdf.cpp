@@ -2,17 +2,17 @@
 // poppler's tools, the command-line PDF prints, the print dialog runner and
 // the preview.
 
-#include "calendar/kalenderdatei.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "print/druckablauf.h"
-#include "print/druckkommandozeile.h"
-#include "print/plandruck.h"
-#include "print/qpaintercanvas.h"
-#include "print/recordingcanvas.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "ui/print/druckablauf.h"
+#include "ui/print/druckkommandozeile.h"
+#include "core/print/plandruck.h"
+#include "ui/print/qpaintercanvas.h"
+#include "core/print/recordingcanvas.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
-#include "util/kobtools.h"
+#include "core/settings/appsettings.h"
+#include "core/util/kobtools.h"
 #include "werkzeug.h"
 
 #include <QBuffer>
@@ -93,7 +93,7 @@ int erwarteteSeiten(const PlanDokument &plan, bool alles, int kopien,
                                   QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     RecordingCanvas c(pdf.logicalDpiX(), pdf.logicalDpiY(), pdf.width(), pdf.height());
     PlanDruck d(plan, c, einstellungen);
-    alles ? d.Druckenalles(kopien) : d.Drucken(kopien);
+    alles ? d.VollstaendigDrucken(kopien) : d.Drucken(kopien);
     return c.seiten();
 }
 

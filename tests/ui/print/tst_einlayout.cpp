@@ -3,15 +3,15 @@
 // command line's way) draws the same calls on the same pages, and no print
 // ends on an empty page.
 
-#include "calendar/kalendererstellung.h"
-#include "calendar/kalenderdatei.h"
-#include "plan/plandokument.h"
-#include "print/druckablauf.h"
-#include "print/canvas.h"
-#include "print/plandruck.h"
-#include "print/recordingcanvas.h"
+#include "core/calendar/kalendererstellung.h"
+#include "core/calendar/kalenderdatei.h"
+#include "core/plan/plandokument.h"
+#include "ui/print/druckablauf.h"
+#include "core/print/canvas.h"
+#include "core/print/plandruck.h"
+#include "core/print/recordingcanvas.h"
 #include "scriptedprompts.h"
-#include "settings/appsettings.h"
+#include "core/settings/appsettings.h"
 #include "werkzeug.h"
 
 #include <QBuffer>
@@ -163,7 +163,7 @@ int zeilenFuerVolleLetzteSeite(int stoffZeilen, const AppSettingsRecord &einstel
         fuelle(plan, n, stoffZeilen);
         RecordingCanvas c(pdf.logicalDpiX(), pdf.logicalDpiY(), pdf.width(), pdf.height());
         PlanDruck d(plan, c, einstellungen);
-        d.Druckenalles(1);
+        d.VollstaendigDrucken(1);
         // Full, or (where a page is broken as soon as it is full) the next
         // page already begun with no slot taken.
         const bool voll = d.SeitenZeile == d.ZeilenJeSeite || d.SeitenZeile == 0;
@@ -275,7 +275,7 @@ void TestEinLayout::beideWegeGleich()
         fuelle(plan, zeilen, stoffZeilen);
         auftrag = PlanDruckAuftrag(plan, art == u"alles"_s, einstellungen_);
     } else {
-        QVERIFY(Kalender_speichern({2026, 9, 14}, QDate(2026, 9, 14).addDays(zeilen - 1),
+        QVERIFY(KalenderErstellenUndSpeichern({2026, 9, 14}, QDate(2026, 9, 14).addDays(zeilen - 1),
                                    einstellungen_)
                     .ok());
         const KalenderDruckArt kalenderArt = art == u"liste"_s      ? KalenderDruckArt::Liste

@@ -1,7 +1,7 @@
 // The rules this program has always used (a fixed set from 2009): the
 // semester week and 19 March follow the settings, and 2 November carries the
 // holiday flag. Calendars made by them must stay byte for byte what they were.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

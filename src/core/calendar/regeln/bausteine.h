@@ -2,7 +2,7 @@
 // The vocabulary of the rule tables: days, rows, and the legal holidays that
 // every state frees.
 
-#include "calendar/regelwerk.h"
+#include "core/calendar/regelwerk.h"
 
 namespace kob::regeln {
 

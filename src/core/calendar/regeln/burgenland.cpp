@@ -2,7 +2,7 @@
 // against its text (gesetzefinden.at; compared again on 14.12.2026). Easter
 // and Whit Tuesday are free outright, and the law knows no autumn break. The
 // week of the semester holidays is set in § 52 Abs. 2, which was not read.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

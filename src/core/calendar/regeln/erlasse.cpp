@@ -1,7 +1,7 @@
 // Decrees that change one school year of one state, each with its source.
 // They are applied on top of the state's rules; the teacher's own "Semesterferien
 // ab" setting is applied on top of them.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

@@ -2,7 +2,7 @@
 // 1 July 2022, checked against its text (jusline.at, lexisnexis.at) up to
 // lit. e; the stored copies break off in lit. f (Whitsun). Easter Tuesday is
 // free outright and the law knows no autumn break.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

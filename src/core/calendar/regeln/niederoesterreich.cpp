@@ -2,7 +2,7 @@
 // a stored copy of the law (the Berufsschul part of the NÖ Schulzeitgesetz
 // 1978 is repealed since 2019). Every rule is unchecked: compare it with the
 // course decree.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

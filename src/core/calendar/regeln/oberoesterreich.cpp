@@ -3,7 +3,7 @@
 // compulsory schools). Every rule is unchecked: compare it with the course
 // decree. Whit Tuesday is a school day and there is no autumn break, as the
 // schools' own pages say.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

@@ -4,7 +4,7 @@
 // and Whitsun follow the Landesberufsschulen's own calendars: Holy Week Monday
 // to Easter Tuesday (LBS 2, LBS 4; LBS 3 ends on the Monday) and Whit Monday
 // and Tuesday (LBS 2, LBS 4). Their pages also say there is no autumn break.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

@@ -2,7 +2,7 @@
 // checked against its text (jusline.at, Stand 29.07.2021; compared again on
 // 14.12.2026). Easter and Whit Tuesday are free outright and Abs. 2a (the
 // autumn break) is repealed: there is no trade of one for the other.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

@@ -1,6 +1,6 @@
 // Tirol: the school-time rules for Berufsschulen were not found in a stored
 // copy of the law. Every rule is unchecked: compare it with the course decree.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

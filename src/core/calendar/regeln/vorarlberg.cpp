@@ -2,7 +2,7 @@
 // (semester holidays of ganzjährige Berufsschulen from the second Monday of
 // February); § 6, which lists the free days of Berufsschulen, was not found in
 // a stored copy, so every rule is unchecked: compare it with the course decree.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

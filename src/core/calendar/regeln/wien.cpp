@@ -2,7 +2,7 @@
 // from the first Monday of February, in the school year of the Berufsschulen);
 // the free days of Berufsschulen were not found in a stored copy, so those
 // rules are unchecked: compare them with the course decree.
-#include "bausteine.h"
+#include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 

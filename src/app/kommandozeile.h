@@ -7,8 +7,8 @@
 //   --csv AUSGABE.csv PLAN.xml, --txt AUSGABE.txt PLAN.xml
 // --help and --version answer before anything else starts.
 
-#include "calendar/kalenderkommandozeile.h"
-#include "settings/appsettings.h"
+#include "core/calendar/kalenderkommandozeile.h"
+#include "core/settings/appsettings.h"
 
 #include <QString>
 #include <QStringList>

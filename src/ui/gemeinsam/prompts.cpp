@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "ui/gemeinsam/prompts.h"
 
 #include <QColorDialog>
 #include <QDialog>

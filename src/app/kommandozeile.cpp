@@ -1,14 +1,14 @@
-#include "kommandozeile.h"
+#include "app/kommandozeile.h"
 
-#include "calendar/kalenderkommandozeile.h"
-#include "ical/icalexport.h"
+#include "core/calendar/kalenderkommandozeile.h"
+#include "core/ical/icalexport.h"
 #include "kobversion.h"
-#include "plan/austausch.h"
-#include "plan/plandokument.h"
-#include "plan/planfile.h"
-#include "plan/zeichensatz.h"
-#include "settings/appsettings.h"
-#include "util/ausgabeziel.h"
+#include "core/plan/austausch.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
+#include "core/plan/zeichensatz.h"
+#include "core/settings/appsettings.h"
+#include "core/util/ausgabeziel.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "bilder.h"
+#include "ui/gemeinsam/bilder.h"
 
 #include <QImage>
 #include <QPainter>
