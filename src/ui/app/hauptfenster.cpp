@@ -190,11 +190,8 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
     kalenderErstellen_ = new KalenderErstellenDialog(prompts_, einstellungen_.werte, einstellungen_.regeln, this);
     kalenderBearbeiten_ = new KalenderBearbeitenDialog(prompts_, einstellungen_.werte, this);
     autosicherung_ = new Autosicherung(*this, prompts_);
-    connect(einstell_, &EinstellungsDialog::einstellungenGespeichert, this, [this] {
-        auto speicher = OeffneEinstellungsSpeicher();
-        platzSchreiben(*speicher);
-        KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
-    });
+    connect(einstell_, &EinstellungsDialog::einstellungenGespeichert, this,
+            &Hauptfenster::einstellungenSpeichern);
     connect(einstell_, &EinstellungsDialog::textfarbeGeaendert, this, [this] {
         for (PlanFenster *fenster : planFenster())
             fenster->grid().viewport()->update();
@@ -299,10 +296,17 @@ void Hauptfenster::EinstellungenSchreiben()
 {
     if (einstellungenGeschrieben_)
         return;
+    einstellungenSpeichern();
+    einstellungenGeschrieben_ = true;
+}
+
+// The one place the settings are written: the 23 values with the window's
+// place, and the calendar rules in their group.
+void Hauptfenster::einstellungenSpeichern() const
+{
     auto speicher = OeffneEinstellungsSpeicher();
     platzSchreiben(*speicher);
     KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
-    einstellungenGeschrieben_ = true;
 }
 
 // Without a stored place: nine tenths of the screen's available area, centred.

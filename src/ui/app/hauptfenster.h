@@ -152,6 +152,7 @@ private:
     void rahmenEinpassen();
     FensterGeometrie gespeicherterPlatz() const;
     void platzSchreiben(QSettings &speicher) const;
+    void einstellungenSpeichern() const;
     void planFensterImSichtbarenBereich(QMdiSubWindow &rahmen) const;
     void startseiteEinrichten();
     void startseiteAktualisieren();
