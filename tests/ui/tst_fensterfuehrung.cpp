@@ -10,6 +10,7 @@
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
 #include "core/settings/zuletztgeoeffnet.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -74,11 +75,8 @@ QTextBrowser *hilfe(const QWidget &fenster)
 
 } // namespace
 
-class TestFensterfuehrung : public QObject {
+class TestFensterfuehrung : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
 
     void zeigen(QWidget &fenster)
     {
@@ -108,19 +106,10 @@ class TestFensterfuehrung : public QObject {
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = new Hauptfenster(*prompts);
+        anlegen();
         zeigen(*form);
     }
-    void cleanup()
-    {
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     // ---- saving a new plan ----
 

@@ -8,6 +8,7 @@
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
 #include "core/plan/sperrdatei.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "uitestumgebung.h"
@@ -59,11 +60,8 @@ QByteArray eigeneSperrZeile()
 
 } // namespace
 
-class TestGeteiltePlaene : public QObject {
+class TestGeteiltePlaene : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
 
     QString plan(const QString &name = u"Kurs.xml"_s)
     {
@@ -93,20 +91,11 @@ class TestGeteiltePlaene : public QObject {
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = new Hauptfenster(*prompts);
+        anlegen();
         form->einstellungen().werte.Speichern = true;
         form->show();
     }
-    void cleanup()
-    {
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     // ---- the question before saving ----
 

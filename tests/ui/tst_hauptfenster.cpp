@@ -6,6 +6,7 @@
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
 #include "ui/plan/planfenster.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -39,29 +40,16 @@ bool an(const Hauptfenster &form, QAction *Befehle::*befehl)
 
 } // namespace
 
-class TestHauptfenster : public QObject {
+class TestHauptfenster : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
 
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = new Hauptfenster(*prompts);
+        anlegen();
         form->show();
     }
-    void cleanup()
-    {
-        // Leave without questions: nothing below should be saved.
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     void firstStartUsesDefaults()
     {

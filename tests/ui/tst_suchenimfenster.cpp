@@ -11,6 +11,7 @@
 #include "ui/plan/planmodell.h"
 #include "ui/plan/suchleiste.h"
 #include "ui/settings/einstellungsdialog.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -26,11 +27,8 @@
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
-class TestSuchenImFenster : public QObject {
+class TestSuchenImFenster : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
     PlanFenster *kind = nullptr;
 
     QWidget *grid() { return kind->grid().viewport(); }
@@ -49,9 +47,7 @@ class TestSuchenImFenster : public QObject {
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = new Hauptfenster(*prompts);
+        anlegen();
         form->show();
         // the menu's shortcuts work in the active window only
         form->activateWindow();
@@ -68,14 +64,7 @@ private slots:
         p.setGeaendert(false);
         kind->grid().setFocus();
     }
-    void cleanup()
-    {
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     void findGoesFromMatchToMatchAndLeavesTheCellClosed()
     {

@@ -6,6 +6,7 @@
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
 #include "core/settings/zuletztgeoeffnet.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -30,11 +31,8 @@ QStringList texte(const QList<QAction *> &aktionen)
 
 } // namespace
 
-class TestZuletztMenue : public QObject {
+class TestZuletztMenue : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
 
     ZuletztMenue &zuletzt() { return *form->findChild<ZuletztMenue *>(); }
     QMenu &dateiMenue() { return *form->menuBar()->actions().constFirst()->menu(); }
@@ -60,19 +58,10 @@ class TestZuletztMenue : public QObject {
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = nullptr;
-        neuesHauptfenster();
+        anlegen();
+        form->show();
     }
-    void cleanup()
-    {
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     void ersterStartOhneEintraege()
     {

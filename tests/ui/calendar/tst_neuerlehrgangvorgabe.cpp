@@ -7,6 +7,7 @@
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
+#include "hauptfenstertest.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -57,32 +58,20 @@ std::function<int(QDialog &)> antwort(Gesehen &gesehen, const QString &tippen, i
 
 } // namespace
 
-class TestNeuerLehrgangVorgabe : public QObject {
+class TestNeuerLehrgangVorgabe : public HauptfensterTest {
     Q_OBJECT
-    UiTestUmgebung *umgebung = nullptr;
-    ScriptedPrompts *prompts = nullptr;
-    Hauptfenster *form = nullptr;
 
 private slots:
     void init()
     {
-        umgebung = new UiTestUmgebung;
-        prompts = new ScriptedPrompts;
-        form = new Hauptfenster(*prompts);
+        anlegen();
         form->show();
         AppSettingsRecord &werte = form->einstellungen().werte;
         werte.Kalender = umgebung->pfad(u"Kalender.str"_s);
         // Monday 11 to Sunday 17 January 2010: five school days.
         QVERIFY(KalenderErstellenUndSpeichern({2010, 1, 11}, {2010, 1, 17}, werte).ok());
     }
-    void cleanup()
-    {
-        for (PlanFenster *k : form->planFenster())
-            k->plan().setGeaendert(false);
-        delete form;
-        delete prompts;
-        delete umgebung;
-    }
+    void cleanup() { abbauen(); }
 
     void ersteVerbindungBeginntBeiNull();
     void neuerLehrgangNimmtDieLetzteVerbindung_data();
