@@ -1,35 +1,31 @@
 #include "core/plan/dateiabdruck.h"
 
-#include <QCryptographicHash>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 
 namespace kob {
 
-namespace {
-
-// The hash of the file's bytes; empty when it cannot be read.
-QByteArray hashVon(QFile &datei)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&datei))
-        return QByteArray();
-    return hash.result();
-}
-
-} // namespace
-
 DateiAbdruck DateiAbdruck::von(const QString &datei)
 {
-    DateiAbdruck abdruck;
     QFile f(datei);
     const QFileInfo info(datei);
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return abdruck;
-    abdruck.groesse_ = f.size();
-    abdruck.geaendert_ = info.lastModified();
-    abdruck.hash_ = hashVon(f);
-    abdruck.vorhanden_ = !abdruck.hash_.isEmpty();
+        return DateiAbdruck();
+    const QDateTime geaendert = info.lastModified();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return DateiAbdruck();
+    return ausGelesenem(bytes, geaendert);
+}
+
+DateiAbdruck DateiAbdruck::ausGelesenem(QByteArrayView bytes, const QDateTime &geaendert)
+{
+    DateiAbdruck abdruck;
+    abdruck.groesse_ = bytes.size();
+    abdruck.geaendert_ = geaendert;
+    abdruck.hash_ = qHash(bytes, 0);
+    abdruck.vorhanden_ = true;
     return abdruck;
 }
 
@@ -44,7 +40,8 @@ bool DateiAbdruck::geaendertSeit(const QString &datei) const
         return true;
     if (info.lastModified() == geaendert_)
         return false;
-    return von(datei).hash_ != hash_;
+    const DateiAbdruck jetzt = von(datei);
+    return !jetzt.vorhanden_ || jetzt.groesse_ != groesse_ || jetzt.hash_ != hash_;
 }
 
 } // namespace kob

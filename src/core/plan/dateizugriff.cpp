@@ -82,9 +82,16 @@ QString oeffnen(const QString &name, QFile &datei)
 
 QString DateiLesen(const QString &name, QByteArray &daten)
 {
+    QDateTime geaendert;
+    return DateiLesen(name, daten, geaendert);
+}
+
+QString DateiLesen(const QString &name, QByteArray &daten, QDateTime &geaendert)
+{
     QFile datei;
     if (QString meldung = oeffnen(name, datei); !meldung.isEmpty())
         return meldung;
+    geaendert = datei.fileTime(QFileDevice::FileModificationTime);
     // One read of the size the file has, then blocks for whatever follows (a
     // file that reports no size, as some in /proc do, or one that grows while
     // it is read), never beyond the limit.

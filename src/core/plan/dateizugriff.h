@@ -3,6 +3,7 @@
 // message the window shows when they fail.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSaveFile>
 #include <QString>
 
@@ -19,6 +20,9 @@ constexpr qint64 LeseGrenze = 256LL * 1024 * 1024;
 // a device is refused at once, without waiting for a writer or reading on and
 // on, and so is a larger file.
 QString DateiLesen(const QString &name, QByteArray &daten);
+// The same; geaendert becomes the file's time of last change, taken before
+// its bytes are read, so that a write during the read shows as a later change.
+QString DateiLesen(const QString &name, QByteArray &daten, QDateTime &geaendert);
 
 // Replaces the file by daten through a temporary file and a rename, so a
 // failed write leaves the old file as it was. Returns the error message,

@@ -12,6 +12,7 @@
 // The reader is planlesen.cpp (with planlesen.h, which the CSV export of a
 // plan file shares), the writer planschreiben.cpp.
 
+#include "core/plan/dateiabdruck.h"
 #include "core/util/ergebnis.h"
 
 #include <QByteArray>
@@ -68,6 +69,9 @@ QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int a
 // Only a regular file up to LeseGrenze bytes is read (see DateiLesen).
 Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu);
 Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int aktuellesJahr);
+// Reads the plan file as above and gives the fingerprint of the bytes read
+// (not vorhanden when none could be read).
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, DateiAbdruck &gelesen);
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.

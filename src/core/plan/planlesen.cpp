@@ -826,6 +826,28 @@ Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten, int aktuellesJah
     return PlanBytesLesen(daten, ziel);
 }
 
+namespace {
+
+// The plan file into the plan; gelesen becomes the fingerprint of the bytes read.
+Ergebnis planDateiLesen(PlanDokument &plan, const QString &name, int aktuellesJahr,
+                        DateiAbdruck &gelesen)
+{
+    QByteArray daten;
+    QDateTime geaendert;
+    if (const QString meldung = DateiLesen(name, daten, geaendert); !meldung.isEmpty())
+        return Ergebnis::fehler(PlanNichtGelesen(meldung));
+    gelesen = DateiAbdruck::ausGelesenem(daten, geaendert);
+    PlanZiel ziel(plan, aktuellesJahr);
+    const Ergebnis e = PlanBytesLesen(std::move(daten), ziel);
+    if (e.ok()) {
+        plan.setDateiName(name);
+        plan.setNieGespeichert(false);
+    }
+    return e;
+}
+
+} // namespace
+
 Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu)
 {
     return DateiEinlesen(plan, name, neu, QDate::currentDate().year());
@@ -839,16 +861,13 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, bool neu, int ak
         plan.setNieGespeichert(true);
         return {};
     }
-    QByteArray daten;
-    if (const QString meldung = DateiLesen(name, daten); !meldung.isEmpty())
-        return Ergebnis::fehler(PlanNichtGelesen(meldung));
-    PlanZiel ziel(plan, aktuellesJahr);
-    const Ergebnis e = PlanBytesLesen(std::move(daten), ziel);
-    if (e.ok()) {
-        plan.setDateiName(name);
-        plan.setNieGespeichert(false);
-    }
-    return e;
+    DateiAbdruck gelesen;
+    return planDateiLesen(plan, name, aktuellesJahr, gelesen);
+}
+
+Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, DateiAbdruck &gelesen)
+{
+    return planDateiLesen(plan, name, QDate::currentDate().year(), gelesen);
 }
 
 } // namespace kob

@@ -139,8 +139,10 @@ std::optional<QString> allesErsetzt(QStringView text, const Sucher &sucher, cons
     qsizetype p = sucher.naechster(text, 0);
     if (p < 0)
         return std::nullopt;
+    // Room for a few longer replacements without growing the text again.
+    const qsizetype mehr = std::max<qsizetype>(ersatz.size() - sucher.laenge(), 0);
     QString neu;
-    neu.reserve(text.size());
+    neu.reserve(text.size() + 4 * mehr);
     qsizetype bisher = 0;
     for (; p >= 0; p = sucher.naechster(text, bisher)) {
         neu.append(text.mid(bisher, p - bisher)).append(ersatz);

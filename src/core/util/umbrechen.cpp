@@ -56,6 +56,11 @@ QList<bool> geschuetzteZeichen(QStringView zeile)
 // Wraps one line that holds no CR LF and appends the result to `aus`.
 void zeileUmbrechen(QStringView zeile, qsizetype breite, QString &aus)
 {
+    // A line no longer than the width is never broken: most lines of a plan.
+    if (zeile.size() <= breite) {
+        aus += zeile;
+        return;
+    }
     const QList<bool> geschuetzt = geschuetzteZeichen(zeile);
     QString laufend;            // the output line being built
     qsizetype letzteStelle = -1; // index in `laufend` of its last break point

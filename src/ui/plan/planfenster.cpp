@@ -258,9 +258,11 @@ QString unvollstaendigSpeichernFrage(const QString &name)
 
 void PlanFenster::DateiEinlesen(const QString &name, bool neu)
 {
+    DateiAbdruck gelesen;
     const Ergebnis ergebnis = [&] {
         const PlanModell::Neuaufbau neuaufbau(*modell_);
-        return kob::DateiEinlesen(*plan_, name, neu);
+        return neu ? kob::DateiEinlesen(*plan_, name, true)
+                   : kob::DateiEinlesen(*plan_, name, gelesen);
     }();
     verlauf_->clear();
     editVorher_.reset();
@@ -273,7 +275,7 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
                                        u"ersetzt wird; mit „Speichern unter“ bleibt sie "
                                        u"erhalten."_s);
     if (!neu)
-        dateiFolgen(name);
+        dateiFolgen(name, gelesen);
     grid_->zeilenHoehenSetzen(1, plan_->zeilenZahl() - 1);
     const QModelIndex start = modell_->index(0, SpKS);
     if (start.isValid())
@@ -353,7 +355,7 @@ bool PlanFenster::ueberschreibenErlaubt(const QString &name)
 void PlanFenster::nachDemSpeichern(const QString &name)
 {
     const bool andereDatei = !dieselbeDatei(name, datei_);
-    dateiFolgen(name);
+    dateiFolgen(name, DateiAbdruck::von(name));
     if (andereDatei || schreibgeschuetzt_) {
         setSchreibgeschuetzt(false);
         sperreNehmen();
@@ -361,10 +363,10 @@ void PlanFenster::nachDemSpeichern(const QString &name)
     emit gespeichert(name);
 }
 
-void PlanFenster::dateiFolgen(const QString &name)
+void PlanFenster::dateiFolgen(const QString &name, const DateiAbdruck &abdruck)
 {
     datei_ = QFileInfo(name).absoluteFilePath();
-    abdruck_ = DateiAbdruck::von(datei_);
+    abdruck_ = abdruck;
     neuLadenLeiste_->hide();
     if (!beobachter_->files().isEmpty() || !beobachter_->directories().isEmpty())
         beobachter_->removePaths(beobachter_->files() + beobachter_->directories());

@@ -199,7 +199,9 @@ private:
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;
     void titelSetzen();
-    void dateiFolgen(const QString &name);
+    // Watches the file as this window read or wrote it; abdruck is its
+    // fingerprint then.
+    void dateiFolgen(const QString &name, const DateiAbdruck &abdruck);
     void aussenAenderungPruefen();
     bool vonAussenGeaendert(const QString &name) const;
     bool ueberschreibenErlaubt(const QString &name);

@@ -1,6 +1,9 @@
 // The fingerprint of a plan file: which changes of the file count as somebody
 // else's writing, and which do not.
 #include "core/plan/dateiabdruck.h"
+#include "core/plan/dateizugriff.h"
+#include "core/plan/plandokument.h"
+#include "core/plan/planfile.h"
 #include "testdateien.h"
 
 #include <QFile>
@@ -30,12 +33,49 @@ private slots:
         const DateiAbdruck abdruck = DateiAbdruck::von(plan());
         QVERIFY(abdruck.vorhanden());
         QCOMPARE(abdruck.groesse(), 13);
-        QCOMPARE(abdruck.hash().size(), 32);
         QVERIFY(!abdruck.geaendertSeit(plan()));
         dateiSchreiben(plan(), "<KOBPLANUNG/>");
         QCOMPARE(DateiAbdruck::von(plan()).hash(), abdruck.hash());
         dateiSchreiben(plan(), "<KOBPLANUNG>");
         QVERIFY(DateiAbdruck::von(plan()).hash() != abdruck.hash());
+    }
+
+    // The reader's fingerprint of the bytes it read is the one the file gives.
+    void ausGelesenemWieVonDerDatei()
+    {
+        dateiSchreiben(plan(), "<KOBPLANUNG/>");
+        QByteArray bytes;
+        QDateTime geaendert;
+        QVERIFY(DateiLesen(plan(), bytes, geaendert).isEmpty());
+        const DateiAbdruck gelesen = DateiAbdruck::ausGelesenem(bytes, geaendert);
+        const DateiAbdruck vonDatei = DateiAbdruck::von(plan());
+        QCOMPARE(gelesen.groesse(), vonDatei.groesse());
+        QCOMPARE(gelesen.geaendert(), vonDatei.geaendert());
+        QCOMPARE(gelesen.hash(), vonDatei.hash());
+        QVERIFY(!gelesen.geaendertSeit(plan()));
+    }
+
+    // Opening a plan fingerprints the bytes it read, not the file as it is
+    // afterwards: a colleague's save right after the read is a change.
+    void einlesenGibtAbdruckDesGelesenen()
+    {
+        const QByteArray klein = dateiInhalt(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"));
+        QVERIFY(!klein.isEmpty());
+        dateiSchreiben(plan(), klein);
+        zeitSetzen(QDateTime::currentDateTime().addSecs(-60));
+        PlanDokument gelesenerPlan;
+        DateiAbdruck gelesen;
+        QVERIFY(DateiEinlesen(gelesenerPlan, plan(), gelesen).ok());
+        QVERIFY(gelesen.vorhanden());
+        QVERIFY(!gelesen.geaendertSeit(plan()));
+        QByteArray anders = klein;
+        anders[anders.indexOf("<TEXT")] = '_'; // same size, other bytes
+        dateiSchreiben(plan(), anders);
+        QVERIFY(gelesen.geaendertSeit(plan()));
+
+        DateiAbdruck nichts;
+        QVERIFY(!DateiEinlesen(gelesenerPlan, ordner.filePath(u"fehlt.xml"_s), nichts).ok());
+        QVERIFY(!nichts.vorhanden());
     }
 
     // What happens to the file after the fingerprint was taken, and whether
