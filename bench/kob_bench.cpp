@@ -577,9 +577,17 @@ void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
     zeile(u"  matches"_s, QString::number(a.funde), QString::number(b.funde));
     msZeile(u"replace all „und“, one step"_s, a.ersetzen, b.ersetzen, 2);
     msZeile(u"  alleErsetzen alone, without a window"_s, a.ersetzenKern, b.ersetzenKern, 2);
-    aus() << "\nTargets\n";
-    zeile(u"window on 50,000 rows: each under 100 ms"_s, QString(),
-          ziel(std::max({b.oeffnen, b.einfuegen, b.loeschen, b.block, b.ersetzen}) < 100));
+    aus() << "\nTargets: each command on 50,000 rows under 100 ms\n";
+    // Each command on its own line, so that a miss says which one it is.
+    const std::pair<QString, double> befehle[] = {
+        {u"open, the file's read included"_s, b.oeffnen},
+        {u"open, the window's part"_s, b.oeffnen - b.oeffnenKern},
+        {u"Insert"_s, b.einfuegen},
+        {u"Delete"_s, b.loeschen},
+        {u"paste"_s, b.block},
+        {u"replace all"_s, b.ersetzen}};
+    for (const auto &[befehl, ms] : befehle)
+        zeile(u"  "_s + befehl, QString(), ziel(ms < 100));
     aus() << Qt::flush;
 }
 

@@ -20,8 +20,8 @@ QString SpaltenTitel(int spalte)
 
 PlanDokument::PlanDokument(QObject *parent) : QObject(parent)
 {
-    plaetze_.resize(1);
-    felder_.resize(1);
+    inhalt_.plaetze.resize(1);
+    inhalt_.felder.resize(1);
 }
 
 Feld PlanDokument::leeresFeld()
@@ -63,31 +63,31 @@ void PlanDokument::setZeilenZahl(int n)
     if (n == alt)
         return;
     emit zeilenZahlWirdGeaendert(alt, n);
-    plaetze_.resize(size_t(n));
-    felder_.resize(size_t(n));
+    inhalt_.plaetze.resize(size_t(n));
+    inhalt_.felder.resize(size_t(n));
     emit zeilenZahlGeaendert(alt, n);
 }
 
 void PlanDokument::zeilenReservieren(int n)
 {
-    plaetze_.reserve(size_t(std::max(n, 1)));
-    felder_.reserve(size_t(std::max(n, 1)));
+    inhalt_.plaetze.reserve(size_t(std::max(n, 1)));
+    inhalt_.felder.reserve(size_t(std::max(n, 1)));
 }
 
 QString PlanDokument::zelle(int zeile, int spalte) const
 {
     if (zeile < 0 || zeile >= zeilenZahl() || spalte < 0 || spalte >= SpaltenZahl)
         return QString();
-    return spalte < SpKS ? plaetze_[size_t(zeile)][size_t(spalte)]
-                         : felder_[size_t(zeile)][size_t(spalte - SpKS)];
+    return spalte < SpKS ? inhalt_.plaetze[size_t(zeile)][size_t(spalte)]
+                         : inhalt_.felder[size_t(zeile)][size_t(spalte - SpKS)];
 }
 
 void PlanDokument::setZelle(int zeile, int spalte, const QString &text)
 {
     if (zeile < 0 || zeile >= zeilenZahl() || spalte < 0 || spalte >= SpaltenZahl)
         return;
-    QString &z = spalte < SpKS ? plaetze_[size_t(zeile)][size_t(spalte)]
-                               : felder_[size_t(zeile)][size_t(spalte - SpKS)];
+    QString &z = spalte < SpKS ? inhalt_.plaetze[size_t(zeile)][size_t(spalte)]
+                               : inhalt_.felder[size_t(zeile)][size_t(spalte - SpKS)];
     if (z == text)
         return;
     z = text;
@@ -96,14 +96,14 @@ void PlanDokument::setZelle(int zeile, int spalte, const QString &text)
 
 Feld PlanDokument::feld(int zeile) const
 {
-    return zeile >= 0 && zeile < zeilenZahl() ? felder_[size_t(zeile)] : Feld{};
+    return zeile >= 0 && zeile < zeilenZahl() ? inhalt_.felder[size_t(zeile)] : Feld{};
 }
 
 void PlanDokument::setKopf(KopfFeld f, const QString &text)
 {
-    if (kopf_[f] == text)
+    if (inhalt_.kopf[f] == text)
         return;
-    kopf_[f] = text;
+    inhalt_.kopf[f] = text;
     emit kopfGeaendert(f);
 }
 
@@ -113,11 +113,6 @@ void PlanDokument::setGeaendert(bool g)
         return;
     geaendert_ = g;
     emit geaendertGeaendert(g);
-}
-
-PlanStand PlanDokument::stand() const
-{
-    return PlanStand{plaetze_, felder_, kopf_};
 }
 
 namespace {
@@ -176,8 +171,8 @@ std::pair<int, int> betroffen(const std::vector<ZeilenErsatz<Zeile>> &stuecke)
 void PlanDokument::ZeilenErsetzen(const std::vector<ZeilenErsatz<Platz>> &plaetze,
                                   const std::vector<ZeilenErsatz<Feld>> &felder)
 {
-    const auto platzZuwachs = zuwachs(plaetze, plaetze_.size());
-    const auto feldZuwachs = zuwachs(felder, felder_.size());
+    const auto platzZuwachs = zuwachs(plaetze, inhalt_.plaetze.size());
+    const auto feldZuwachs = zuwachs(felder, inhalt_.felder.size());
     const int alt = zeilenZahl();
     const bool passend = platzZuwachs && platzZuwachs == feldZuwachs && alt + *platzZuwachs >= 1;
     Q_ASSERT(passend);
@@ -186,8 +181,8 @@ void PlanDokument::ZeilenErsetzen(const std::vector<ZeilenErsatz<Platz>> &plaetz
     const int neu = alt + *platzZuwachs;
     if (neu != alt)
         emit zeilenZahlWirdGeaendert(alt, neu);
-    ersetzen(plaetze_, plaetze);
-    ersetzen(felder_, felder);
+    ersetzen(inhalt_.plaetze, plaetze);
+    ersetzen(inhalt_.felder, felder);
     if (neu != alt)
         emit zeilenZahlGeaendert(alt, neu);
     const auto [platzErste, platzLetzte] = betroffen(plaetze);
@@ -243,7 +238,7 @@ void PlanDokument::LeerZeile(int zeile)
 {
     if (!gueltigeZeile(zeile))
         return;
-    felder_[size_t(zeile)] = leeresFeld();
+    inhalt_.felder[size_t(zeile)] = leeresFeld();
     meldeZeilen(zeile, zeile);
 }
 
@@ -253,8 +248,8 @@ void PlanDokument::FeldEinfuegen(int zeile)
     const int n = zeilenZahl();
     setZeilenZahl(n + 1);
     if (zeile >= 1 && zeile < n) {
-        felder_.pop_back();
-        felder_.insert(felder_.begin() + zeile, leeresFeld());
+        inhalt_.felder.pop_back();
+        inhalt_.felder.insert(inhalt_.felder.begin() + zeile, leeresFeld());
         meldeZeilen(zeile, n);
     } else {
         LeerZeile(zeile);
@@ -269,8 +264,8 @@ void PlanDokument::FeldLoeschen(int zeile)
         if (letzte > 1)
             setZeilenZahl(letzte);
     } else if (zeile >= 1 && zeile < letzte) {
-        felder_.erase(felder_.begin() + zeile);
-        felder_.push_back(leeresFeld());
+        inhalt_.felder.erase(inhalt_.felder.begin() + zeile);
+        inhalt_.felder.push_back(leeresFeld());
         meldeZeilen(zeile, letzte);
     }
     setGeaendert(true);
@@ -285,8 +280,8 @@ void PlanDokument::FeldEinfuegen(int zeile, int anzahl)
         return;
     }
     setZeilenZahl(n + anzahl);
-    felder_.erase(felder_.end() - anzahl, felder_.end());
-    felder_.insert(felder_.begin() + zeile, size_t(anzahl), leeresFeld());
+    inhalt_.felder.erase(inhalt_.felder.end() - anzahl, inhalt_.felder.end());
+    inhalt_.felder.insert(inhalt_.felder.begin() + zeile, size_t(anzahl), leeresFeld());
     meldeZeilen(zeile, n + anzahl - 1);
     setGeaendert(true);
 }
@@ -300,8 +295,8 @@ void PlanDokument::FeldLoeschen(int zeile, int anzahl)
             FeldLoeschen(zeile);
         return;
     }
-    felder_.erase(felder_.begin() + zeile, felder_.begin() + zeile + anzahl);
-    felder_.insert(felder_.end(), size_t(anzahl), leeresFeld());
+    inhalt_.felder.erase(inhalt_.felder.begin() + zeile, inhalt_.felder.begin() + zeile + anzahl);
+    inhalt_.felder.insert(inhalt_.felder.end(), size_t(anzahl), leeresFeld());
     meldeZeilen(zeile, letzte);
     setGeaendert(true);
 }
@@ -310,7 +305,7 @@ void PlanDokument::FeldVerschieben(int quelle, int anzahl, int ziel)
 {
     if (!gueltigerBlock(quelle, anzahl) || !gueltigerBlock(ziel, anzahl))
         return;
-    const auto anfang = felder_.begin();
+    const auto anfang = inhalt_.felder.begin();
     if (quelle < ziel)
         std::rotate(anfang + quelle, anfang + quelle + anzahl, anfang + ziel + anzahl);
     else if (ziel < quelle)
@@ -325,10 +320,10 @@ void PlanDokument::FeldKopieren(int quelle, int anzahl, int ziel)
     if (!gueltigerBlock(quelle, anzahl) || ziel < 1 || ziel > n)
         return;
     // Taken before the rows move, so a target inside the block copies it whole.
-    const std::vector<Feld> kopie(felder_.begin() + quelle, felder_.begin() + quelle + anzahl);
+    const std::vector<Feld> kopie(inhalt_.felder.begin() + quelle, inhalt_.felder.begin() + quelle + anzahl);
     setZeilenZahl(n + anzahl);
-    felder_.erase(felder_.end() - anzahl, felder_.end());
-    felder_.insert(felder_.begin() + ziel, kopie.begin(), kopie.end());
+    inhalt_.felder.erase(inhalt_.felder.end() - anzahl, inhalt_.felder.end());
+    inhalt_.felder.insert(inhalt_.felder.begin() + ziel, kopie.begin(), kopie.end());
     meldeZeilen(ziel, n + anzahl - 1);
     setGeaendert(true);
 }

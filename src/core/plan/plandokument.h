@@ -68,7 +68,7 @@ public:
     // Captions and row count 2 without touching the header (start of reading).
     void GitterEinrichten();
 
-    int zeilenZahl() const { return int(plaetze_.size()); }
+    int zeilenZahl() const { return int(inhalt_.plaetze.size()); }
     void setZeilenZahl(int n);
     // Room for n rows, so that a reader growing the plan row by row does not
     // move the rows again and again.
@@ -87,7 +87,7 @@ public:
     bool nieGespeichert() const { return nieGespeichert_; }
     void setNieGespeichert(bool nie) { nieGespeichert_ = nie; }
 
-    QString kopf(KopfFeld f) const { return kopf_[f]; }
+    QString kopf(KopfFeld f) const { return inhalt_.kopf[f]; }
     void setKopf(KopfFeld f, const QString &text);
 
     bool Geaendert() const { return geaendert_; }
@@ -123,8 +123,9 @@ public:
     // down by anzahl rows, and the plan grows by anzahl rows at its end.
     void FeldKopieren(int quelle, int anzahl, int ziel);
 
-    // The content as it is now, for the undo history.
-    PlanStand stand() const;
+    // The content as it is now, for the undo history; a copy keeps it (see
+    // PlanStand), a reference only compares with it.
+    const PlanStand &stand() const { return inhalt_; }
     // Replaces rows of the slots and of the fields in one go, since both parts
     // must keep the same length: the pieces of each part, in row order and not
     // overlapping, are given in the rows as they are now, and both parts grow
@@ -153,9 +154,7 @@ private:
     }
     void LeerZeile(int zeile);
 
-    std::vector<std::array<QString, 3>> plaetze_; // columns 0 to 2
-    std::vector<Feld> felder_;                     // columns 3 to 8
-    std::array<QString, KopfFelder> kopf_;
+    PlanStand inhalt_; // the rows (columns 0 to 2 and 3 to 8) and the header
     QString dateiName_;
     bool nieGespeichert_ = false;
     bool geaendert_ = false;

@@ -301,16 +301,22 @@ int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString
         return 0;
     const Sucher sucher(optionen);
     int anzahl = kopfErsetzen(plan, sucher, ersatz);
-    // Every changed row is a piece of one replacement of rows.
-    std::vector<std::pair<int, std::vector<Feld>>> geaendert;
+    // Every run of changed rows is a piece of one replacement of rows.
+    std::vector<std::pair<int, std::vector<Feld>>> laeufe;
     for (int z = 1; z < plan.zeilenZahl(); ++z) {
-        if (auto feld = feldErsetzt(plan, z, sucher, ersatz, anzahl))
-            geaendert.emplace_back(z, std::vector<Feld>{std::move(*feld)});
+        auto feld = feldErsetzt(plan, z, sucher, ersatz, anzahl);
+        if (!feld)
+            continue;
+        const bool fortsetzung =
+            !laeufe.empty() && laeufe.back().first + int(laeufe.back().second.size()) == z;
+        if (!fortsetzung)
+            laeufe.emplace_back(z, std::vector<Feld>());
+        laeufe.back().second.push_back(std::move(*feld));
     }
     std::vector<ZeilenErsatz<Feld>> stuecke;
-    stuecke.reserve(geaendert.size());
-    for (const auto &[zeile, feld] : geaendert)
-        stuecke.push_back(ZeilenErsatz<Feld>{zeile, 1, feld});
+    stuecke.reserve(laeufe.size());
+    for (const auto &[erste, felder] : laeufe)
+        stuecke.push_back(ZeilenErsatz<Feld>{erste, int(felder.size()), felder});
     if (!stuecke.empty())
         plan.ZeilenErsetzen({}, stuecke);
     if (anzahl > 0)
