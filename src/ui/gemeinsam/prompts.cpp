@@ -22,37 +22,52 @@ void QtPrompts::meldung(QWidget *eltern, const QString &titel, const QString &te
     box.exec();
 }
 
-Antwort QtPrompts::frage(QWidget *eltern, const QString &text)
-{
-    QMessageBox box(QMessageBox::Question, u"Bestätigung"_s, text, QMessageBox::NoButton, eltern);
-    QPushButton *ja = box.addButton(u"&Ja"_s, QMessageBox::YesRole);
-    QPushButton *nein = box.addButton(u"&Nein"_s, QMessageBox::NoRole);
-    QPushButton *abbrechen = box.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
-    box.setDefaultButton(ja);
-    box.setEscapeButton(abbrechen);
-    box.exec();
-    if (box.clickedButton() == ja)
-        return Antwort::Ja;
-    if (box.clickedButton() == nein)
-        return Antwort::Nein;
-    return Antwort::Abbrechen;
-}
+namespace {
 
-int QtPrompts::auswahl(QWidget *eltern, const QString &titel, const QString &text,
-                       const QStringList &knoepfe, int standard)
+struct Knopf {
+    QString text;
+    QMessageBox::ButtonRole rolle;
+};
+
+// A box with the buttons in their order: the one numbered standard is the
+// default, the last one answers Escape. Returns the number of the button
+// clicked; a box closed otherwise counts as the last one.
+int gewaehlterKnopf(QMessageBox::Icon art, const QString &titel, const QString &text,
+                    QWidget *eltern, const QList<Knopf> &knoepfe, int standard)
 {
-    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, eltern);
+    QMessageBox box(art, titel, text, QMessageBox::NoButton, eltern);
     QList<QPushButton *> liste;
-    for (const QString &knopf : knoepfe)
-        liste << box.addButton(knopf, QMessageBox::ActionRole);
-    if (liste.isEmpty())
-        return -1;
+    for (const Knopf &knopf : knoepfe)
+        liste << box.addButton(knopf.text, knopf.rolle);
     if (standard >= 0 && standard < liste.size())
         box.setDefaultButton(liste[standard]);
     box.setEscapeButton(liste.constLast());
     box.exec();
     const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return gewaehlt >= 0 ? int(gewaehlt) : int(liste.size() - 1);
+}
+
+} // namespace
+
+Antwort QtPrompts::frage(QWidget *eltern, const QString &text)
+{
+    constexpr Antwort antworten[] = {Antwort::Ja, Antwort::Nein, Antwort::Abbrechen};
+    return antworten[gewaehlterKnopf(QMessageBox::Question, u"Bestätigung"_s, text, eltern,
+                                     {{u"&Ja"_s, QMessageBox::YesRole},
+                                      {u"&Nein"_s, QMessageBox::NoRole},
+                                      {u"Abbrechen"_s, QMessageBox::RejectRole}},
+                                     0)];
+}
+
+int QtPrompts::auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                       const QStringList &knoepfe, int standard)
+{
+    if (knoepfe.isEmpty())
+        return -1;
+    QList<Knopf> liste;
+    for (const QString &knopf : knoepfe)
+        liste.append({knopf, QMessageBox::ActionRole});
+    return gewaehlterKnopf(QMessageBox::Question, titel, text, eltern, liste, standard);
 }
 
 static void einrichten(QFileDialog &dialog, const DateiDialog &d)
@@ -112,19 +127,14 @@ QAction *QtPrompts::menue(QMenu &menue, const QPoint &ort) { return menue.exec(o
 
 WiederherstellenWahl QtPrompts::wiederherstellen(QWidget *eltern, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, u"Wiederherstellung"_s, text, QMessageBox::NoButton,
-                    eltern);
-    QPushButton *wiederherstellen = box.addButton(u"Wiederherstellen"_s, QMessageBox::AcceptRole);
-    QPushButton *verwerfen = box.addButton(u"Verwerfen"_s, QMessageBox::DestructiveRole);
-    QPushButton *spaeter = box.addButton(u"Später"_s, QMessageBox::RejectRole);
-    box.setDefaultButton(wiederherstellen);
-    box.setEscapeButton(spaeter);
-    box.exec();
-    if (box.clickedButton() == wiederherstellen)
-        return WiederherstellenWahl::Wiederherstellen;
-    if (box.clickedButton() == verwerfen)
-        return WiederherstellenWahl::Verwerfen;
-    return WiederherstellenWahl::Spaeter;
+    constexpr WiederherstellenWahl wahlen[] = {WiederherstellenWahl::Wiederherstellen,
+                                               WiederherstellenWahl::Verwerfen,
+                                               WiederherstellenWahl::Spaeter};
+    return wahlen[gewaehlterKnopf(QMessageBox::Warning, u"Wiederherstellung"_s, text, eltern,
+                                  {{u"Wiederherstellen"_s, QMessageBox::AcceptRole},
+                                   {u"Verwerfen"_s, QMessageBox::DestructiveRole},
+                                   {u"Später"_s, QMessageBox::RejectRole}},
+                                  0)];
 }
 
 } // namespace kob

@@ -6,6 +6,7 @@
 #include "ui/calendar/datumsfeld.h"
 #include "ui/calendar/kalendererstellendialog.h"
 #include "scriptedprompts.h"
+#include "testdateien.h"
 #include "core/settings/appsettings.h"
 
 #include <QCalendarWidget>
@@ -31,12 +32,6 @@ AppSettingsRecord einstellungen(const QString &kalender)
     return s;
 }
 
-QByteArray inhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QDate heute(2009, 9, 7);
 
 // Empties the field and types text into it key by key, then leaves it with Tab.
@@ -47,6 +42,16 @@ void tippen(DatumsFeld *feld, const QString &text)
     QTest::keyClick(feld->eingabe, Qt::Key_Backspace);
     QTest::keyClicks(feld->eingabe, text);
     QTest::keyClick(feld->eingabe, Qt::Key_Tab);
+}
+
+// Opens the dialog as on the day heute and types both dates into it.
+void datenTippen(KalenderErstellenDialog &d, const QString &beginn, const QString &ende)
+{
+    d.DialogSetup(heute);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    tippen(d.beginnWahl, beginn);
+    tippen(d.endeWahl, ende);
 }
 // The rules of a first start: no state, no autumn break, no extra free days.
 const KalenderRegelEinstellungen allgemeineRegeln{};
@@ -139,18 +144,14 @@ void TestKalenderErstellen::getippteDaten()
     QFile::remove(pfad);
     const AppSettingsRecord s = einstellungen(pfad);
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
-    d.DialogSetup(heute);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    tippen(d.beginnWahl, beginn);
-    tippen(d.endeWahl, ende);
+    datenTippen(d, beginn, ende);
     // Leaving a field changes nothing in it.
     QCOMPARE(d.beginnWahl->text(), beginn);
     QCOMPARE(d.endeWahl->text(), ende);
     d.okKnopf->click();
     QVERIFY(prompts.meldungen.empty());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, s)));
+    QCOMPARE(dateiInhalt(pfad), KalenderBytes(KalenderErstellen(von, bis, s)));
 }
 
 void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt_data()
@@ -194,20 +195,16 @@ void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt()
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
     QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
-    const QByteArray alt = inhalt(pfad);
+    const QByteArray alt = dateiInhalt(pfad);
 
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
-    d.DialogSetup(heute);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    tippen(d.beginnWahl, beginn);
-    tippen(d.endeWahl, ende);
+    datenTippen(d, beginn, ende);
     QTest::keyClick(d.endeWahl->eingabe, Qt::Key_Return);
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QCOMPARE(prompts.meldungen[0].titel, u"Meldung"_s);
     QCOMPARE(prompts.meldungen[0].text, meldung);
     QVERIFY(d.isVisible());
-    QCOMPARE(inhalt(pfad), alt);
+    QCOMPARE(dateiInhalt(pfad), alt);
     QCOMPARE(d.beginnWahl->text(), beginn);
     QCOMPARE(d.endeWahl->text(), ende);
     QVERIFY((endeZuBessern ? d.endeWahl : d.beginnWahl)->eingabe->hasFocus());
@@ -243,7 +240,7 @@ void TestKalenderErstellen::okSchreibtLehrgang()
     tippen(d.endeWahl, u"27.11.2009"_s);
     d.okKnopf->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(inhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
+    QCOMPARE(dateiInhalt(pfad), KalenderBytes(KalenderErstellen(heute, {2009, 11, 27}, s)));
     QCOMPARE(KalenderLesen(pfad).wert[5].Unterricht, quint16(1)); // Saturday 12 September
 }
 
@@ -253,7 +250,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     const QString pfad = tmp_.filePath(u"alt.str"_s);
     const AppSettingsRecord s = einstellungen(pfad);
     QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
-    const QByteArray alt = inhalt(pfad);
+    const QByteArray alt = dateiInhalt(pfad);
 
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
@@ -263,7 +260,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
     QCOMPARE(prompts.meldungen.size(), size_t(1));
     QVERIFY(prompts.meldungen[0].text.contains(u"vor seinem Anfang"_s));
     QVERIFY(d.isVisible());
-    QCOMPARE(inhalt(pfad), alt);
+    QCOMPARE(dateiInhalt(pfad), alt);
 }
 
 void TestKalenderErstellen::dateifehlerWirdGemeldet()
@@ -339,7 +336,7 @@ void TestKalenderErstellen::okSchreibtNachDenRegeln()
     QCOMPARE(d.result(), int(QDialog::Accepted));
     const QByteArray erwartet =
         KalenderBytes(KalenderErstellen({2024, 10, 21}, {2024, 11, 22}, s, regeln));
-    QCOMPARE(inhalt(pfad), erwartet);
+    QCOMPARE(dateiInhalt(pfad), erwartet);
     // Leopoldstag and the extra day make it differ from the general rules.
     QVERIFY(erwartet != KalenderBytes(KalenderErstellen({2024, 10, 21}, {2024, 11, 22}, s)));
 }

@@ -32,32 +32,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString werkzeug(const QString &name, const QStringList &argumente)
-{
-    const QString pfad = QStandardPaths::findExecutable(name);
-    if (pfad.isEmpty())
-        return {};
-    QProcess p;
-    p.start(pfad, argumente);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int seitenZahl(const QString &pdf)
 {
-    const QString info = werkzeug(u"pdfinfo"_s, {pdf});
+    const QString info = werkzeugAusgabe(u"pdfinfo"_s, {pdf});
     const QRegularExpressionMatch m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QString titel(const QString &pdf)
 {
-    const QString info = werkzeug(u"pdfinfo"_s, {pdf});
+    const QString info = werkzeugAusgabe(u"pdfinfo"_s, {pdf});
     const QRegularExpressionMatch m = QRegularExpression(u"Title:\\s+(.*)"_s).match(info);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
-QString text(const QString &pdf) { return werkzeug(u"pdftotext"_s, {pdf, u"-"_s}); }
+QString text(const QString &pdf) { return werkzeugAusgabe(u"pdftotext"_s, {pdf, u"-"_s}); }
 
 bool popplerDa()
 {

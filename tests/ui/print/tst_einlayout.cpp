@@ -97,17 +97,6 @@ DruckAuftrag mitgeschrieben(DruckAuftrag auftrag, QStringList &protokoll)
     };
 }
 
-QString werkzeug(const QString &name, const QStringList &argumente)
-{
-    const QString pfad = QStandardPaths::findExecutable(name);
-    if (pfad.isEmpty())
-        return {};
-    QProcess p;
-    p.start(pfad, argumente);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 bool popplerDa()
 {
     return !QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty()
@@ -117,7 +106,7 @@ bool popplerDa()
 // The text of every page of a PDF file.
 QStringList seitenTexte(const QString &pdf)
 {
-    QStringList seiten = werkzeug(u"pdftotext"_s, {pdf, u"-"_s}).split(u'\f');
+    QStringList seiten = werkzeugAusgabe(u"pdftotext"_s, {pdf, u"-"_s}).split(u'\f');
     if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
         seiten.removeLast(); // after the last page's form feed
     return seiten;
@@ -126,7 +115,7 @@ QStringList seitenTexte(const QString &pdf)
 int seitenZahl(const QString &pdf)
 {
     const QRegularExpressionMatch m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(
-        werkzeug(u"pdfinfo"_s, {pdf}));
+        werkzeugAusgabe(u"pdfinfo"_s, {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
