@@ -268,12 +268,6 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
     editVorher_.reset();
     if (!ergebnis.ok())
         unvollstaendigeDatei_ = name;
-    if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
-        prompts_.meldung(this, KeineKobDateiTitel(), KeineKobDateiMeldung());
-    else if (!ergebnis.ok())
-        zeigeFehler(ergebnis.meldung + u"\n\nBeim Speichern wird gefragt, bevor die Datei "
-                                       u"ersetzt wird; mit „Speichern unter“ bleibt sie "
-                                       u"erhalten."_s);
     if (!neu)
         dateiFolgen(name, gelesen);
     grid_->zeilenHoehenSetzen(1, plan_->zeilenZahl() - 1);
@@ -282,6 +276,14 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
         grid_->setCurrentIndex(start);
     AktSpalte = SpKS;
     AktZeile = 1;
+    // The message comes last: behind it the teacher sees the plan as it was
+    // read, and the file is already watched.
+    if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
+        prompts_.meldung(this, KeineKobDateiTitel(), KeineKobDateiMeldung());
+    else if (!ergebnis.ok())
+        zeigeFehler(ergebnis.meldung + u"\n\nBeim Speichern wird gefragt, bevor die Datei "
+                                       u"ersetzt wird; mit „Speichern unter“ bleibt sie "
+                                       u"erhalten."_s);
 }
 
 bool PlanFenster::DateiSpeichern(const QString &name)
