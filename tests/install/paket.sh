@@ -5,6 +5,13 @@
 #   paket.sh BUILD_DIR VERSION ID PLAN.xml MAINTAINER [HOMEPAGE]
 source "$(dirname "$0")/pruefen.sh"
 build=$1 version=$2 id=$3 plan=$4 betreuer=$5 webseite=${6:-}
+# CPack builds no package without a maintainer, and none is invented: a
+# machine that knows nobody (a fresh one without a git identity) skips.
+if [ -z "$betreuer" ]; then
+  echo "SKIP: no package maintainer known: set DEBFULLNAME and DEBEMAIL, or git's user.name" \
+       "and user.email, and configure again" >&2
+  exit 77
+fi
 pruefe "cpack" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket"
 deb=$(ls "$tmp"/paket/kob_"$version"_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { fehlschlag "no kob_${version}_*.deb"; ende; }

@@ -206,7 +206,7 @@ void PlanDokument::ZeilenHoehe(int zeile)
         return;
     int hoechste = 1;
     for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
-        hoechste = std::max(hoechste, ZeilenZahl(crlf(), zelle(zeile, s)));
+        hoechste = std::max(hoechste, ZeilenZahl(zelle(zeile, s)));
     setZelle(zeile, SpZeilen, QString::number(hoechste));
 }
 

@@ -179,7 +179,7 @@ std::optional<Feld> feldErsetzt(const PlanDokument &plan, int zeile, const Suche
     if (feld) {
         int hoechste = 1;
         for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
-            hoechste = std::max(hoechste, ZeilenZahl(crlf(), (*feld)[size_t(s - SpKS)]));
+            hoechste = std::max(hoechste, ZeilenZahl((*feld)[size_t(s - SpKS)]));
         (*feld)[size_t(SpZeilen - SpKS)] = QString::number(hoechste);
     }
     return feld;

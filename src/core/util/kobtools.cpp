@@ -20,24 +20,12 @@ qint64 DateiGroesse(const QString &dateiName)
 const std::array<QString, 8> WochentagKurz = {u"Mo"_s, u"Di"_s, u"Mi"_s, u"Do"_s,
                                              u"Fr"_s, u"Sa"_s, u"So"_s, u"xx"_s};
 
-int PosAb(const QString &teil, const QString &text, int start)
+int ZeilenZahl(QStringView text)
 {
-    if (teil.isEmpty())
-        return 0;
-    const qsizetype ab = start < 1 ? 0 : qsizetype(start) - 1;
-    if (ab >= text.size())
-        return 0;
-    return int(text.indexOf(teil, ab) + 1);
-}
-
-int ZeilenZahl(const QString &trenner, const QString &text)
-{
+    // Each LF behind a CR ends a line; a lone CR or LF does not.
     int zahl = 1;
-    int pos = PosAb(trenner, text, 1);
-    while (pos > 0) {
-        ++zahl;
-        pos = PosAb(trenner, text, pos + 1);
-    }
+    for (qsizetype i = text.indexOf(u'\n', 1); i > 0; i = text.indexOf(u'\n', i + 1))
+        zahl += text.at(i - 1) == u'\r' ? 1 : 0;
     return zahl;
 }
 

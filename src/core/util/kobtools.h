@@ -43,8 +43,8 @@ qint64 DateiGroesse(const QString &dateiName);
 // "Mo" ... "So" for weekdays 0 (Monday) to 6, "xx" for 7.
 extern const std::array<QString, 8> WochentagKurz;
 
-int PosAb(const QString &teil, const QString &text, int start);
-int ZeilenZahl(const QString &trenner, const QString &text);
+// The number of lines of a cell text, its lines separated by CR LF.
+int ZeilenZahl(QStringView text);
 
 // Word wrap of an edited or pasted cell to a width in characters.
 QString Umbrechen(const QString &text, int breite);

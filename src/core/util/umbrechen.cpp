@@ -80,11 +80,26 @@ void zeileUmbrechen(QStringView zeile, qsizetype breite, QString &aus)
     aus += laufend;
 }
 
+// Whether no line of the text is longer than the width: then wrapping
+// changes nothing, and the text is kept as it is, without a copy.
+bool passtInBreite(QStringView text, qsizetype breite)
+{
+    qsizetype anfang = 0;
+    for (qsizetype i = text.indexOf(u'\n', 1); i > 0; i = text.indexOf(u'\n', i + 1)) {
+        if (text.at(i - 1) != u'\r')
+            continue;
+        if (i - 1 - anfang > breite)
+            return false;
+        anfang = i + 1;
+    }
+    return text.size() - anfang <= breite;
+}
+
 } // namespace
 
 QString Umbrechen(const QString &text, int breite)
 {
-    if (breite <= 0)
+    if (breite <= 0 || passtInBreite(text, breite))
         return text;
     const QString trenner = crlf();
     QString aus;

@@ -12,8 +12,6 @@ class TestKobTools : public QObject {
     Q_OBJECT
 
 private slots:
-    void posAb_data();
-    void posAb();
     void zeilenZahl_data();
     void zeilenZahl();
     void rechtsTrimmen_data();
@@ -22,58 +20,27 @@ private slots:
     void wochentagKurz();
 };
 
-void TestKobTools::posAb_data()
-{
-    QTest::addColumn<QString>("teil");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("erwartet");
-
-    const QString t = u"abc\r\ndef"_s; // the only break follows the third character
-    for (int start = 1; start <= 4; ++start)
-        QTest::addRow("ab %d", start) << "\r\n" << t << start << 4;
-    QTest::newRow("ab 5") << "\r\n" << t << 5 << 0;
-    QTest::newRow("Start 0 zaehlt als 1") << "\r\n" << t << 0 << 4;
-    QTest::newRow("Start negativ") << "a" << t << -7 << 1;
-    QTest::newRow("hinter dem Ende") << "f" << t << 9 << 0;
-    QTest::newRow("letztes Zeichen") << "f" << t << 8 << 8;
-    QTest::newRow("leerer Teil") << "" << t << 1 << 0;
-    QTest::newRow("fehlt") << "x" << t << 1 << 0;
-}
-
-void TestKobTools::posAb()
-{
-    QFETCH(QString, teil);
-    QFETCH(QString, text);
-    QFETCH(int, start);
-    QFETCH(int, erwartet);
-    QCOMPARE(PosAb(teil, text, start), erwartet);
-}
-
 void TestKobTools::zeilenZahl_data()
 {
-    QTest::addColumn<QString>("trenner");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("erwartet");
 
-    QTest::newRow("leer") << "\r\n" << "" << 1;
-    QTest::newRow("eine Zeile") << "\r\n" << "abc" << 1;
-    QTest::newRow("zwei Zeilen") << "\r\n" << "abc\r\ndef" << 2;
-    QTest::newRow("Zeile und CR LF") << "\r\n" << "abc\r\n" << 2;
-    QTest::newRow("CR LF und Zeile") << "\r\n" << "\r\nabc" << 2;
-    QTest::newRow("nur Zeilenenden") << "\r\n" << "\r\n\r\n\r\n" << 4;
-    QTest::newRow("einzelnes LF zaehlt nicht") << "\r\n" << "a\nb\rc" << 1;
-    // Each further search starts one character behind the previous find.
-    QTest::newRow("ueberlappend") << "aa" << "aaaa" << 4;
-    QTest::newRow("leerer Trenner") << "" << "abc" << 1;
+    QTest::newRow("leer") << "" << 1;
+    QTest::newRow("eine Zeile") << "abc" << 1;
+    QTest::newRow("zwei Zeilen") << "abc\r\ndef" << 2;
+    QTest::newRow("Zeile und CR LF") << "abc\r\n" << 2;
+    QTest::newRow("CR LF und Zeile") << "\r\nabc" << 2;
+    QTest::newRow("nur Zeilenenden") << "\r\n\r\n\r\n" << 4;
+    QTest::newRow("einzelnes LF zaehlt nicht") << "a\nb\rc" << 1;
+    QTest::newRow("CR vor CR LF") << "a\r\r\nb" << 2;
+    QTest::newRow("LF vor CR LF") << "a\n\r\nb" << 2;
 }
 
 void TestKobTools::zeilenZahl()
 {
-    QFETCH(QString, trenner);
     QFETCH(QString, text);
     QFETCH(int, erwartet);
-    QCOMPARE(ZeilenZahl(trenner, text), erwartet);
+    QCOMPARE(ZeilenZahl(text), erwartet);
 }
 
 void TestKobTools::rechtsTrimmen_data()

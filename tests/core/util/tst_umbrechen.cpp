@@ -141,7 +141,7 @@ void TestUmbrechen::hundertWoerter()
     }
     const QString ergebnis = Umbrechen(woerter(100), breite);
     QCOMPARE(ergebnis, zeilen.join(CRLF));
-    QCOMPARE(ZeilenZahl(CRLF, ergebnis), (100 + woerterJeZeile - 1) / woerterJeZeile);
+    QCOMPARE(ZeilenZahl(ergebnis), (100 + woerterJeZeile - 1) / woerterJeZeile);
 }
 
 void TestUmbrechen::eigenschaften()
@@ -186,7 +186,7 @@ void TestUmbrechen::langeTexte()
     QCOMPARE(Umbrechen(ohneStellen, 72), ohneStellen);
     const QString text = woerter(200000);
     const QString ergebnis = Umbrechen(text, 72);
-    QCOMPARE(ZeilenZahl(CRLF, ergebnis), (200000 + 13) / 14);
+    QCOMPARE(ZeilenZahl(ergebnis), (200000 + 13) / 14);
 }
 
 #include "testprogramm.h"
