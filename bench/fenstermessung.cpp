@@ -6,13 +6,16 @@
 #include "ui/plan/kobgrid.h"
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
+#include "ui/plan/suchleiste.h"
 #include "core/plan/planfile.h"
 #include "core/plan/plansuche.h"
 #include "ui/plan/zwischenablage.h"
 #include "core/settings/programmeinstellungen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUndoStack>
 
@@ -97,11 +100,19 @@ FensterWerte fensterMessen(const QString &datei, int zeilen, int laeufe)
 
     const SuchOptionen und{u"und"_s, Qt::CaseSensitive, true};
     w.finden = medianMs(laeufe, [&] { w.funde = int(alleFinden(fenster->plan(), und).size()); });
+    // As the teacher does it: „Alle ersetzen“ in the find bar.
+    SuchLeiste &leiste = fenster->suchLeiste();
+    leiste.oeffnen(true);
+    leiste.suchFeld->setText(und.text);
+    leiste.ersatzFeld->setText(u"sowie"_s);
+    leiste.schreibweiseKnopf->setChecked(true);
+    leiste.ganzeWoerterKnopf->setChecked(true);
     w.ersetzen = medianMs(laeufe, [&] {
-        fenster->aufzeichnen(u"Ersetzen"_s,
-                             [&] { alleErsetzen(fenster->plan(), und, u"sowie"_s); });
+        leiste.alleErsetzen();
         zeigen(*fenster);
-    }, [&] { zuruecknehmen(*fenster, u"Ersetzen"_s); });
+    }, [&] { zuruecknehmen(*fenster, u"Alle ersetzen"_s); });
+    if (fenster->verlauf().undoText() != u"Alle ersetzen"_s)
+        qFatal("the replacement did not reach the history");
     std::unique_ptr<PlanDokument> kopie;
     w.ersetzenKern = medianMs(laeufe, [&] { alleErsetzen(*kopie, und, u"sowie"_s); }, [&] {
         kopie = std::make_unique<PlanDokument>();

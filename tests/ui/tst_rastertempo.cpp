@@ -9,6 +9,7 @@
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
 #include "ui/plan/planmodell.h"
+#include "ui/plan/suchleiste.h"
 #include "core/plan/planfile.h"
 #include "core/plan/plansuche.h"
 #include "ui/plan/zwischenablage.h"
@@ -16,9 +17,11 @@
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -130,9 +133,13 @@ private slots:
         QTest::newRow("Block einfügen") << std::function<void(PlanFenster &)>(einfuegenWieAusDerZwischenablage) << 0;
         QTest::newRow("Einfügen aus einer Tabelle") << std::function<void(PlanFenster &)>(einfuegenAusEinerTabelle) << 0;
         QTest::newRow("Alle ersetzen") << std::function<void(PlanFenster &)>([](PlanFenster &f) {
-            f.aufzeichnen(u"Ersetzen"_s, [&f] {
-                alleErsetzen(f.plan(), {u"Wörter"_s, Qt::CaseSensitive, true}, u"Wörter und mehr"_s);
-            });
+            SuchLeiste &leiste = f.suchLeiste();
+            leiste.oeffnen(true);
+            leiste.suchFeld->setText(u"Wörter"_s);
+            leiste.ersatzFeld->setText(u"Wörter und mehr"_s);
+            leiste.schreibweiseKnopf->setChecked(true);
+            leiste.ganzeWoerterKnopf->setChecked(true);
+            leiste.alleErsetzen();
         }) << 0;
     }
     void schnellUndRichtig()

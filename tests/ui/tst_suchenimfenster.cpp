@@ -107,6 +107,17 @@ private slots:
         QVERIFY(form->befehle().speichern->isEnabled());
         form->rueckgaengig();
         QCOMPARE(kind->plan().zelle(3, SpKernstoff), u"Ohmsches Gesetz"_s);
+        QCOMPARE(kind->plan().zelle(35, SpKompetenzen), u"das Gesetz anwenden"_s);
+        QVERIFY(!kind->plan().Geaendert());
+        form->wiederholen();
+        QCOMPARE(kind->plan().zelle(35, SpKompetenzen), u"das Prinzip anwenden"_s);
+        QVERIFY(kind->plan().Geaendert());
+
+        // A replacement that puts back what is there is no step.
+        leiste().suchFeld->setText(u"Prinzip"_s);
+        QTest::mouseClick(leiste().alleErsetzenKnopf, Qt::LeftButton);
+        QCOMPARE(leiste().status->text(), u"2 Stellen ersetzt."_s);
+        QCOMPARE(kind->verlauf().count(), 1);
     }
 
     // With a dictionary the cell editor marks what it does not know; without

@@ -67,9 +67,14 @@ private slots:
         beispielPlan(plan);
         schritte.clear();
         leiste = std::make_unique<SuchLeiste>(
-            plan, [this](const QString &name, const std::function<void()> &aenderung) {
+            plan,
+            [this](const QString &name, const std::function<void()> &aenderung) {
                 schritte << name;
                 aenderung();
+            },
+            [this](const QString &name, const PlanSchritt &schritt) {
+                schritte << name;
+                schritt.redo(plan);
             });
         leiste->resize(900, leiste->sizeHint().height());
         leiste->oeffnen(false);

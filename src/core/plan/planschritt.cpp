@@ -123,6 +123,28 @@ PlanSchritt::PlanSchritt(const PlanStand &vorher, const PlanStand &nachher)
     }
 }
 
+PlanSchritt::PlanSchritt(const PlanDokument &plan, std::vector<FeldLauf> laeufe,
+                         std::vector<NeuerKopf> kopf)
+{
+    const std::vector<Feld> &felder = plan.stand().felder;
+    felder_.reserve(laeufe.size());
+    for (FeldLauf &lauf : laeufe) {
+        Q_ASSERT(lauf.erste >= 0 && size_t(lauf.erste) + lauf.felder.size() <= felder.size());
+        const auto anfang = felder.begin() + lauf.erste;
+        const auto ende = anfang + qsizetype(lauf.felder.size());
+        // A run that puts back what is there changes nothing.
+        if (std::equal(anfang, ende, lauf.felder.begin(),
+                       [](const Feld &a, const Feld &b) { return gleich(a, b); }))
+            continue;
+        felder_.push_back({lauf.erste, lauf.erste, std::vector<Feld>(anfang, ende),
+                           std::move(lauf.felder)});
+    }
+    for (NeuerKopf &k : kopf) {
+        if (!gleich(plan.kopf(k.feld), k.text))
+            kopf_.push_back({k.feld, plan.kopf(k.feld), std::move(k.text)});
+    }
+}
+
 // The pieces in the rows after the change, giving back the rows before it.
 template <typename Zeile>
 std::vector<ZeilenErsatz<Zeile>> PlanSchritt::zurueck(const Stuecke<Zeile> &stuecke)

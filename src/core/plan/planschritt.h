@@ -10,6 +10,10 @@
 // keeps the rows before and after it. Undo and redo put the rows back in one
 // replacement.
 //
+// A change that knows what it puts in place (replacing every match, say)
+// gives its step before it is done, without comparing the whole plan: the
+// step takes the rows it replaces from the plan, and its redo does it.
+//
 // The changed mark is not part of a step: it follows the history's clean state.
 
 #include "core/plan/plandokument.h"
@@ -20,9 +24,24 @@
 
 namespace kob {
 
+// New fields for the rows erste .. erste + felder.size() - 1.
+struct FeldLauf {
+    int erste = 0;
+    std::vector<Feld> felder;
+};
+
+// A new text for a header field.
+struct NeuerKopf {
+    KopfFeld feld;
+    QString text;
+};
+
 class PlanSchritt {
 public:
     PlanSchritt(const PlanStand &vorher, const PlanStand &nachher);
+    // The step, not done yet, that puts the runs (in row order, apart from
+    // each other) and the header texts into the plan.
+    PlanSchritt(const PlanDokument &plan, std::vector<FeldLauf> laeufe, std::vector<NeuerKopf> kopf);
 
     void undo(PlanDokument &plan) const;
     void redo(PlanDokument &plan) const;

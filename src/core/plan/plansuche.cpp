@@ -60,7 +60,7 @@ public:
     // The first match starting at or after ab, or -1.
     qsizetype naechster(QStringView text, qsizetype ab) const
     {
-        for (qsizetype p = muster_.indexIn(text, ab); p >= 0; p = muster_.indexIn(text, p + 1)) {
+        for (qsizetype p = vorkommen(text, ab); p >= 0; p = vorkommen(text, p + 1)) {
             if (passt(text, o_, p))
                 return p;
         }
@@ -82,6 +82,23 @@ public:
     qsizetype laenge() const { return o_.text.size(); }
 
 private:
+    // Where the text holds the pattern, at or after ab, or -1. Matching case,
+    // the search goes from one place of the pattern's first character to the
+    // next, which the string library finds several characters at a time.
+    qsizetype vorkommen(QStringView text, qsizetype ab) const
+    {
+        if (o_.schreibweise == Qt::CaseInsensitive)
+            return muster_.indexIn(text, ab);
+        const QStringView muster(o_.text);
+        const qsizetype letzter = text.size() - muster.size();
+        for (qsizetype p = text.indexOf(muster.front(), ab); p >= 0 && p <= letzter;
+             p = text.indexOf(muster.front(), p + 1)) {
+            if (text.sliced(p, muster.size()) == muster)
+                return p;
+        }
+        return -1;
+    }
+
     const SuchOptionen &o_;
     QStringMatcher muster_;
 };
@@ -153,14 +170,15 @@ std::optional<QString> allesErsetzt(QStringView text, const Sucher &sucher, cons
     return neu;
 }
 
-int kopfErsetzen(PlanDokument &plan, const Sucher &sucher, const QString &ersatz)
+std::vector<NeuerKopf> kopfErsetzt(const PlanDokument &plan, const Sucher &sucher,
+                                   const QString &ersatz, int &anzahl)
 {
-    int anzahl = 0;
+    std::vector<NeuerKopf> kopf;
     for (int f = 0; f < KopfFelder; ++f) {
         if (auto neu = allesErsetzt(plan.kopf(KopfFeld(f)), sucher, ersatz, anzahl))
-            plan.setKopf(KopfFeld(f), *neu);
+            kopf.push_back({KopfFeld(f), std::move(*neu)});
     }
-    return anzahl;
+    return kopf;
 }
 
 // The row's field with its text cells replaced, or nothing when none matched.
@@ -295,33 +313,36 @@ std::optional<int> ersetzen(PlanDokument &plan, const SuchOptionen &optionen,
     return danach;
 }
 
-int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString &ersatz)
+Ersetzung alleErsetzungen(const PlanDokument &plan, const SuchOptionen &optionen,
+                          const QString &ersatz)
 {
     if (optionen.text.isEmpty())
-        return 0;
+        return {PlanSchritt(plan, {}, {}), 0};
     const Sucher sucher(optionen);
-    int anzahl = kopfErsetzen(plan, sucher, ersatz);
-    // Every run of changed rows is a piece of one replacement of rows.
-    std::vector<std::pair<int, std::vector<Feld>>> laeufe;
+    int anzahl = 0;
+    std::vector<NeuerKopf> kopf = kopfErsetzt(plan, sucher, ersatz, anzahl);
+    // Neighbouring changed rows make one run.
+    std::vector<FeldLauf> laeufe;
     for (int z = 1; z < plan.zeilenZahl(); ++z) {
         auto feld = feldErsetzt(plan, z, sucher, ersatz, anzahl);
         if (!feld)
             continue;
         const bool fortsetzung =
-            !laeufe.empty() && laeufe.back().first + int(laeufe.back().second.size()) == z;
+            !laeufe.empty() && laeufe.back().erste + int(laeufe.back().felder.size()) == z;
         if (!fortsetzung)
-            laeufe.emplace_back(z, std::vector<Feld>());
-        laeufe.back().second.push_back(std::move(*feld));
+            laeufe.push_back({z, {}});
+        laeufe.back().felder.push_back(std::move(*feld));
     }
-    std::vector<ZeilenErsatz<Feld>> stuecke;
-    stuecke.reserve(laeufe.size());
-    for (const auto &[erste, felder] : laeufe)
-        stuecke.push_back(ZeilenErsatz<Feld>{erste, int(felder.size()), felder});
-    if (!stuecke.empty())
-        plan.ZeilenErsetzen({}, stuecke);
-    if (anzahl > 0)
+    return {PlanSchritt(plan, std::move(laeufe), std::move(kopf)), anzahl};
+}
+
+int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString &ersatz)
+{
+    const Ersetzung ersetzung = alleErsetzungen(plan, optionen, ersatz);
+    ersetzung.schritt.redo(plan);
+    if (ersetzung.anzahl > 0)
         plan.setGeaendert(true);
-    return anzahl;
+    return ersetzung.anzahl;
 }
 
 namespace {

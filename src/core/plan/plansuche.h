@@ -6,6 +6,7 @@
 // separated by CR LF).
 
 #include "core/plan/plandokument.h"
+#include "core/plan/planschritt.h"
 
 #include <QString>
 #include <functional>
@@ -70,8 +71,16 @@ bool fundGueltig(const PlanDokument &plan, const SuchOptionen &optionen, const F
 // after the replacement in the cell's new text, to search on from.
 std::optional<int> ersetzen(PlanDokument &plan, const SuchOptionen &optionen,
                             const Fundstelle &fund, const QString &ersatz);
-// Replaces every match in one pass over the plan (the rows changed in one
-// replacement) and gives their number.
+// Every match replaced, each text cell then wrapped, trimmed and its row's
+// line count set as by ersetzen: the step that does it (not done yet; its
+// redo replaces the changed rows in one replacement) and the number of matches.
+struct Ersetzung {
+    PlanSchritt schritt;
+    int anzahl = 0;
+};
+Ersetzung alleErsetzungen(const PlanDokument &plan, const SuchOptionen &optionen,
+                          const QString &ersatz);
+// Replaces every match at once and gives their number.
 int alleErsetzen(PlanDokument &plan, const SuchOptionen &optionen, const QString &ersatz);
 
 // A word of a text, for spell checking.

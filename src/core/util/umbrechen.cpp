@@ -62,22 +62,20 @@ void zeileUmbrechen(QStringView zeile, qsizetype breite, QString &aus)
         return;
     }
     const QList<bool> geschuetzt = geschuetzteZeichen(zeile);
-    QString laufend;            // the output line being built
-    qsizetype letzteStelle = -1; // index in `laufend` of its last break point
+    qsizetype anfang = 0;        // where the output line being built starts
+    qsizetype letzteStelle = -1; // its last break point, or -1
     for (qsizetype i = 0; i < zeile.size(); ++i) {
-        if (laufend.size() >= breite && letzteStelle >= 0) {
-            aus += QStringView(laufend).left(letzteStelle + 1);
+        if (i - anfang >= breite && letzteStelle >= 0) {
+            aus += zeile.sliced(anfang, letzteStelle + 1 - anfang);
             aus += crlf();
             // Behind the last break point there is no other one.
-            laufend = laufend.mid(letzteStelle + 1);
+            anfang = letzteStelle + 1;
             letzteStelle = -1;
         }
-        const QChar c = zeile.at(i);
-        laufend += c;
-        if (!geschuetzt.at(i) && istUmbruchstelle(c))
-            letzteStelle = laufend.size() - 1;
+        if (!geschuetzt.at(i) && istUmbruchstelle(zeile.at(i)))
+            letzteStelle = i;
     }
-    aus += laufend;
+    aus += zeile.sliced(anfang);
 }
 
 // Whether no line of the text is longer than the width: then wrapping

@@ -6,8 +6,9 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-PlanSchrittBefehl::PlanSchrittBefehl(PlanDokument &plan, PlanSchritt schritt, const QString &name)
-    : QUndoCommand(name), plan_(plan), schritt_(std::move(schritt))
+PlanSchrittBefehl::PlanSchrittBefehl(PlanDokument &plan, PlanSchritt schritt, const QString &name,
+                                     Zustand zustand)
+    : QUndoCommand(name), plan_(plan), schritt_(std::move(schritt)), erledigt_(zustand == Geschehen)
 {
 }
 

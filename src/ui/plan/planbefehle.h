@@ -14,9 +14,11 @@ class PlanDokument;
 
 class PlanSchrittBefehl : public QUndoCommand {
 public:
-    // The change has happened already: the first redo, which the history
-    // runs on push, does nothing.
-    PlanSchrittBefehl(PlanDokument &plan, PlanSchritt schritt, const QString &name);
+    enum Zustand { Geschehen, NochZuTun };
+    // A change that has happened already: the first redo, which the history
+    // runs on push, does nothing. One still to do is done by that redo.
+    PlanSchrittBefehl(PlanDokument &plan, PlanSchritt schritt, const QString &name,
+                      Zustand zustand = Geschehen);
 
     void undo() override;
     void redo() override;

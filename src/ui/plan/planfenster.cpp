@@ -94,9 +94,13 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
       delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
       beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new NeuLadenLeiste(this)),
-      suchLeiste_(new SuchLeiste(*plan_, [this](const QString &name, const std::function<void()> &aenderung) {
-          aufzeichnen(name, aenderung);
-      }, this)),
+      suchLeiste_(new SuchLeiste(
+          *plan_,
+          [this](const QString &name, const std::function<void()> &aenderung) {
+              aufzeichnen(name, aenderung);
+          },
+          [this](const QString &name, PlanSchritt schritt) { ausfuehren(name, std::move(schritt)); },
+          this)),
       sperre_(std::make_unique<Sperrdatei>())
 {
     // Deep enough for a day's work; a step holds only what it changed.
@@ -601,12 +605,7 @@ void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &
         aenderung();
         return;
     }
-    // Typing in an open editor so far is a step of its own, before this one.
-    if (editVorher_) {
-        const PlanStand getippt = std::move(*editVorher_);
-        schrittAblegen(u"Eingabe"_s, getippt);
-        editVorher_ = plan_->stand();
-    }
+    getipptesAblegen();
     const PlanStand vorher = plan_->stand();
     zeichnetAuf_ = true;
     {
@@ -617,6 +616,33 @@ void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &
     schrittAblegen(name, vorher);
     if (editVorher_)
         editVorher_ = plan_->stand();
+}
+
+void PlanFenster::ausfuehren(const QString &name, PlanSchritt schritt)
+{
+    if (zeichnetAuf_) { // part of a step already being taken
+        schritt.redo(*plan_);
+        return;
+    }
+    getipptesAblegen();
+    if (!schritt.leer()) {
+        const KOBGrid::HoehenSammlung einmal(*grid_);
+        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name,
+                                             PlanSchrittBefehl::NochZuTun));
+    }
+    plan_->setGeaendert(!verlauf_->isClean());
+    if (editVorher_)
+        editVorher_ = plan_->stand();
+}
+
+// Typing in an open editor so far is a step of its own, before the next one.
+void PlanFenster::getipptesAblegen()
+{
+    if (!editVorher_)
+        return;
+    const PlanStand getippt = std::move(*editVorher_);
+    schrittAblegen(u"Eingabe"_s, getippt);
+    editVorher_ = plan_->stand();
 }
 
 void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)

@@ -6,6 +6,7 @@
 
 #include "core/plan/dateiabdruck.h"
 #include "core/plan/plandokument.h"
+#include "core/plan/planschritt.h"
 #include "ui/plan/zwischenablage.h"
 
 #include <QElapsedTimer>
@@ -136,6 +137,8 @@ public:
     void wiederholen();
     // Runs a change of the plan as one step named name.
     void aufzeichnen(const QString &name, const std::function<void()> &aenderung);
+    // Does a step a change gave before it was done, as one step named name.
+    void ausfuehren(const QString &name, PlanSchritt schritt);
     // The plan's content was replaced outside the history (a recovered copy):
     // the history starts afresh, and a changed plan has no state to return to
     // without the question.
@@ -195,6 +198,7 @@ private:
     void austauschMelden(const Ergebnis &ergebnis);
     void kopfBearbeitet(KopfFeld feld, const QString &text);
     void schrittAblegen(const QString &name, const PlanStand &vorher);
+    void getipptesAblegen();
     void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;

@@ -15,8 +15,10 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-SuchLeiste::SuchLeiste(PlanDokument &plan, Aufzeichner aufzeichnen, QWidget *parent)
-    : QWidget(parent), plan_(plan), aufzeichnen_(std::move(aufzeichnen))
+SuchLeiste::SuchLeiste(PlanDokument &plan, Aufzeichner aufzeichnen, Ausfuehrer ausfuehren,
+                       QWidget *parent)
+    : QWidget(parent), plan_(plan), aufzeichnen_(std::move(aufzeichnen)),
+      ausfuehren_(std::move(ausfuehren))
 {
     aufbauen();
     connect(suchFeld, &QLineEdit::textChanged, this, &SuchLeiste::suchtextGeaendert);
@@ -167,10 +169,10 @@ void SuchLeiste::ersetzen()
 int SuchLeiste::alleErsetzen()
 {
     const SuchOptionen o = optionen();
-    int anzahl = 0;
-    if (kob::weitersuchen(plan_, o, SuchOrt{}, 0).fund)
-        aufzeichnen_(u"Alle ersetzen"_s,
-                     [&] { anzahl = kob::alleErsetzen(plan_, o, ersatzFeld->text()); });
+    Ersetzung ersetzung = kob::alleErsetzungen(plan_, o, ersatzFeld->text());
+    const int anzahl = ersetzung.anzahl;
+    if (anzahl > 0)
+        ausfuehren_(u"Alle ersetzen"_s, std::move(ersetzung.schritt));
     fund_.reset();
     status->setText(anzahl == 0   ? u"Nicht gefunden."_s
                     : anzahl == 1 ? u"1 Stelle ersetzt."_s

@@ -28,8 +28,11 @@ public:
     // Runs a change of the plan as one undo step with the name given.
     using Aufzeichner =
         std::function<void(const QString &name, const std::function<void()> &aenderung)>;
+    // Does a step given before its change, as one undo step with the name given.
+    using Ausfuehrer = std::function<void(const QString &name, PlanSchritt schritt)>;
 
-    SuchLeiste(PlanDokument &plan, Aufzeichner aufzeichnen, QWidget *parent = nullptr);
+    SuchLeiste(PlanDokument &plan, Aufzeichner aufzeichnen, Ausfuehrer ausfuehren,
+               QWidget *parent = nullptr);
 
     // Shows the bar (with the replace row when ersetzen) and puts the keyboard
     // into the search field, its text selected.
@@ -75,6 +78,7 @@ private:
 
     PlanDokument &plan_;
     Aufzeichner aufzeichnen_;
+    Ausfuehrer ausfuehren_;
     std::optional<Fundstelle> fund_;
     SuchOrt ausgangsOrt_;
     int ausgangsPosition_ = 0;

@@ -271,6 +271,9 @@ private slots:
             << QStringList{u"DeutschDeutsch kompakt"_s, u"Satzbau\r\nDeutschDeutsch lesen"_s,
                            u"DeutschDeutschland_Karte"_s, u"Texte deutsch-englisch"_s,
                            u"DEUTSCH"_s};
+        QTest::newRow("am Ende der Zelle, mit Schreibweise") << u"en"_s << true << false << u"EN"_s << 3
+            << QStringList{u"Deutsch kompakt"_s, u"Satzbau\r\nDeutsch lesEN"_s,
+                           u"Deutschland_Karte"_s, u"Texte deutsch-ENglisch"_s, u"DEUTSCH"_s};
         QTest::newRow("kein Treffer") << u"Mathe"_s << false << false << u"x"_s << 0
             << QStringList{u"Deutsch kompakt"_s, u"Satzbau\r\nDeutsch lesen"_s,
                            u"Deutschland_Karte"_s, u"Texte deutsch-englisch"_s, u"DEUTSCH"_s};
@@ -293,6 +296,27 @@ private slots:
         // the rows come back in one piece, not cell by cell
         QCOMPARE(zeilen.size(), anzahl > 0 ? 1 : 0);
         QCOMPARE(plan.zelle(3, SpDatum), u"deutsch"_s);
+    }
+
+    // The step comes before the change: the plan is as it was until its redo,
+    // and its undo gives back every text.
+    void alleErsetzenAlsSchritt()
+    {
+        const PlanStand vorher = plan.stand();
+        const Ersetzung ersetzung = alleErsetzungen(plan, optionen(u"deutsch"_s, false, false), u"Mathe"_s);
+        QCOMPARE(ersetzung.anzahl, 7);
+        QCOMPARE(plan.kopf(KfLehrbuch), u"Deutsch kompakt"_s);
+        ersetzung.schritt.redo(plan);
+        QCOMPARE(plan.kopf(KfLehrbuch), u"Mathe kompakt"_s);
+        QCOMPARE(plan.zelle(2, SpKernstoff), u"Matheland_Karte"_s);
+        ersetzung.schritt.undo(plan);
+        QVERIFY(plan.stand().felder == vorher.felder);
+        QVERIFY(plan.stand().plaetze == vorher.plaetze);
+        QVERIFY(plan.stand().kopf == vorher.kopf);
+        // What puts back the same text changes nothing.
+        const Ersetzung gleich = alleErsetzungen(plan, optionen(u"Deutsch"_s, true, false), u"Deutsch"_s);
+        QCOMPARE(gleich.anzahl, 4);
+        QVERIFY(gleich.schritt.leer());
     }
 
     void alleErsetzenUmbrichtUndZaehltZeilen()
