@@ -5,6 +5,7 @@
 #include "core/plan/plandokument.h"
 #include "core/util/fehler.h"
 #include "core/util/kobtools.h"
+#include "verbindungsmodi.h"
 
 #include <QtTest>
 
@@ -36,16 +37,6 @@ WochenStunden stunden(int mo, int di, int mi, int don, int fr, int sa, int modus
     w.Sa = quint16(sa);
     w.Modus = modus;
     return w;
-}
-
-// Columns 0 to 2 of every data row as "date|lessons|week".
-QStringList platzSpalten(const PlanDokument &plan)
-{
-    QStringList zeilen;
-    for (int z = 1; z < plan.zeilenZahl(); ++z)
-        zeilen << plan.zelle(z, SpDatum) + u'|' + plan.zelle(z, SpStd) + u'|'
-                      + plan.zelle(z, SpWo);
-    return zeilen;
 }
 
 // A plan of n data rows with material and old slot texts in every row.
@@ -84,18 +75,7 @@ private slots:
 
 void TestKalenderVerbindung::dreiModi_data()
 {
-    QTest::addColumn<int>("modus");
-    QTest::addColumn<QStringList>("zeilen");
-    // Monday 2 lessons, Wednesday 3, the rest 0; one week of school days.
-    QTest::newRow("einzeln") << int(Einzeln)
-                             << QStringList{u"07.09.09|1|1"_s, u"07.09.09|1|1"_s,
-                                            u"09.09.09|1|1"_s, u"09.09.09|1|1"_s,
-                                            u"09.09.09|1|1"_s};
-    QTest::newRow("zusammengefasst")
-        << int(Zusammengefasst)
-        << QStringList{u"07.09.09|2|1"_s, u"||"_s, u"09.09.09|3|1"_s, u"||"_s, u"||"_s};
-    QTest::newRow("geblockt") << int(Geblockt)
-                              << QStringList{u"07.09.09|2|1"_s, u"09.09.09|3|1"_s};
+    verbindungsModiTabelle();
 }
 
 void TestKalenderVerbindung::dreiModi()

@@ -134,8 +134,8 @@ private slots:
     void komprimiert();
     void stiftbreiten_data();
     void stiftbreiten();
+    void logo_data();
     void logo();
-    void breitesLogoBleibtImKasten();
     void adresseOhneLogodatei();
     void kaputtesLogoBeendetAuftrag();
     void kopfwerte_data();
@@ -285,36 +285,23 @@ void TestDruckPlan::stiftbreiten()
     QTEST(l.back().stift, "duenn"); // signature rule
 }
 
-void TestDruckPlan::logo()
+void TestDruckPlan::logo_data()
 {
-    QTemporaryDir dir;
-    const QString datei = dir.filePath(u"logo.jpg"_s);
-    QVERIFY(kobtest::schreibe(datei, kobtest::jpegBild(400, 200)));
-    PlanDokument plan;
-    fuelle(plan, {Zeile()});
-    auto c = seite300();
-    auto e = einstellungen();
-    e.DruckeLogo = true;
-    e.LogoName = datei;
-    PlanDruck d(plan, c, e);
-    d.Drucken(1);
-    const auto b = c.bilder();
-    QCOMPARE(b.size(), size_t(1));
-    QCOMPARE(b[0].x, 330);
-    QCOMPARE(b[0].y, 105);
-    QCOMPARE(b[0].x2, 710);
-    QCOMPARE(b[0].y2, 295);
-    QCOMPARE(b[0].bildBreite, 400);
-    QVERIFY(!text(c, u"Schule"_s));
+    QTest::addColumn<QSize>("bild");
+    QTest::addColumn<QRect>("kasten"); // where the picture is drawn, in device pixels
+    QTest::newRow("passt in den Kasten") << QSize(400, 200) << QRect(QPoint(330, 105), QPoint(710, 295));
+    // A banner of 2000 x 100 pixels would run far past the logo box: it is
+    // made as wide as the box allows, proportions kept, centred on the box.
+    QTest::newRow("breites Banner") << QSize(2000, 100) << QRect(QPoint(125, 180), QPoint(915, 219));
 }
 
-// A banner of 2000 x 100 pixels would run far past the logo box: it is made
-// as wide as the box allows, proportions kept, centred on the box.
-void TestDruckPlan::breitesLogoBleibtImKasten()
+void TestDruckPlan::logo()
 {
+    QFETCH(QSize, bild);
+    QFETCH(QRect, kasten);
     QTemporaryDir dir;
-    const QString datei = dir.filePath(u"banner.jpg"_s);
-    QVERIFY(kobtest::schreibe(datei, kobtest::jpegBild(2000, 100)));
+    const QString datei = dir.filePath(u"logo.jpg"_s);
+    QVERIFY(kobtest::schreibe(datei, kobtest::jpegBild(bild.width(), bild.height())));
     PlanDokument plan;
     fuelle(plan, {Zeile()});
     auto c = seite300();
@@ -325,12 +312,11 @@ void TestDruckPlan::breitesLogoBleibtImKasten()
     d.Drucken(2);
     const auto b = c.bilder();
     QCOMPARE(b.size(), size_t(2)); // one a copy, the same picture
-    QCOMPARE(b[0].x, 125);
-    QCOMPARE(b[0].x2, 915);
-    QCOMPARE(b[0].y, 180);
-    QCOMPARE(b[0].y2, 219);
-    QCOMPARE(b[1].x, b[0].x);
-    QCOMPARE(b[1].bildBreite, 2000);
+    for (const auto &gemalt : b) {
+        QCOMPARE(QRect(QPoint(gemalt.x, gemalt.y), QPoint(gemalt.x2, gemalt.y2)), kasten);
+        QCOMPARE(gemalt.bildBreite, bild.width());
+    }
+    QVERIFY(!text(c, u"Schule"_s));
 }
 
 void TestDruckPlan::adresseOhneLogodatei()

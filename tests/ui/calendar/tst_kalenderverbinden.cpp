@@ -7,6 +7,7 @@
 #include "scriptedprompts.h"
 #include "core/settings/appsettings.h"
 #include "uitestumgebung.h"
+#include "verbindungsmodi.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,15 +42,6 @@ std::function<int(QDialog &)> antwort(const QString &stunden, int modus, bool ok
         (ok ? d.okKnopf : d.abbrechenKnopf)->click();
         return d.result();
     };
-}
-
-QStringList platzSpalten(const PlanDokument &plan)
-{
-    QStringList zeilen;
-    for (int z = 1; z < plan.zeilenZahl(); ++z)
-        zeilen << plan.zelle(z, SpDatum) + u'|' + plan.zelle(z, SpStd) + u'|'
-                      + plan.zelle(z, SpWo);
-    return zeilen;
 }
 
 } // namespace
@@ -134,17 +126,7 @@ void TestKalenderVerbinden::aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt
 
 void TestKalenderVerbinden::verbindenUeberDialog_data()
 {
-    QTest::addColumn<int>("modus");
-    QTest::addColumn<QStringList>("zeilen");
-    QTest::newRow("einzeln") << int(Einzeln)
-                             << QStringList{u"07.09.09|1|1"_s, u"07.09.09|1|1"_s,
-                                            u"09.09.09|1|1"_s, u"09.09.09|1|1"_s,
-                                            u"09.09.09|1|1"_s};
-    QTest::newRow("zusammengefasst")
-        << int(Zusammengefasst)
-        << QStringList{u"07.09.09|2|1"_s, u"||"_s, u"09.09.09|3|1"_s, u"||"_s, u"||"_s};
-    QTest::newRow("geblockt") << int(Geblockt)
-                              << QStringList{u"07.09.09|2|1"_s, u"09.09.09|3|1"_s};
+    verbindungsModiTabelle();
 }
 
 void TestKalenderVerbinden::verbindenUeberDialog()
