@@ -9,7 +9,7 @@ build=$1 version=$2 id=$3 plan=$4 betreuer=$5 webseite=${6:-}
 # machine that knows nobody (a fresh one without a git identity) skips.
 if [ -z "$betreuer" ]; then
   echo "SKIP: no package maintainer known: set DEBFULLNAME and DEBEMAIL, or git's user.name" \
-       "and user.email, and configure again" >&2
+       "and user.email: the next configure (./kob test) finds them" >&2
   exit 77
 fi
 pruefe "cpack" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket"
