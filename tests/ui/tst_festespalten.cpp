@@ -11,6 +11,8 @@
 #include "uitestumgebung.h"
 
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -169,6 +171,22 @@ private slots:
         QCOMPARE(f.kind.plan().zelle(2, SpKS), u"0"_s);
         // The tick toggles instead of an editor opening.
         QVERIFY(!f.grid().editorOffen());
+    }
+
+    // The fixed part paints with the grid's delegate but never edits: an
+    // edit ended in the grid is no matter of its own.
+    void bearbeitenNurImGrid()
+    {
+        Fenster f;
+        QTest::failOnWarning(QRegularExpression(u"closeEditor"_s));
+        f.grid().setCurrentIndex(f.grid().model()->index(PlanModell::modellZeile(2), SpLehrstoff));
+        QTest::keyClick(&f.grid(), Qt::Key_F2);
+        auto *editor = f.grid().findChild<QPlainTextEdit *>();
+        QVERIFY(editor && f.grid().editorOffen());
+        QTest::keyClicks(editor, u"x"_s);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!f.grid().editorOffen());
+        QCOMPARE(f.kind.plan().zelle(2, SpLehrstoff), u"Zeile 2"_s);
     }
 
     // A text cell made current is never left under the fixed part.

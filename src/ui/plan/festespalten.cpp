@@ -53,7 +53,12 @@ void FesteSpalten::modellUebernehmen()
 {
     setModel(grid_.model());
     setSelectionModel(grid_.selectionModel());
-    setItemDelegate(grid_.itemDelegate());
+    // It paints with the grid's delegate but never edits: the editors, and
+    // the signals that end them, are the grid's alone.
+    QAbstractItemDelegate *delegate = grid_.itemDelegate();
+    setItemDelegate(delegate);
+    disconnect(delegate, &QAbstractItemDelegate::closeEditor, this, nullptr);
+    disconnect(delegate, &QAbstractItemDelegate::commitData, this, nullptr);
     for (int s = 0; s < horizontalHeader()->count(); ++s) {
         setColumnHidden(s, s >= Anzahl);
         if (s < Anzahl)
