@@ -69,16 +69,23 @@ FensterWerte fensterMessen(const QString &datei, int zeilen, int laeufe)
         fenster->show();
         QCoreApplication::processEvents();
     };
-    // As the main window opens a plan: into a window already shown.
-    w.oeffnen = medianMs(laeufe, [&] {
-        fenster->DateiEinlesen(datei, false);
-        zeigen(*fenster);
-    }, neuesFenster);
-
-    w.oeffnenKern = medianMs(laeufe, [&] {
-        PlanDokument plan;
-        kob::DateiEinlesen(plan, datei, false);
-    });
+    // As the main window opens a plan: into a window already shown. Each run
+    // first reads the file without a window, so that both reads meet the
+    // machine in the same state and their difference is the window's part.
+    std::vector<double> ganz, kern, fensterTeil;
+    for (int i = 0; i < laeufe; ++i) {
+        neuesFenster();
+        PlanDokument ohneFenster;
+        kern.push_back(einmalMs([&] { kob::DateiEinlesen(ohneFenster, datei, false); }));
+        ganz.push_back(einmalMs([&] {
+            fenster->DateiEinlesen(datei, false);
+            zeigen(*fenster);
+        }));
+        fensterTeil.push_back(ganz.back() - kern.back());
+    }
+    w.oeffnen = median(ganz);
+    w.oeffnenKern = median(kern);
+    w.oeffnenFenster = median(fensterTeil);
 
     w.einfuegen = medianMs(laeufe, [&] {
         fenster->FeldEinfuegen(1);

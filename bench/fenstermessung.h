@@ -9,6 +9,7 @@ struct FensterWerte {
     int zeilen = 0;
     double oeffnen = 0;   // DateiEinlesen into a shown window
     double oeffnenKern = 0; // the same read into a plan without a window
+    double oeffnenFenster = 0; // the window's part: the two, run in pairs, subtracted
     double einfuegen = 0; // Insert at row 1
     double loeschen = 0;  // Delete at row 1
     double block = 0;     // 500 two-line rows pasted from a spreadsheet at row 1, one step

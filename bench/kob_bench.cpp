@@ -569,8 +569,7 @@ void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
     zeile(QString(), u"10,000 rows"_s, u"50,000 rows"_s, u"growth"_s);
     msZeile(u"open into a shown window"_s, a.oeffnen, b.oeffnen);
     msZeile(u"  the same read without a window"_s, a.oeffnenKern, b.oeffnenKern);
-    msZeile(u"  the window's part (difference)"_s, a.oeffnen - a.oeffnenKern,
-            b.oeffnen - b.oeffnenKern);
+    msZeile(u"  the window's part (paired runs)"_s, a.oeffnenFenster, b.oeffnenFenster);
     msZeile(u"Insert at row 1"_s, a.einfuegen, b.einfuegen, 2);
     msZeile(u"Delete at row 1"_s, a.loeschen, b.loeschen, 2);
     msZeile(u"paste of 500 rows from a spreadsheet, one step"_s, a.block, b.block, 2);
@@ -583,7 +582,7 @@ void fensterTabelle(const FensterWerte &a, const FensterWerte &b, int laeufe)
     aus() << "\nTargets: each command's work in the window on 50,000 rows under 100 ms\n";
     // Each command on its own line, so that a miss says which one it is.
     const std::pair<QString, double> befehle[] = {
-        {u"open: rows laid out and painted"_s, b.oeffnen - b.oeffnenKern},
+        {u"open: rows laid out and painted"_s, b.oeffnenFenster},
         {u"Insert"_s, b.einfuegen},
         {u"Delete"_s, b.loeschen},
         {u"paste"_s, b.block},

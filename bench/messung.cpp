@@ -85,21 +85,10 @@ KindLauf kindMedian(int laeufe, const QString &programm, const QStringList &argu
         spitze = std::max(spitze, lauf.maxRssKb);
         ergebnis = lauf;
     }
-    std::sort(ms.begin(), ms.end());
-    ergebnis.ms = ms[ms.size() / 2];
+    ergebnis.ms = median(std::move(ms));
     ergebnis.maxRssKb = spitze;
     return ergebnis;
 }
-
-namespace {
-
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
-}
-
-} // namespace
 
 Abwechselnd abwechselndMedian(int laeufe, const std::function<KindLauf()> &a,
                               const std::function<KindLauf()> &b)

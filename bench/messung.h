@@ -8,6 +8,23 @@
 #include <functional>
 #include <vector>
 
+inline double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+// One run of f, in milliseconds.
+template <typename F>
+double einmalMs(F f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    const auto ende = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(ende - start).count();
+}
+
 // The median of several runs of f, in milliseconds; vorher runs before each
 // measured run and is not timed.
 template <typename F, typename V>
@@ -16,13 +33,9 @@ double medianMs(int laeufe, F f, V vorher)
     std::vector<double> ms;
     for (int i = 0; i < laeufe; ++i) {
         vorher();
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const auto ende = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
+        ms.push_back(einmalMs(f));
     }
-    std::sort(ms.begin(), ms.end());
-    return ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+    return median(std::move(ms));
 }
 
 template <typename F>
