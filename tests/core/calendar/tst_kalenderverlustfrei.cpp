@@ -8,6 +8,7 @@
 #include "core/util/fehler.h"
 
 #include "schreibfehler.h"
+#include "testdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,6 @@
 using namespace kob;
 
 namespace {
-
-QByteArray lesen(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 std::vector<TDtm> kalender(const QDate &von, const QDate &bis)
 {
@@ -63,7 +58,7 @@ private slots:
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("Kalender.str"));
         QVERIFY(KalenderSchreiben(pfad, kalender(QDate(2009, 9, 7), QDate(2009, 11, 13)), false).ok());
-        const QByteArray vorher = lesen(pfad);
+        const QByteArray vorher = dateiInhalt(pfad);
         QVERIFY(!vorher.isEmpty());
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
@@ -84,7 +79,7 @@ private slots:
         }
         QVERIFY2(!meldung.isEmpty(), "the failed write was taken for a success");
         QVERIFY2(meldung.contains(QDir::toNativeSeparators(pfad)), qPrintable(meldung));
-        QCOMPARE(lesen(pfad), vorher);
+        QCOMPARE(dateiInhalt(pfad), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
 
         QVERIFY(KalenderSchreiben(pfad, neu, false).ok());

@@ -5,6 +5,7 @@
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
 #include "core/plan/zeichensatz.h"
+#include "testdateien.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,12 +16,6 @@ using namespace kob;
 namespace {
 
 using Zellen = QList<QStringList>; // per row columns 4 to 7
-
-QByteArray lesen(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray latin1(const QString &text) { return text.toLatin1(); }
 
@@ -329,7 +324,7 @@ private slots:
         const auto e = TextExportieren(plan, name);
         QVERIFY(e.ok());
         QCOMPARE(e.ersetzt, 2);
-        QCOMPARE(lesen(name), latin1(QStringLiteral("5 EUR\r\n\r\n\r\nDvorák\r\n\r\n\r\n")));
+        QCOMPARE(dateiInhalt(name), latin1(QStringLiteral("5 EUR\r\n\r\n\r\nDvorák\r\n\r\n\r\n")));
         QVERIFY(ErsatzHinweis(e.ersetzt).contains(QStringLiteral("2 Zeichen")));
         QVERIFY(ErsatzHinweis(0).isEmpty());
     }
@@ -354,7 +349,7 @@ private slots:
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(e.ersetzt, ersetzt);
         QCOMPARE(ersetzt, 600 * 3);
-        QCOMPARE(lesen(name), erwartet);
+        QCOMPARE(dateiInhalt(name), erwartet);
     }
 
     void dateifehler()
@@ -386,14 +381,14 @@ private slots:
         QVERIFY(QFile::link(planDatei, dir.filePath(QStringLiteral("Verweis.csv"))));
         PlanDokument plan;
         QVERIFY(DateiEinlesen(plan, planDatei, false).ok());
-        const QByteArray vorher = lesen(planDatei);
+        const QByteArray vorher = dateiInhalt(planDatei);
         for (const QString &ziel : {planDatei, dir.filePath(QStringLiteral("Verweis.csv")), andererPlan,
                                     dir.path()}) {
             QVERIFY2(!CSVExportieren(plan, ziel).ok(), qPrintable(ziel));
             QVERIFY2(!TextExportieren(plan, ziel).ok(), qPrintable(ziel));
         }
-        QCOMPARE(lesen(planDatei), vorher);
-        QCOMPARE(lesen(andererPlan), vorher);
+        QCOMPARE(dateiInhalt(planDatei), vorher);
+        QCOMPARE(dateiInhalt(andererPlan), vorher);
     }
 
     // What the command line does: read a plan file, export it, no GUI involved.
@@ -406,10 +401,10 @@ private slots:
         const QString txt = dir.filePath(QStringLiteral("k.txt"));
         QVERIFY(CSVExportieren(plan, csv).ok());
         QVERIFY(TextExportieren(plan, txt).ok());
-        QCOMPARE(lesen(csv), latin1(QStringLiteral("\"Erste Zeile\r\nZweite Zeile\";;;\r\n"
+        QCOMPARE(dateiInhalt(csv), latin1(QStringLiteral("\"Erste Zeile\r\nZweite Zeile\";;;\r\n"
                                                    "\"Größe & Einheit\";Kern;vertieft;Kompetenz\r\n"
                                                    ";;;\r\n")));
-        QCOMPARE(lesen(txt), latin1(QStringLiteral("Erste Zeile Zweite Zeile\r\n\r\n\r\n\r\n\r\n\r\n"
+        QCOMPARE(dateiInhalt(txt), latin1(QStringLiteral("Erste Zeile Zweite Zeile\r\n\r\n\r\n\r\n\r\n\r\n"
                                                    "Größe & Einheit\r\nKern\r\nvertieft\r\nKompetenz\r\n\r\n\r\n"
                                                    "\r\n\r\n\r\n\r\n\r\n\r\n")));
     }

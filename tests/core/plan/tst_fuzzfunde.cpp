@@ -7,6 +7,7 @@
 #include "core/plan/austausch.h"
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
+#include "testdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@ constexpr int Jahr = 2010;
 QString fundOrdner(const QString &ziel)
 {
     return QStringLiteral(KOB_FIXTURES "/fuzz/") + ziel;
-}
-
-QByteArray lesen(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // One row per finding of the target; an empty name when there is none yet.
@@ -121,7 +116,7 @@ private slots:
             QSKIP("no finding for the plan reader");
         PlanDokument plan;
         plan.NeuerPlan();
-        const Ergebnis e = PlanLesen(plan, lesen(datei));
+        const Ergebnis e = PlanLesen(plan, dateiInhalt(datei));
         pruefePlan(plan);
         if (e.status == Ergebnis::Status::Ok) {
             QVERIFY(!plan.Geaendert());
@@ -140,7 +135,7 @@ private slots:
     {
         PlanDokument plan;
         plan.NeuerPlan();
-        QVERIFY(PlanLesen(plan, lesen(fundOrdner(u"fuzz_planlesen/einzelne-umbrueche.xml"_s))).ok());
+        QVERIFY(PlanLesen(plan, dateiInhalt(fundOrdner(u"fuzz_planlesen/einzelne-umbrueche.xml"_s))).ok());
         QCOMPARE(plan.zelle(1, SpLehrstoff), u"eins\rzwei\ndrei"_s);
         const QString u = nachSpeichern(plan);
         QVERIFY2(u.isEmpty(), qPrintable(u));
@@ -156,7 +151,7 @@ private slots:
         PlanDokument plan;
         plan.NeuerPlan();
         plan.setZelle(1, SpLehrstoff, u"bleibt"_s);
-        const int neu = TextImportDaten(plan, lesen(datei));
+        const int neu = TextImportDaten(plan, dateiInhalt(datei));
         pruefePlan(plan);
         QCOMPARE(plan.zeilenZahl(), 2 + neu);
         QCOMPARE(plan.zelle(1, SpLehrstoff), u"bleibt"_s);
@@ -177,7 +172,7 @@ private slots:
         PlanDokument plan;
         plan.NeuerPlan();
         plan.setZelle(1, SpLehrstoff, u"bleibt"_s);
-        const int neu = CSVImportDaten(plan, lesen(datei));
+        const int neu = CSVImportDaten(plan, dateiInhalt(datei));
         pruefePlan(plan);
         QCOMPARE(plan.zeilenZahl(), 2 + neu);
         QCOMPARE(plan.zelle(1, SpLehrstoff), u"bleibt"_s);

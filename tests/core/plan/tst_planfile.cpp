@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "schreibeinstellungen.h"
 #include "testdateien.h"
 
 #include "werkzeug.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int Jahr = 2010;
 
-QByteArray lesen(const QString &name) { return dateiInhalt(name); }
-
 void schreiben(const QString &name, const QByteArray &daten) { dateiSchreiben(name, daten); }
 
 QString fixture(const QString &name) { return QStringLiteral(KOB_FIXTURES "/plan/") + name; }
@@ -58,16 +57,6 @@ void setzeZeile(PlanDokument &plan, int r, const QStringList &zellen)
         plan.setZeilenZahl(r + 1);
     for (int s = 0; s < zellen.size(); ++s)
         plan.setZelle(r, s, zellen[s]);
-}
-
-AppSettingsRecord einstellungen(bool xsl)
-{
-    AppSettingsRecord e;
-    e.XSL = xsl;
-    e.Schule = QStringLiteral("Berufsschule Nord");
-    e.Strasse = QStringLiteral("Hafenstraße 3");
-    e.Ort = QStringLiteral("4020 Linz");
-    return e;
 }
 
 // The plan of the hand-written fixture klein.xml.
@@ -116,7 +105,7 @@ private slots:
         kleinerPlan(plan);
         QCOMPARE(PlanText(plan, {QStringLiteral("Berufsschule Nord"), QStringLiteral("Hafenstraße 3"),
                                  QStringLiteral("4020 Linz")}, Jahr),
-                 lesen(fixture(QStringLiteral("klein.xml"))));
+                 dateiInhalt(fixture(QStringLiteral("klein.xml"))));
     }
 
     void fixtureLesen()
@@ -778,7 +767,7 @@ private slots:
         kleinerPlan(plan);
         plan.setZelle(2, SpKompetenzen, zelle);
         plan.setKopf(KfKlasse, QStringLiteral("2\va"));
-        const auto e = DateiSpeichern(plan, name, einstellungen(true), Jahr);
+        const auto e = DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr);
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(e.ersetzt, ersetzt + 1);
 
@@ -978,10 +967,10 @@ private slots:
         plan.NeuerPlan();
         plan.setZelle(1, SpDatum, QStringLiteral("Montag"));
         plan.setGeaendert(true);
-        const auto e = DateiSpeichern(plan, name, einstellungen(true), Jahr);
+        const auto e = DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr);
         QCOMPARE(e.status, Status::Fehler);
         QVERIFY(!e.meldung.isEmpty());
-        QCOMPARE(lesen(name), QByteArray("alter Inhalt"));
+        QCOMPARE(dateiInhalt(name), QByteArray("alter Inhalt"));
         QVERIFY(plan.Geaendert());
         QCOMPARE(plan.dateiName(), name);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("KOB.XSL"))));
@@ -994,11 +983,11 @@ private slots:
         PlanDokument plan;
         kleinerPlan(plan);
         plan.setGeaendert(true);
-        const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
+        const auto e = DateiSpeichern(plan, name, schreibEinstellungen(false), Jahr);
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QVERIFY(!plan.Geaendert());
         QCOMPARE(plan.dateiName(), name);
-        QCOMPARE(lesen(name), lesen(fixture(QStringLiteral("klein.xml"))));
+        QCOMPARE(dateiInhalt(name), dateiInhalt(fixture(QStringLiteral("klein.xml"))));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.xml")});
     }
 
@@ -1009,7 +998,7 @@ private slots:
         PlanDokument plan;
         plan.NeuerPlan();
         plan.setGeaendert(true);
-        const auto e = DateiSpeichern(plan, name, einstellungen(true), Jahr);
+        const auto e = DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr);
         QCOMPARE(e.status, Status::Fehler);
         QVERIFY(e.meldung.contains(name));
         QVERIFY(plan.Geaendert());
@@ -1052,7 +1041,7 @@ private slots:
         plan.setGeaendert(true);
         const QString name = abgelehnt ? ziel : dir.filePath(ziel);
         QDir().mkpath(QFileInfo(name).path());
-        const auto e = DateiSpeichern(plan, name, einstellungen(false), Jahr);
+        const auto e = DateiSpeichern(plan, name, schreibEinstellungen(false), Jahr);
         if (abgelehnt) {
             QCOMPARE(e.status, Status::TempName);
             QCOMPARE(e.meldung, QStringLiteral("Benutzen sie \"Speichern unter\" "));
@@ -1093,8 +1082,8 @@ private slots:
         QTemporaryDir dir;
         const QString xslName = dir.filePath(QStringLiteral("KOB.XSL"));
         const QString dtdName = dir.filePath(QStringLiteral("KOB.DTD"));
-        const QByteArray xslSoll = lesen(fixture(QStringLiteral("KOB.XSL")));
-        const QByteArray dtdSoll = lesen(fixture(QStringLiteral("KOB.DTD")));
+        const QByteArray xslSoll = dateiInhalt(fixture(QStringLiteral("KOB.XSL")));
+        const QByteArray dtdSoll = dateiInhalt(fixture(QStringLiteral("KOB.DTD")));
         const auto vorbereiten = [](const QString &name, const QByteArray &vorher,
                                     const QByteArray &soll) {
             if (vorher != "-")
@@ -1104,13 +1093,13 @@ private slots:
         vorbereiten(dtdName, dtdVorher, dtdSoll);
         PlanDokument plan;
         plan.NeuerPlan();
-        QVERIFY(DateiSpeichern(plan, dir.filePath(QStringLiteral("p.xml")), einstellungen(xsl), Jahr).ok());
+        QVERIFY(DateiSpeichern(plan, dir.filePath(QStringLiteral("p.xml")), schreibEinstellungen(xsl), Jahr).ok());
         if (xsl) {
-            QCOMPARE(lesen(xslName), xslSoll);
-            QCOMPARE(lesen(dtdName), dtdSoll);
+            QCOMPARE(dateiInhalt(xslName), xslSoll);
+            QCOMPARE(dateiInhalt(dtdName), dtdSoll);
         } else {
             QVERIFY(!QFile::exists(xslName));
-            QCOMPARE(lesen(dtdName), dtdVorher);
+            QCOMPARE(dateiInhalt(dtdName), dtdVorher);
         }
     }
 
@@ -1123,7 +1112,7 @@ private slots:
         kleinerPlan(plan);
         plan.setZelle(3, SpLehrstoff, QStringLiteral("<&> kostet 5 €"));
         const QString name = dir.filePath(QStringLiteral("plan.xml"));
-        QVERIFY(DateiSpeichern(plan, name, einstellungen(true), Jahr).ok());
+        QVERIFY(DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr).ok());
 
         QProcess proc;
         proc.setWorkingDirectory(dir.path());
@@ -1174,7 +1163,7 @@ private slots:
         e.Schule = QStringLiteral("Landesberufsschule Musterstadt");
         e.Strasse = QStringLiteral("Schulgasse 1");
         e.Ort = QStringLiteral("1234 Musterstadt");
-        QCOMPARE(PlanText(plan, {e.Schule, e.Strasse, e.Ort}, Jahr), lesen(name));
+        QCOMPARE(PlanText(plan, {e.Schule, e.Strasse, e.Ort}, Jahr), dateiInhalt(name));
     }
 };
 

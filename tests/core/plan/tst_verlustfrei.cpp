@@ -12,6 +12,8 @@
 #include "core/util/kobtools.h"
 
 #include "schreibfehler.h"
+#include "schreibeinstellungen.h"
+#include "testdateien.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,22 +31,6 @@ using Status = Ergebnis::Status;
 namespace {
 
 constexpr int Jahr = 2010;
-
-QByteArray lesen(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-AppSettingsRecord einstellungen(bool xsl)
-{
-    AppSettingsRecord e;
-    e.XSL = xsl;
-    e.Schule = QStringLiteral("Berufsschule Nord");
-    e.Strasse = QStringLiteral("Hafenstraße 3");
-    e.Ort = QStringLiteral("4020 Linz");
-    return e;
-}
 
 // A plan of the given number of rows with German text in every column.
 void plan(PlanDokument &p, int zeilen, const QString &wort)
@@ -313,8 +299,8 @@ private slots:
         const QString name = dir.filePath(QStringLiteral("plan.xml"));
         PlanDokument p;
         plan(p, 3, QStringLiteral("alt"));
-        QVERIFY(DateiSpeichern(p, name, einstellungen(false), Jahr).ok());
-        const QByteArray vorher = lesen(name);
+        QVERIFY(DateiSpeichern(p, name, schreibEinstellungen(false), Jahr).ok());
+        const QByteArray vorher = dateiInhalt(name);
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         plan(p, zeilen, QStringLiteral("neu"));
@@ -324,16 +310,16 @@ private slots:
                                             QStringLiteral("4020 Linz")}, Jahr);
         Ergebnis e;
         if (!scheitern(fehlschlag, dir.path(), neu.size(),
-                       [&] { e = DateiSpeichern(p, name, einstellungen(false), Jahr); }))
+                       [&] { e = DateiSpeichern(p, name, schreibEinstellungen(false), Jahr); }))
             QSKIP("the write cannot be made to fail here");
         QCOMPARE(e.status, Status::Fehler);
         QVERIFY2(e.meldung.contains(name), qPrintable(e.meldung));
         QVERIFY(p.Geaendert());
-        QCOMPARE(lesen(name), vorher);
+        QCOMPARE(dateiInhalt(name), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
 
-        QVERIFY(DateiSpeichern(p, name, einstellungen(false), Jahr).ok());
-        QCOMPARE(lesen(name), neu);
+        QVERIFY(DateiSpeichern(p, name, schreibEinstellungen(false), Jahr).ok());
+        QCOMPARE(dateiInhalt(name), neu);
         QVERIFY(!p.Geaendert());
     }
 
@@ -364,7 +350,7 @@ private slots:
             Dateigroessengrenze sperre(planGroesse);
             if (!sperre.wirksam())
                 QSKIP("no file size limit on this platform");
-            e = DateiSpeichern(p, name, einstellungen(true), Jahr);
+            e = DateiSpeichern(p, name, schreibEinstellungen(true), Jahr);
         }
         QCOMPARE(e.status, Status::BegleitdateiFehler);
         QVERIFY(!e.meldung.isEmpty());
@@ -372,8 +358,8 @@ private slots:
         PlanDokument wieder;
         QVERIFY(DateiEinlesen(wieder, name, false).ok());
         QCOMPARE(wieder.zelle(2, SpLehrstoff), p.zelle(2, SpLehrstoff));
-        QCOMPARE(lesen(xsl), alteXsl);
-        QCOMPARE(lesen(dtd), alteDtd);
+        QCOMPARE(dateiInhalt(xsl), alteXsl);
+        QCOMPARE(dateiInhalt(dtd), alteDtd);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
@@ -392,7 +378,7 @@ private slots:
         PlanDokument p;
         plan(p, 3, QStringLiteral("alt"));
         QVERIFY(exportieren(p).ok());
-        const QByteArray vorher = lesen(name);
+        const QByteArray vorher = dateiInhalt(name);
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         plan(p, zeilen, QStringLiteral("neu"));
@@ -403,7 +389,7 @@ private slots:
             QSKIP("the write cannot be made to fail here");
         QVERIFY(!e.ok());
         QVERIFY2(e.meldung.contains(name), qPrintable(e.meldung));
-        QCOMPARE(lesen(name), vorher);
+        QCOMPARE(dateiInhalt(name), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
     }
 
@@ -420,10 +406,10 @@ private slots:
             PlanDokument p;
             zufallsPlan(p, zufall);
             const Ergebnis gespeichertErgebnis =
-                DateiSpeichern(p, name, einstellungen(false), Jahr);
+                DateiSpeichern(p, name, schreibEinstellungen(false), Jahr);
             QVERIFY(gespeichertErgebnis.ok());
             QCOMPARE(gespeichertErgebnis.ersetzt, wieGespeichert(p));
-            const QByteArray gespeichert = lesen(name);
+            const QByteArray gespeichert = dateiInhalt(name);
             PlanDokument wieder;
             // Read in the year it was saved in: two-digit years mean the same.
             const Ergebnis e = DateiEinlesen(wieder, name, false, Jahr);
