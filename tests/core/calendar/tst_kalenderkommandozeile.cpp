@@ -9,6 +9,7 @@
 #include "core/settings/appsettings.h"
 #include "core/settings/kalenderregeln.h"
 #include "testdateien.h"
+#include "kalendereinstellungen.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -18,17 +19,6 @@ using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-AppSettingsRecord einstellungen(const QString &kalender)
-{
-    AppSettingsRecord s;
-    s.Kalender = kalender;
-    s.Semester = true;
-    s.JosefFeiertag = true;
-    s.Samstag = true;
-    s.Semesterwoche = 3;
-    return s;
-}
 
 KalenderRegelEinstellungen regeln(Bundesland land, bool herbst = false,
                                   const QList<FreierZeitraum> &frei = {})
@@ -59,13 +49,13 @@ class TestKalenderKommandozeile : public QObject {
     {
         ausgabe_.clear();
         QTextStream strom(&ausgabe_);
-        return KalenderErstellenKommandozeile(von, bis, zusatz, einstellungen(pfad_), gespeichert,
+        return KalenderErstellenKommandozeile(von, bis, zusatz, kalenderStandard(pfad_), gespeichert,
                                               strom);
     }
     QByteArray erwartet(const KalenderRegelEinstellungen &r) const
     {
         return KalenderBytes(
-            KalenderErstellen(QDate(2024, 10, 21), QDate(2024, 11, 22), einstellungen(pfad_), r));
+            KalenderErstellen(QDate(2024, 10, 21), QDate(2024, 11, 22), kalenderStandard(pfad_), r));
     }
 
 private slots:
@@ -263,7 +253,7 @@ private slots:
         QString ausgabe;
         QTextStream strom(&ausgabe);
         QCOMPARE(KalenderErstellenKommandozeile(u"2027-01-11"_s, u"2027-04-09"_s, zusatz,
-                                                einstellungen(pfad_), regeln(Bundesland::Allgemein),
+                                                kalenderStandard(pfad_), regeln(Bundesland::Allgemein),
                                                 strom),
                  0);
         QVERIFY2(ausgabe.isEmpty(), qPrintable(ausgabe));
@@ -283,7 +273,7 @@ private slots:
         QString ausgabe;
         QTextStream strom(&ausgabe);
         QCOMPARE(KalenderErstellenKommandozeile(u"2024-11-22"_s, u"2024-10-21"_s, zusatz,
-                                                einstellungen(pfad_), regeln(Bundesland::Wien),
+                                                kalenderStandard(pfad_), regeln(Bundesland::Wien),
                                                 strom),
                  1);
         QVERIFY2(ausgabe.contains(u"liegt vor seinem Anfang"_s), qPrintable(ausgabe));
@@ -302,7 +292,7 @@ private slots:
         }
         QString ausgabe;
         QTextStream strom(&ausgabe);
-        QCOMPARE(KalenderErstellenKommandozeile(von, bis, einstellungen(pfad_), strom), 0);
+        QCOMPARE(KalenderErstellenKommandozeile(von, bis, kalenderStandard(pfad_), strom), 0);
         QVERIFY2(ausgabe.isEmpty(), qPrintable(ausgabe));
         QCOMPARE(dateiInhalt(pfad_), erwartet(gespeichert));
         setzeEinstellungsDatei({});

@@ -8,6 +8,7 @@
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "core/settings/appsettings.h"
+#include "kalendereinstellungen.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -21,16 +22,6 @@ using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-AppSettingsRecord einstellungen(const QString &kalender)
-{
-    AppSettingsRecord s;
-    s.Kalender = kalender;
-    s.Semester = s.JosefFeiertag = s.Samstag = true;
-    s.Semesterwoche = 3;
-    s.Lehrgaenge = 4;
-    return s;
-}
 
 const QDate heute(2009, 9, 7);
 
@@ -82,7 +73,7 @@ private:
 void TestKalenderErstellen::aufbau()
 {
     ScriptedPrompts prompts;
-    const AppSettingsRecord s = einstellungen({});
+    const AppSettingsRecord s = kalenderStandard({});
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     QCOMPARE(d.windowTitle(), u"Kalender erstellen"_s);
     QCOMPARE(d.size(), QSize(283, 194));
@@ -102,7 +93,7 @@ void TestKalenderErstellen::okOhneAenderungSchreibtHeute()
 {
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"heute.str"_s);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
@@ -142,7 +133,7 @@ void TestKalenderErstellen::getippteDaten()
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"getippt.str"_s);
     QFile::remove(pfad);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     datenTippen(d, beginn, ende);
     // Leaving a field changes nothing in it.
@@ -193,7 +184,7 @@ void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt()
     QFETCH(bool, endeZuBessern);
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"alt.str"_s);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
     const QByteArray alt = dateiInhalt(pfad);
 
@@ -213,7 +204,7 @@ void TestKalenderErstellen::falscheEingabenWerdenAbgelehnt()
 void TestKalenderErstellen::aufklappKalenderSetztDatum()
 {
     ScriptedPrompts prompts;
-    const AppSettingsRecord s = einstellungen({});
+    const AppSettingsRecord s = kalenderStandard({});
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
@@ -231,7 +222,7 @@ void TestKalenderErstellen::okSchreibtLehrgang()
 {
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"herbst.str"_s);
-    AppSettingsRecord s = einstellungen(pfad);
+    AppSettingsRecord s = kalenderStandard(pfad);
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     // Options changed after the dialog was made count at OK.
@@ -248,7 +239,7 @@ void TestKalenderErstellen::endeVorAnfangWirdAbgelehnt()
 {
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"alt.str"_s);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     QVERIFY(KalenderErstellenUndSpeichern(heute, heute.addDays(20), s).ok());
     const QByteArray alt = dateiInhalt(pfad);
 
@@ -267,7 +258,7 @@ void TestKalenderErstellen::dateifehlerWirdGemeldet()
 {
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"fehlt/k.str"_s);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     d.DialogSetup(heute);
     d.show();
@@ -307,7 +298,7 @@ void TestKalenderErstellen::zeigtDieRegeln()
     QFETCH(int, freie);
     QFETCH(QString, text);
     ScriptedPrompts prompts;
-    const AppSettingsRecord s = einstellungen({});
+    const AppSettingsRecord s = kalenderStandard({});
     KalenderRegelEinstellungen regeln;
     KalenderErstellenDialog d(prompts, s, regeln);
     QCOMPARE(d.RegelAnzeige->text(), u"Regeln: Allgemein (bisherige Regeln)"_s);
@@ -325,7 +316,7 @@ void TestKalenderErstellen::okSchreibtNachDenRegeln()
 {
     ScriptedPrompts prompts;
     const QString pfad = tmp_.filePath(u"land.str"_s);
-    const AppSettingsRecord s = einstellungen(pfad);
+    const AppSettingsRecord s = kalenderStandard(pfad);
     KalenderRegelEinstellungen regeln;
     regeln.bundesland = Bundesland::Wien;
     regeln.freieTage = {{{2024, 11, 8}, {2024, 11, 8}}};
