@@ -1,20 +1,18 @@
 #include "core/plan/dateiabdruck.h"
 
+#include "core/plan/dateizugriff.h"
+
 #include <QHash>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kob {
 
 DateiAbdruck DateiAbdruck::von(const QString &datei)
 {
-    QFile f(datei);
-    const QFileInfo info(datei);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return DateiAbdruck();
-    const QDateTime geaendert = info.lastModified();
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    // Read as the plan reader reads: the time first, a device refused.
+    QByteArray bytes;
+    QDateTime geaendert;
+    if (!DateiLesen(datei, bytes, geaendert).isEmpty())
         return DateiAbdruck();
     return ausGelesenem(bytes, geaendert);
 }

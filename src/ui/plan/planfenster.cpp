@@ -625,12 +625,10 @@ void PlanFenster::ausfuehren(const QString &name, PlanSchritt schritt)
         return;
     }
     getipptesAblegen();
-    if (!schritt.leer()) {
+    {
         const KOBGrid::HoehenSammlung einmal(*grid_);
-        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name,
-                                             PlanSchrittBefehl::NochZuTun));
+        schrittAblegen(name, std::move(schritt), PlanSchrittBefehl::NochZuTun);
     }
-    plan_->setGeaendert(!verlauf_->isClean());
     if (editVorher_)
         editVorher_ = plan_->stand();
 }
@@ -647,9 +645,14 @@ void PlanFenster::getipptesAblegen()
 
 void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)
 {
-    PlanSchritt schritt(vorher, plan_->stand());
+    schrittAblegen(name, PlanSchritt(vorher, plan_->stand()), PlanSchrittBefehl::Geschehen);
+}
+
+void PlanFenster::schrittAblegen(const QString &name, PlanSchritt schritt,
+                                 PlanSchrittBefehl::Zustand zustand)
+{
     if (!schritt.leer())
-        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name));
+        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name, zustand));
     // A change that changed nothing leaves the mark as the history has it.
     plan_->setGeaendert(!verlauf_->isClean());
 }

@@ -7,6 +7,7 @@
 #include "core/plan/dateiabdruck.h"
 #include "core/plan/plandokument.h"
 #include "core/plan/planschritt.h"
+#include "ui/plan/planbefehle.h"
 #include "ui/plan/zwischenablage.h"
 
 #include <QElapsedTimer>
@@ -197,7 +198,10 @@ private:
     void fundZeigen(const Fundstelle &fund);
     void austauschMelden(const Ergebnis &ergebnis);
     void kopfBearbeitet(KopfFeld feld, const QString &text);
+    // Files the step of a change since vorher, or a given step (done by the
+    // history's first redo when it is still to do).
     void schrittAblegen(const QString &name, const PlanStand &vorher);
+    void schrittAblegen(const QString &name, PlanSchritt schritt, PlanSchrittBefehl::Zustand zustand);
     void getipptesAblegen();
     void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
