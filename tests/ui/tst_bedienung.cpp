@@ -127,7 +127,9 @@ private slots:
         QVERIFY(f.kind.isWindowModified());
     }
 
-    void mainWindowShowsTheMarkAndOffersSavingOnlyForChanges()
+    // Save is always there: a new plan is named first, an unchanged one is
+    // written again (with the school's address and the companion files).
+    void mainWindowShowsTheMarkAndAlwaysOffersSaving()
     {
         UiTestUmgebung umgebung;
         ScriptedPrompts prompts;
@@ -137,7 +139,7 @@ private slots:
         PlanFenster *kind = form.NeuenPlanOeffnen();
         QVERIFY(kind);
         QAction *speichern = form.befehle().speichern;
-        QVERIFY(!speichern->isEnabled());
+        QVERIFY(speichern->isEnabled());
         QVERIFY(!form.isWindowModified());
         kind->grid().setFocus();
         QTest::keyClick(kind->grid().viewport(), Qt::Key_Space); // the KS tick
@@ -146,7 +148,7 @@ private slots:
         QVERIFY(form.windowTitle().contains(u"Temp1[*]"_s));
         QVERIFY(form.isWindowModified());
         form.rueckgaengig();
-        QVERIFY(!speichern->isEnabled());
+        QVERIFY(speichern->isEnabled());
         QVERIFY(!form.isWindowModified());
         QCOMPARE(form.befehle().druckenAlles->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
         kind->plan().setGeaendert(false);

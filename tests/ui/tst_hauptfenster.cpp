@@ -7,10 +7,12 @@
 #include "core/plan/planfile.h"
 #include "ui/plan/planfenster.h"
 #include "hauptfenstertest.h"
+#include "testdateien.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -202,6 +205,71 @@ private slots:
         QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("Kurs.txt"))));
         QVERIFY(prompts->dateiDialoge.back().ueberschreibenFragen);
         QVERIFY(!form->aktivesFenster()->plan().Geaendert());
+    }
+
+    // However a plan window appears, the keys go to its grid at once, also
+    // after the message about a damaged file.
+    void anOpenedPlanTheKeysGoToTheGrid_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("Ctrl+N") << u"neu"_s;
+        QTest::newRow("opened") << u"oeffnen"_s;
+        QTest::newRow("damaged, after its message") << u"beschaedigt"_s;
+    }
+    void anOpenedPlanTheKeysGoToTheGrid()
+    {
+        QFETCH(QString, wie);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+        if (wie == u"beschaedigt"_s)
+            QVERIFY(QFile::resize(kurs, 300));
+        PlanFenster *kind = wie == u"neu"_s ? form->NeuenPlanOeffnen() : form->FensterOeffnen(kurs);
+        QVERIFY(kind);
+        QCOMPARE(prompts->meldungen.size(), size_t(wie == u"beschaedigt"_s));
+        QCOMPARE(QApplication::focusWidget(), &kind->grid());
+    }
+
+    // Ctrl+S always does something a teacher can see: a new plan asks for its
+    // name, an unchanged plan is written again (a deleted style sheet comes
+    // back), and a cell still being typed in is taken along.
+    void saveIsAlwaysThere_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("new plan, nothing typed") << u"neu"_s;
+        QTest::newRow("unchanged plan") << u"unveraendert"_s;
+        QTest::newRow("first cell edit still open") << u"editor offen"_s;
+    }
+    void saveIsAlwaysThere()
+    {
+        QFETCH(QString, wie);
+        form->einstellungen().werte.XSL = true;
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        if (wie == u"neu"_s) {
+            form->neuerPlan();
+            prompts->speichernAntworten.push_back(kurs);
+        } else {
+            PlanDokument leer;
+            leer.NeuerPlan();
+            QVERIFY(DateiSpeichern(leer, kurs, form->einstellungen().werte, 2026).ok());
+            QVERIFY(QFile::remove(umgebung->pfad(u"KOB.XSL"_s)));
+            QVERIFY(form->FensterOeffnen(kurs));
+        }
+        PlanFenster &kind = *form->aktivesFenster();
+        if (wie == u"editor offen"_s) {
+            kind.grid().setFocus();
+            kind.KOBGridSelectCell(SpLehrstoff, 1);
+            QTest::keyClick(kind.grid().viewport(), Qt::Key_F2);
+            QTest::keyClicks(QApplication::focusWidget(), u"Getippt"_s);
+        }
+        QVERIFY(form->befehle().speichern->isEnabled());
+        form->befehle().speichern->trigger();
+        QCOMPARE(prompts->dateiDialoge.size(), size_t(wie == u"neu"_s));
+        QCOMPARE(kind.caption(), kurs);
+        QVERIFY(QFile::exists(umgebung->pfad(u"KOB.XSL"_s)));
+        QCOMPARE(dateiInhalt(kurs).contains("Getippt"), wie == u"editor offen"_s);
+        QVERIFY(!kind.plan().Geaendert());
     }
 
     void saveAsAsksBeforeReplacingTheRenamedFile()

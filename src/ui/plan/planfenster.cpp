@@ -4,7 +4,7 @@
 #include "ui/plan/planbefehle.h"
 #include "ui/plan/zeilenmenue.h"
 #include "ui/plan/kobgrid.h"
-#include "ui/plan/neuladenleiste.h"
+#include "ui/plan/hinweisleiste.h"
 #include "ui/plan/suchleiste.h"
 #include "ui/plan/rechtschreibdialog.h"
 #include "ui/gemeinsam/rechtschreibmarkierung.h"
@@ -93,7 +93,9 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
     : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
       delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
-      beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new NeuLadenLeiste(this)),
+      beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new HinweisLeiste(u"Neu laden"_s, HinweisLeiste::Schliessen::Moeglich, this)),
+      schreibschutzLeiste_(new HinweisLeiste(u"Als Kopie bearbeiten"_s,
+                                             HinweisLeiste::Schliessen::Nicht, this)),
       suchLeiste_(new SuchLeiste(
           *plan_,
           [this](const QString &name, const std::function<void()> &aenderung) {
@@ -116,13 +118,17 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
     auto *kopf = new QWidget(this);
     kopf->setFixedHeight(64);
     layout->addWidget(kopf);
+    layout->addWidget(schreibschutzLeiste_);
     layout->addWidget(neuLadenLeiste_);
     layout->addWidget(grid_);
     layout->addWidget(suchLeiste_);
     suchLeiste_->hide();
     connect(suchLeiste_, &SuchLeiste::gefunden, this, &PlanFenster::fundZeigen);
     connect(suchLeiste_, &SuchLeiste::geschlossen, grid_, [this] { grid_->setFocus(); });
-    connect(neuLadenLeiste_, &NeuLadenLeiste::neuLaden, this, &PlanFenster::neuLaden);
+    neuLadenLeiste_->setObjectName(u"neuLadenLeiste"_s);
+    schreibschutzLeiste_->setObjectName(u"schreibschutzLeiste"_s);
+    connect(neuLadenLeiste_, &HinweisLeiste::gewaehlt, this, &PlanFenster::neuLaden);
+    connect(schreibschutzLeiste_, &HinweisLeiste::gewaehlt, this, &PlanFenster::alsKopieBearbeiten);
     // Saving replaces the file by a rename, which ends the watch on it; the
     // folder's changes tell when a file by that name is back.
     connect(beobachter_, &QFileSystemWatcher::fileChanged, this,
@@ -224,10 +230,35 @@ void PlanFenster::titelSetzen()
     setWindowTitle(schreibgeschuetzt_ ? titel + u" (schreibgeschützt)"_s : titel);
 }
 
+// Read-only, the plan can be read, printed, exported and saved under another
+// name, but not changed until the teacher chooses to edit it as a copy.
 void PlanFenster::setSchreibgeschuetzt(bool schreibgeschuetzt)
 {
     schreibgeschuetzt_ = schreibgeschuetzt;
+    alsKopie_ = false;
     titelSetzen();
+    bearbeitbarkeitZeigen();
+}
+
+void PlanFenster::alsKopieBearbeiten()
+{
+    alsKopie_ = true;
+    bearbeitbarkeitZeigen();
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+bool PlanFenster::bearbeitbar() const { return !schreibgeschuetzt_ || alsKopie_; }
+
+void PlanFenster::bearbeitbarkeitZeigen()
+{
+    for (QLineEdit *feld : kopfFelder_)
+        feld->setReadOnly(!bearbeitbar());
+    if (bearbeitbar())
+        schreibschutzLeiste_->hide();
+    else
+        schreibschutzLeiste_->zeigen(
+            u"Schreibgeschützt geöffnet: ein anderes Programm hat den Plan offen. Eine Kopie "
+            u"lässt sich bearbeiten und unter einem anderen Namen speichern."_s);
 }
 
 void PlanFenster::zeigeFehler(const QString &text)
@@ -244,6 +275,9 @@ bool dieselbeDatei(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty()
         && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
+
+// Reading the file again over unsaved changes: the default keeps them.
+const QStringList NeuLadenKnoepfe = {u"Verwerfen und neu laden"_s, u"Änderungen behalten"_s};
 
 QString geaendertText(const QString &name)
 {
@@ -280,6 +314,8 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
         grid_->setCurrentIndex(start);
     AktSpalte = SpKS;
     AktZeile = 1;
+    // The keys go to the grid at once, also after the message below.
+    grid_->setFocus(Qt::OtherFocusReason);
     // The message comes last: behind it the teacher sees the plan as it was
     // read, and the file is already watched.
     if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
@@ -396,11 +432,14 @@ void PlanFenster::neuLaden()
     if (datei_.isEmpty())
         return;
     offeneBearbeitungAbschliessen();
+    // Keeping the changes is the default and what Escape chooses.
     if (plan_->Geaendert()
-        && prompts_.frage(this, u"Der Plan hat Änderungen, die nicht gespeichert sind. Neu laden "
-                                u"verwirft sie und liest „%1“ so, wie die Datei jetzt ist.\n\n"
-                                u"Neu laden?"_s.arg(QFileInfo(datei_).fileName()))
-            != Antwort::Ja)
+        && prompts_.auswahl(this, u"Neu laden"_s,
+                            u"Der Plan hat Änderungen, die nicht gespeichert sind. Neu laden "
+                            u"verwirft sie und liest „%1“ so, wie die Datei jetzt ist."_s.arg(
+                                QFileInfo(datei_).fileName()),
+                            NeuLadenKnoepfe, 1)
+            != 0)
         return;
     unvollstaendigeDatei_.clear();
     DateiEinlesen(caption_, false);
@@ -601,6 +640,8 @@ void PlanFenster::FeldLoeschen(int zeile)
 
 void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)
 {
+    if (!bearbeitbar())
+        return;
     if (zeichnetAuf_) { // part of a step already being taken
         aenderung();
         return;
@@ -620,6 +661,8 @@ void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &
 
 void PlanFenster::ausfuehren(const QString &name, PlanSchritt schritt)
 {
+    if (!bearbeitbar())
+        return;
     if (zeichnetAuf_) { // part of a step already being taken
         schritt.redo(*plan_);
         return;

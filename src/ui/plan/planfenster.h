@@ -26,7 +26,7 @@ class QUndoStack;
 namespace kob {
 
 class KOBGrid;
-class NeuLadenLeiste;
+class HinweisLeiste;
 class PlanDokument;
 class PlanModell;
 class Prompts;
@@ -82,7 +82,12 @@ public:
     // Writes the lock beside the plan file; false when the folder takes none.
     bool sperreNehmen();
     bool sperreGehalten() const;
-    NeuLadenLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    HinweisLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    HinweisLeiste &schreibschutzLeiste() { return *schreibschutzLeiste_; }
+    // Cells and header take changes: not while opened read-only, unless the
+    // teacher chose to edit a copy.
+    bool bearbeitbar() const;
+    void alsKopieBearbeiten();
     // Find and replace: the bar under the grid, starting at the current cell;
     // F3 and Shift+F3 go on from the last match (the bar opens when closed).
     SuchLeiste &suchLeiste() { return *suchLeiste_; }
@@ -207,6 +212,7 @@ private:
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;
     void titelSetzen();
+    void bearbeitbarkeitZeigen();
     // Watches the file as this window read or wrote it; abdruck is its
     // fingerprint then.
     void dateiFolgen(const QString &name, const DateiAbdruck &abdruck);
@@ -235,10 +241,12 @@ private:
     QString unvollstaendigeDatei_; // the file this plan was read from in part only
     QString caption_;
     bool schreibgeschuetzt_ = false;
+    bool alsKopie_ = false;
     QString datei_;        // the file read or last written; empty before either
     DateiAbdruck abdruck_; // that file as this window left it
     QFileSystemWatcher *beobachter_;
-    NeuLadenLeiste *neuLadenLeiste_;
+    HinweisLeiste *neuLadenLeiste_;
+    HinweisLeiste *schreibschutzLeiste_;
     SuchLeiste *suchLeiste_;
     Rechtschreibung *pruefung_ = nullptr;
     std::unique_ptr<Sperrdatei> sperre_;

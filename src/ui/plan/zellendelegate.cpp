@@ -66,6 +66,8 @@ void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
 QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &,
                                       const QModelIndex &index) const
 {
+    if (!fenster_.bearbeitbar())
+        return nullptr;
     auto *editor = new QPlainTextEdit(eltern);
     editor->setObjectName(u"Zelleneditor"_s);
     editor->setFrameStyle(0);
