@@ -5,6 +5,7 @@
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
+#include "ui/plan/kobgrid.h"
 #include "ui/plan/planfenster.h"
 #include "hauptfenstertest.h"
 #include "testdateien.h"
@@ -15,8 +16,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QFile>
+#include <QClipboard>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
@@ -152,10 +156,8 @@ private slots:
         QVERIFY(!an(*form, &Befehle::kalenderVerbinden));
         QVERIFY(an(*form, &Befehle::kalenderErstellen));
         form->neuerPlan();
-        // Save waits for something to save; the other plan commands are there.
-        QVERIFY(!an(*form, &Befehle::speichern));
         for (QAction *Befehle::*befehl :
-             {&Befehle::speichernUnter, &Befehle::drucken,
+             {&Befehle::speichern, &Befehle::speichernUnter, &Befehle::drucken,
               &Befehle::druckenAlles, &Befehle::kalenderVerbinden, &Befehle::textImport,
               &Befehle::csvExport})
             QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
@@ -258,10 +260,11 @@ private slots:
         }
         PlanFenster &kind = *form->aktivesFenster();
         if (wie == u"editor offen"_s) {
-            kind.grid().setFocus();
-            kind.KOBGridSelectCell(SpLehrstoff, 1);
+            kind.grid().setCurrentIndex(kind.grid().model()->index(0, SpLehrstoff));
             QTest::keyClick(kind.grid().viewport(), Qt::Key_F2);
-            QTest::keyClicks(QApplication::focusWidget(), u"Getippt"_s);
+            auto *editor = kind.grid().findChild<QPlainTextEdit *>();
+            QVERIFY(editor);
+            QTest::keyClicks(editor, u"Getippt"_s);
         }
         QVERIFY(form->befehle().speichern->isEnabled());
         form->befehle().speichern->trigger();
@@ -375,6 +378,27 @@ private slots:
         QVERIFY(an(*form, &Befehle::einfuegen));
         form->befehle().einfuegen->trigger();
         QCOMPARE(kind->plan().kopf(KfKlasse), QStringLiteral("2AK"));
+    }
+
+    // Alt+B gives the menu bar the keys: the commands still see the grid and
+    // act on it.
+    void editCommandsSeeTheGridWhileTheMenuBarHasTheKeys()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        PlanFenster *kind = form->NeuenPlanOeffnen();
+        kind->plan().setZelle(1, SpLehrstoff, u"Kopiert"_s);
+        KOBGrid &grid = kind->grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(0, SpLehrstoff)).center());
+        QTRY_COMPARE(QApplication::focusWidget(), &grid);
+        form->menuBar()->setFocus(Qt::ShortcutFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), form->menuBar());
+        for (QAction *Befehle::*befehl :
+             {&Befehle::ausschneiden, &Befehle::kopieren})
+            QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
+        form->befehle().kopieren->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Kopiert\n"_s); // one row of cells
     }
 
     void calendarCommandsNeedNoPlanButLinkingDoes()
