@@ -47,8 +47,9 @@ const Regelwerk &tirol()
                    semesterwoche(2, 0), semesterwoche(2, 5),
                    seite(u"„die Woche ab dem zweiten Montag im Februar (Semesterferien)“"_s)),
             ferien(u"Osterferien (Samstag vor Palmsonntag bis Ostermontag)"_s, ostern(-8),
-                   ostern(1), seite(u"„Samstag vor dem Palmsonntag bis einschließlich Dienstag nach "
-                                    "Ostern (Osterferien)“"_s)),
+                   ostern(1),
+                   seite(u"„Samstag vor dem Palmsonntag bis einschließlich Dienstag nach Ostern "
+                         "(Osterferien)“"_s)),
             freierTag(u"Dienstag nach Ostern"_s, ostern(2),
                       seite(u"„bis einschließlich Dienstag nach Ostern (Osterferien)“"_s),
                       Bedingung::OhneHerbstferien),
