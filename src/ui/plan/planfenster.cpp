@@ -10,6 +10,7 @@
 #include "ui/gemeinsam/rechtschreibmarkierung.h"
 #include "ui/gemeinsam/rechtschreibung.h"
 #include "ui/plan/planmodell.h"
+#include "ui/plan/planverlauf.h"
 #include "ui/plan/zellendelegate.h"
 #include "ui/plan/zwischenablage.h"
 #include "core/plan/austausch.h"
@@ -92,7 +93,7 @@ int kopfFeldBreite(const QLineEdit &feld, int laenge)
 PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent)
     : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
-      delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
+      delegate_(new ZellenDelegate(*this, this)), verlauf_(new PlanVerlauf(*plan_, this)),
       beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new HinweisLeiste(u"Neu laden"_s, HinweisLeiste::Schliessen::Moeglich, this)),
       schreibschutzLeiste_(new HinweisLeiste(u"Als Kopie bearbeiten"_s,
                                              HinweisLeiste::Schliessen::Nicht, this)),
@@ -105,10 +106,6 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
           this)),
       sperre_(std::make_unique<Sperrdatei>())
 {
-    // Deep enough for a day's work; a step holds only what it changed.
-    verlauf_->setUndoLimit(200);
-    connect(verlauf_, &QUndoStack::cleanChanged, plan_,
-            [this](bool sauber) { plan_->setGeaendert(!sauber); });
     connect(plan_, &PlanDokument::geaendertGeaendert, this, &PlanFenster::geaendertVerfolgen);
     setObjectName(u"PlanFenster"_s);
     resize(994, 423);
@@ -199,15 +196,14 @@ void PlanFenster::kopfAufbauen(QWidget &kopf)
 void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
 {
     // Typing left in a cell is a step of its own, before this one.
-    if (EditOffen || editVorher_)
+    if (EditOffen || verlauf_->eingabeOffen())
         EingabeUebernehmen();
     const QString vorher = plan_->kopf(feld);
     plan_->setKopf(feld, text);
     // The room is not stored with the plan, so it is no change to save or undo.
     if (feld == KfRaum || text == vorher)
         return;
-    verlauf_->push(new KopfBefehl(*plan_, feld, vorher, text, kopfBearbeitung_));
-    plan_->setGeaendert(!verlauf_->isClean());
+    verlauf_->kopfGeaendert(feld, vorher, text, kopfBearbeitung_);
 }
 
 void PlanFenster::kopfZeigen(int feld)
@@ -302,8 +298,7 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
         return neu ? kob::DateiEinlesen(*plan_, name, true)
                    : kob::DateiEinlesen(*plan_, name, gelesen);
     }();
-    verlauf_->clear();
-    editVorher_.reset();
+    verlauf_->leeren();
     if (!ergebnis.ok())
         unvollstaendigeDatei_ = name;
     if (!neu)
@@ -540,7 +535,7 @@ bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
 void PlanFenster::EditorGeoeffnet(int spalte, int zeile)
 {
     editOriginal_ = plan_->zelle(zeile, spalte);
-    editVorher_ = plan_->stand();
+    verlauf_->eingabeBeginnt();
 }
 
 void PlanFenster::Editieren(int spalte, int zeile, const QString &text)
@@ -560,29 +555,16 @@ void PlanFenster::EditierenAbbrechen()
     plan_->setZelle(EditZeile, EditSpalte, editOriginal_);
     EditOffen = false;
     // What stays (a line added with Ctrl+Enter) is a step like any other.
-    bearbeitungAblegen();
+    verlauf_->eingabeAblegen();
 }
 
 void PlanFenster::EingabeUebernehmen()
 {
-    if (EditOffen) {
-        // The changed mark comes from the history when the step is filed.
-        zeichnetAuf_ = true;
-        plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
-        zeichnetAuf_ = false;
-    }
+    // The edit of the cell editor since it opened becomes one step.
+    if (EditOffen)
+        verlauf_->nachbearbeiten([this] { plan_->ZelleNachbearbeiten(EditZeile, EditSpalte); });
     EditOffen = false;
-    bearbeitungAblegen();
-}
-
-// The edit of the cell editor since it opened becomes one step.
-void PlanFenster::bearbeitungAblegen()
-{
-    if (!editVorher_)
-        return;
-    const PlanStand vorher = std::move(*editVorher_);
-    editVorher_.reset();
-    schrittAblegen(u"Eingabe"_s, vorher);
+    verlauf_->eingabeAblegen();
 }
 
 void PlanFenster::offeneBearbeitungAbschliessen()
@@ -638,85 +620,29 @@ void PlanFenster::FeldLoeschen(int zeile)
     aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile); });
 }
 
+// Nothing changes in a window opened read-only; row heights are set once
+// for all rows the change touched.
 void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)
 {
     if (!bearbeitbar())
         return;
-    if (zeichnetAuf_) { // part of a step already being taken
-        aenderung();
-        return;
-    }
-    getipptesAblegen();
-    const PlanStand vorher = plan_->stand();
-    zeichnetAuf_ = true;
-    {
-        const KOBGrid::HoehenSammlung einmal(*grid_);
-        aenderung();
-    }
-    zeichnetAuf_ = false;
-    schrittAblegen(name, vorher);
-    if (editVorher_)
-        editVorher_ = plan_->stand();
+    const KOBGrid::HoehenSammlung einmal(*grid_);
+    verlauf_->aufzeichnen(name, aenderung);
 }
 
 void PlanFenster::ausfuehren(const QString &name, PlanSchritt schritt)
 {
     if (!bearbeitbar())
         return;
-    if (zeichnetAuf_) { // part of a step already being taken
-        schritt.redo(*plan_);
-        return;
-    }
-    getipptesAblegen();
-    {
-        const KOBGrid::HoehenSammlung einmal(*grid_);
-        schrittAblegen(name, std::move(schritt), PlanSchrittBefehl::NochZuTun);
-    }
-    if (editVorher_)
-        editVorher_ = plan_->stand();
+    const KOBGrid::HoehenSammlung einmal(*grid_);
+    verlauf_->ausfuehren(name, std::move(schritt));
 }
 
-// Typing in an open editor so far is a step of its own, before the next one.
-void PlanFenster::getipptesAblegen()
-{
-    if (!editVorher_)
-        return;
-    const PlanStand getippt = std::move(*editVorher_);
-    schrittAblegen(u"Eingabe"_s, getippt);
-    editVorher_ = plan_->stand();
-}
+void PlanFenster::geaendertVerfolgen(bool geaendert) { setWindowModified(geaendert); }
 
-void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)
-{
-    schrittAblegen(name, PlanSchritt(vorher, plan_->stand()), PlanSchrittBefehl::Geschehen);
-}
+QUndoStack &PlanFenster::verlauf() { return verlauf_->stapel(); }
 
-void PlanFenster::schrittAblegen(const QString &name, PlanSchritt schritt,
-                                 PlanSchrittBefehl::Zustand zustand)
-{
-    if (!schritt.leer())
-        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name, zustand));
-    // A change that changed nothing leaves the mark as the history has it.
-    plan_->setGeaendert(!verlauf_->isClean());
-}
-
-// A save or a fresh read clears the changed mark: the present state is the
-// one the history returns to without a question.
-void PlanFenster::geaendertVerfolgen(bool geaendert)
-{
-    if (!geaendert)
-        verlauf_->setClean();
-    setWindowModified(geaendert);
-}
-
-void PlanFenster::inhaltErsetzt(bool geaendert)
-{
-    verlauf_->clear();
-    editVorher_.reset();
-    if (geaendert)
-        verlauf_->resetClean();
-    plan_->setGeaendert(geaendert);
-}
+void PlanFenster::inhaltErsetzt(bool geaendert) { verlauf_->neuBeginnen(geaendert); }
 
 // An editor the view has closed may wait for its deletion; it is not open.
 QPlainTextEdit *PlanFenster::offenerZelleneditor() const
@@ -736,7 +662,7 @@ void PlanFenster::rueckgaengig()
         }
         offeneBearbeitungAbschliessen();
     }
-    verlauf_->undo();
+    verlauf_->rueckgaengig();
     aktuelleZeileAbgleichen();
 }
 
@@ -751,7 +677,7 @@ void PlanFenster::wiederholen()
         }
         offeneBearbeitungAbschliessen();
     }
-    verlauf_->redo();
+    verlauf_->wiederholen();
     aktuelleZeileAbgleichen();
 }
 

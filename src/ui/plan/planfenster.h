@@ -29,6 +29,7 @@ class KOBGrid;
 class HinweisLeiste;
 class PlanDokument;
 class PlanModell;
+class PlanVerlauf;
 class Prompts;
 class SuchLeiste;
 class Rechtschreibung;
@@ -138,7 +139,8 @@ public:
     // Undoing back to the last save clears the changed mark. While a cell
     // editor is open, undo takes back its typing first; during a row drag
     // neither runs.
-    QUndoStack &verlauf() { return *verlauf_; }
+    QUndoStack &verlauf();
+    PlanVerlauf &planVerlauf() { return *verlauf_; }
     void rueckgaengig();
     void wiederholen();
     // Runs a change of the plan as one step named name.
@@ -203,12 +205,6 @@ private:
     void fundZeigen(const Fundstelle &fund);
     void austauschMelden(const Ergebnis &ergebnis);
     void kopfBearbeitet(KopfFeld feld, const QString &text);
-    // Files the step of a change since vorher, or a given step (done by the
-    // history's first redo when it is still to do).
-    void schrittAblegen(const QString &name, const PlanStand &vorher);
-    void schrittAblegen(const QString &name, PlanSchritt schritt, PlanSchrittBefehl::Zustand zustand);
-    void getipptesAblegen();
-    void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;
     void titelSetzen();
@@ -234,9 +230,7 @@ private:
     QPoint letzterMauspunkt_;
     std::optional<ZeilenBereich> ziehBlock_; // selected whole rows grabbed by the drag
     bool schliessenEntschieden_ = false;
-    QUndoStack *verlauf_;
-    bool zeichnetAuf_ = false;
-    std::optional<PlanStand> editVorher_; // the plan as the open cell editor found it
+    PlanVerlauf *verlauf_;
     int kopfBearbeitung_ = 0;             // counts the edits of the header fields
     QString unvollstaendigeDatei_; // the file this plan was read from in part only
     QString caption_;
