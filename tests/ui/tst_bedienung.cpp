@@ -195,8 +195,8 @@ private slots:
         QCOMPARE(f.aktuell(), ziel);
         QVERIFY(f.grid().hasFocus());
         QVERIFY(!f.offenerEditor());
-        QCOMPARE(f.kind.AktZeile, ziel.first);
-        QCOMPARE(f.kind.AktSpalte, ziel.second);
+        QCOMPARE(f.kind.aktuelleZeile(), ziel.first);
+        QCOMPARE(f.kind.aktuelleSpalte(), ziel.second);
     }
 
     void oneKeyTogglesTheTick_data()
@@ -264,7 +264,7 @@ private slots:
         }
         QCOMPARE(felder, lehrstoff);
         QCOMPARE(f.aktuell().second, int(SpLehrstoff));
-        QCOMPARE(f.kind.AktZeile, f.aktuell().first);
+        QCOMPARE(f.kind.aktuelleZeile(), f.aktuell().first);
     }
 
     // Keys on a selection: the clipboard as spreadsheets fill it, and each
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(block->von, auswahlVon);
         QCOMPARE(block->anzahl, 3);
         QCOMPARE(f.aktuell().first, auswahlVon + greifen - 3);
-        QVERIFY(!f.kind.Ziehen);
+        QVERIFY(!f.kind.ZeilenZugLaeuft());
         f.kind.rueckgaengig();
         QCOMPARE(f.buchstaben(), u"ABCDEFGH"_s);
         QVERIFY(!f.plan().Geaendert());

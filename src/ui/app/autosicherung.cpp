@@ -30,7 +30,7 @@ QString zeitText(const QDateTime &zeit)
 
 bool ungesichert(const PlanFenster &fenster)
 {
-    return fenster.plan().Geaendert() || fenster.EditOffen;
+    return fenster.plan().Geaendert() || fenster.zelleneditorOffen();
 }
 
 // The first "Temp<n>" that no open plan window is called.
@@ -105,7 +105,7 @@ void Autosicherung::geaendert(PlanFenster &fenster)
 
 void Autosicherung::gespeichert(PlanFenster &fenster)
 {
-    if (!fenster.EditOffen)
+    if (!fenster.zelleneditorOffen())
         kopieEntfernen(fenster);
 }
 

@@ -196,7 +196,7 @@ void PlanFenster::kopfAufbauen(QWidget &kopf)
 void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
 {
     // Typing left in a cell is a step of its own, before this one.
-    if (EditOffen || verlauf_->eingabeOffen())
+    if (editOffen_ || verlauf_->eingabeOffen())
         EingabeUebernehmen();
     const QString vorher = plan_->kopf(feld);
     plan_->setKopf(feld, text);
@@ -307,8 +307,8 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
     const QModelIndex start = modell_->index(0, SpKS);
     if (start.isValid())
         grid_->setCurrentIndex(start);
-    AktSpalte = SpKS;
-    AktZeile = 1;
+    aktSpalte_ = SpKS;
+    aktZeile_ = 1;
     // The keys go to the grid at once, also after the message below.
     grid_->setFocus(Qt::OtherFocusReason);
     // The message comes last: behind it the teacher sees the plan as it was
@@ -522,38 +522,38 @@ bool PlanFenster::zelleWaehlbar(int spalte) const
     return einstellungen_.erweiterteBearbeitung ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
 }
 
-bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
+bool PlanFenster::zelleWaehlen(int zeile, int spalte)
 {
-    AktSpalte = spalte;
-    AktZeile = zeile;
+    aktSpalte_ = spalte;
+    aktZeile_ = zeile;
     const bool erlaubt = zelleWaehlbar(spalte);
-    if (EditOffen)
+    if (editOffen_)
         EingabeUebernehmen();
     return erlaubt;
 }
 
-void PlanFenster::EditorGeoeffnet(int spalte, int zeile)
+void PlanFenster::EditorGeoeffnet(int zeile, int spalte)
 {
     editOriginal_ = plan_->zelle(zeile, spalte);
     verlauf_->eingabeBeginnt();
 }
 
-void PlanFenster::Editieren(int spalte, int zeile, const QString &text)
+void PlanFenster::Editieren(int zeile, int spalte, const QString &text)
 {
-    if (!EditOffen || spalte != EditSpalte || zeile != EditZeile)
-        EditorGeoeffnet(spalte, zeile);
-    EditSpalte = spalte;
-    EditZeile = zeile;
-    EditOffen = true;
+    if (!editOffen_ || spalte != editSpalte_ || zeile != editZeile_)
+        EditorGeoeffnet(zeile, spalte);
+    editSpalte_ = spalte;
+    editZeile_ = zeile;
+    editOffen_ = true;
     plan_->setZelle(zeile, spalte, text);
 }
 
 void PlanFenster::EditierenAbbrechen()
 {
-    if (!EditOffen)
+    if (!editOffen_)
         return;
-    plan_->setZelle(EditZeile, EditSpalte, editOriginal_);
-    EditOffen = false;
+    plan_->setZelle(editZeile_, editSpalte_, editOriginal_);
+    editOffen_ = false;
     // What stays (a line added with Ctrl+Enter) is a step like any other.
     verlauf_->eingabeAblegen();
 }
@@ -561,9 +561,9 @@ void PlanFenster::EditierenAbbrechen()
 void PlanFenster::EingabeUebernehmen()
 {
     // The edit of the cell editor since it opened becomes one step.
-    if (EditOffen)
-        verlauf_->nachbearbeiten([this] { plan_->ZelleNachbearbeiten(EditZeile, EditSpalte); });
-    EditOffen = false;
+    if (editOffen_)
+        verlauf_->nachbearbeiten([this] { plan_->ZelleNachbearbeiten(editZeile_, editSpalte_); });
+    editOffen_ = false;
     verlauf_->eingabeAblegen();
 }
 
@@ -579,14 +579,14 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
     const Qt::KeyboardModifiers ohneKeypad = modifier & ~Qt::KeypadModifier;
     if (editorOffen) {
         if (enter && ohneKeypad == Qt::ControlModifier)
-            plan_->setZelle(AktZeile, SpZeilen, QString::number(plan_->zeilenHoeheZahl(AktZeile) + 1));
+            plan_->setZelle(aktZeile_, SpZeilen, QString::number(plan_->zeilenHoeheZahl(aktZeile_) + 1));
         else if (enter)
             EingabeUebernehmen();
         return;
     }
     const bool leertaste = taste == Qt::Key_Space && ohneKeypad == Qt::NoModifier;
-    if ((enter || leertaste) && AktSpalte == SpKS) {
-        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
+    if ((enter || leertaste) && aktSpalte_ == SpKS) {
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(aktZeile_); });
     } else if (taste == Qt::Key_Insert) {
         felderEinfuegen();
         aktuelleZeileAbgleichen();
@@ -600,10 +600,10 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
 // act on; deleting the last row takes both to the new last row.
 void PlanFenster::aktuelleZeileAbgleichen()
 {
-    AktZeile = std::clamp(AktZeile, 1, std::max(plan_->zeilenZahl() - 1, 1));
+    aktZeile_ = std::clamp(aktZeile_, 1, std::max(plan_->zeilenZahl() - 1, 1));
     const QModelIndex aktuell = grid_->currentIndex();
     const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
-    const QModelIndex ziel = modell_->index(PlanModell::modellZeile(AktZeile), spalte);
+    const QModelIndex ziel = modell_->index(PlanModell::modellZeile(aktZeile_), spalte);
     if (ziel.isValid() && ziel != aktuell)
         grid_->setCurrentIndex(ziel);
 }
@@ -648,12 +648,12 @@ void PlanFenster::inhaltErsetzt(bool geaendert) { verlauf_->neuBeginnen(geaender
 QPlainTextEdit *PlanFenster::offenerZelleneditor() const
 {
     auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor());
-    return editor && EditOffen && editor->isVisible() ? editor : nullptr;
+    return editor && editOffen_ && editor->isVisible() ? editor : nullptr;
 }
 
 void PlanFenster::rueckgaengig()
 {
-    if (Ziehen)
+    if (ziehen_)
         return;
     if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isUndoAvailable()) {
@@ -668,7 +668,7 @@ void PlanFenster::rueckgaengig()
 
 void PlanFenster::wiederholen()
 {
-    if (Ziehen)
+    if (ziehen_)
         return;
     if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isRedoAvailable()) {
@@ -692,10 +692,10 @@ void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
         ZwischenablageBefehl(wahl);
         break;
     case ZeilenMenue::ZeileEinfuegen:
-        FeldEinfuegen(AktZeile);
+        FeldEinfuegen(aktZeile_);
         break;
     case ZeilenMenue::ZeileLoeschen:
-        FeldLoeschen(AktZeile);
+        FeldLoeschen(aktZeile_);
         break;
     default:
         break;
@@ -705,12 +705,12 @@ void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
 
 // The right button makes the cell under the mouse current, then pops the
 // menu up at the mouse for it.
-void PlanFenster::KontextMenue(int spalte, int zeile, const QPoint &ort)
+void PlanFenster::KontextMenue(int zeile, int spalte, const QPoint &ort)
 {
     if (!zelleWaehlbar(spalte) || zeile < 1 || zeile >= plan_->zeilenZahl())
         return;
     offeneBearbeitungAbschliessen();
-    KOBGridSelectCell(spalte, zeile);
+    zelleWaehlen(zeile, spalte);
     grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(zeile), spalte));
     if (spalte > SpKS)
         ZeilenMenueZeigen(ort);
@@ -739,7 +739,7 @@ QRect PlanFenster::auswahlRechteck() const
 {
     const QModelIndexList gewaehlt = grid_->selectionModel()->selectedIndexes();
     if (gewaehlt.size() < 2)
-        return QRect(AktSpalte, AktZeile, 1, 1);
+        return QRect(aktSpalte_, aktZeile_, 1, 1);
     QRect rechteck;
     for (const QModelIndex &i : gewaehlt)
         if (i.column() < SpZeilen)
@@ -812,14 +812,14 @@ void PlanFenster::einfuegen()
         return;
     const bool eigene = daten->hasFormat(QString::fromLatin1(KobZellenTyp));
     aufzeichnen(u"Einfügen"_s, [&] {
-        const int erste = std::max(AktZeile, 1);
+        const int erste = std::max(aktZeile_, 1);
         const int letzte = erste + int(block.size()) - 1;
         if (letzte >= plan_->zeilenZahl())
             plan_->setZeilenZahl(letzte + 1);
         for (int r = 0; r < block.size(); ++r) {
             const int zeile = erste + r;
-            for (int c = 0; c < block[r].size() && AktSpalte + c < SpZeilen; ++c) {
-                const int spalte = AktSpalte + c;
+            for (int c = 0; c < block[r].size() && aktSpalte_ + c < SpZeilen; ++c) {
+                const int spalte = aktSpalte_ + c;
                 if (!zelleWaehlbar(spalte))
                     continue;
                 plan_->setZelle(zeile, spalte, block[r][c]);
@@ -836,7 +836,7 @@ void PlanFenster::einfuegen()
 void PlanFenster::suchen(bool ersetzen)
 {
     offeneBearbeitungAbschliessen();
-    suchLeiste_->setAusgangspunkt(SuchOrt{AktZeile, AktSpalte});
+    suchLeiste_->setAusgangspunkt(SuchOrt{aktZeile_, aktSpalte_});
     suchLeiste_->oeffnen(ersetzen);
 }
 
@@ -864,7 +864,7 @@ void PlanFenster::fundZeigen(const Fundstelle &fund)
         feld->setSelection(fund.position, fund.laenge);
         return;
     }
-    KOBGridSelectCell(fund.ort.spalte, fund.ort.zeile);
+    zelleWaehlen(fund.ort.zeile, fund.ort.spalte);
     const QModelIndex ziel = modell_->index(PlanModell::modellZeile(fund.ort.zeile), fund.ort.spalte);
     grid_->setCurrentIndex(ziel);
     grid_->scrollTo(ziel);
@@ -913,30 +913,30 @@ void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modi
                           bool doppelklick)
 {
     if (knoepfe & Qt::LeftButton) {
-        Ziehen = true;
-        Bewegt = false;
-        ZiehZeile = AktZeile;
+        ziehen_ = true;
+        bewegt_ = false;
+        ziehZeile_ = aktZeile_;
         ziehBlock_ = gewaehlteZeilen();
-        if (ziehBlock_ && (ZiehZeile < ziehBlock_->von
-                           || ZiehZeile >= ziehBlock_->von + ziehBlock_->anzahl))
+        if (ziehBlock_ && (ziehZeile_ < ziehBlock_->von
+                           || ziehZeile_ >= ziehBlock_->von + ziehBlock_->anzahl))
             ziehBlock_.reset();
         if (modifier & (Qt::ControlModifier | Qt::ShiftModifier))
             grid_->editorSchliessen(delegate_->offenerEditor());
     }
     // The tick is saved with the plan, so toggling it is a change to save.
-    if (doppelklick && AktSpalte == SpKS)
-        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
+    if (doppelklick && aktSpalte_ == SpKS)
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(aktZeile_); });
 }
 
 bool PlanFenster::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
-    if (!Ziehen)
+    if (!ziehen_)
         return false;
     if (modifier & Qt::ControlModifier)
         grid_->viewport()->setCursor(Qt::DragCopyCursor);
     else if (modifier & Qt::ShiftModifier)
         grid_->viewport()->setCursor(Qt::DragMoveCursor);
-    Bewegt = true;
+    bewegt_ = true;
     letzterMauspunkt_ = punkt;
     scrollenWennAmRand(punkt);
     // With Ctrl or Shift the drag moves rows; the view must not extend a selection.
@@ -955,7 +955,7 @@ void PlanFenster::scrollenWennAmRand(const QPoint &punkt)
     scrollGeplant_ = true;
     QTimer::singleShot(50, this, [this] {
         scrollGeplant_ = false;
-        if (!Ziehen)
+        if (!ziehen_)
             return;
         const int oberste = grid_->ersteSichtbarePlanZeile();
         const int hoehe = grid_->viewport()->height();
@@ -968,7 +968,7 @@ void PlanFenster::scrollenWennAmRand(const QPoint &punkt)
 
 void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
-    if (Ziehen && Bewegt) {
+    if (ziehen_ && bewegt_) {
         int ziel = grid_->planZeileBei(punkt);
         if (ziel < 1 || ziel > plan_->zeilenZahl() - 1)
             ziel = 1;
@@ -977,11 +977,11 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
         if (kopieren || verschieben)
             ziehenAbschliessen(ziel, kopieren, verschieben);
         else
-            AktZeile = ziel;
-        ZiehZeile = AktZeile;
+            aktZeile_ = ziel;
+        ziehZeile_ = aktZeile_;
         const QModelIndex aktuell = grid_->currentIndex();
         const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
-        const QModelIndex neu = modell_->index(PlanModell::modellZeile(AktZeile), spalte);
+        const QModelIndex neu = modell_->index(PlanModell::modellZeile(aktZeile_), spalte);
         if (ziehBlock_ && (kopieren || verschieben)) {
             grid_->selectionModel()->setCurrentIndex(neu, QItemSelectionModel::NoUpdate);
             grid_->planZeilenWaehlen(ziehBlock_->von, ziehBlock_->von + ziehBlock_->anzahl - 1);
@@ -989,8 +989,8 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
             grid_->setCurrentIndex(neu);
         }
     }
-    Ziehen = false;
-    Bewegt = false;
+    ziehen_ = false;
+    bewegt_ = false;
     ziehBlock_.reset();
     grid_->viewport()->unsetCursor();
 }
@@ -1001,10 +1001,10 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 // the step the drag block is where the rows went.
 void PlanFenster::ziehenAbschliessen(int ziel, bool kopieren, bool verschieben)
 {
-    const ZeilenBereich block = ziehBlock_.value_or(ZeilenBereich{ZiehZeile, 1});
+    const ZeilenBereich block = ziehBlock_.value_or(ZeilenBereich{ziehZeile_, 1});
     const int letzte = plan_->zeilenZahl() - 1;
     const int hoechsterAnfang = kopieren ? letzte : letzte - block.anzahl + 1;
-    const int anfang = std::clamp(block.von + ziel - ZiehZeile, 1, std::max(hoechsterAnfang, 1));
+    const int anfang = std::clamp(block.von + ziel - ziehZeile_, 1, std::max(hoechsterAnfang, 1));
     const QString name = block.anzahl > 1
         ? (verschieben ? u"Zeilen verschieben"_s : u"Zeilen kopieren"_s)
         : (verschieben ? u"Zeile verschieben"_s : u"Zeile kopieren"_s);
@@ -1014,7 +1014,7 @@ void PlanFenster::ziehenAbschliessen(int ziel, bool kopieren, bool verschieben)
         if (verschieben)
             plan_->FeldVerschieben(block.von, block.anzahl, anfang);
     });
-    AktZeile = anfang + ZiehZeile - block.von;
+    aktZeile_ = anfang + ziehZeile_ - block.von;
     if (ziehBlock_)
         ziehBlock_->von = anfang;
 }

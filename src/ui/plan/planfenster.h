@@ -56,14 +56,12 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString &name);
 
-    int AktSpalte = 0;
-    int AktZeile = 0;
-    int EditSpalte = 0;
-    int EditZeile = 0;
-    bool EditOffen = false;
-    bool Ziehen = false;
-    bool Bewegt = false;
-    int ZiehZeile = 0;
+    // The current cell (plan row, column) as the grid last reported it.
+    int aktuelleZeile() const { return aktZeile_; }
+    int aktuelleSpalte() const { return aktSpalte_; }
+    // The row a drag with Shift or Ctrl starts from, pressed on by the mouse.
+    void aktuelleZeileSetzen(int zeile) { aktZeile_ = zeile; }
+    bool zelleneditorOffen() const { return editOffen_; }
 
     // Files. A plan that was not read completely is never saved over its file
     // without asking.
@@ -108,14 +106,14 @@ public:
     void CSVImportieren(const QString &name);
 
     // Cells and keys.
-    bool KOBGridSelectCell(int spalte, int zeile);
+    bool zelleWaehlen(int zeile, int spalte);
     bool zelleWaehlbar(int spalte) const;
-    void Editieren(int spalte, int zeile, const QString &text);
+    void Editieren(int zeile, int spalte, const QString &text);
     void EditierenAbbrechen();
-    void EditorGeoeffnet(int spalte, int zeile);
+    void EditorGeoeffnet(int zeile, int spalte);
     void EingabeUebernehmen();
     void Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen);
-    bool ZeilenZugLaeuft() const { return Ziehen; }
+    bool ZeilenZugLaeuft() const { return ziehen_; }
 
     // Field operations on the current row, the pop-up and the clipboard.
     // Each a step of the history.
@@ -123,7 +121,7 @@ public:
     void FeldLoeschen(int zeile);
     // The context menu at ort (global) for the current cell.
     void ZeilenMenueZeigen(const QPoint &ort);
-    void KontextMenue(int spalte, int zeile, const QPoint &ort);
+    void KontextMenue(int zeile, int spalte, const QPoint &ort);
     void ZwischenablageBefehl(int wahl);
     // The clipboard on the selected cells (the current cell without a
     // selection): tab-separated text plus the plan's own cells. Cut, paste
@@ -219,6 +217,14 @@ private:
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;
+    int aktSpalte_ = 0;
+    int aktZeile_ = 0;
+    int editSpalte_ = 0;
+    int editZeile_ = 0;
+    bool editOffen_ = false;
+    bool ziehen_ = false;
+    bool bewegt_ = false;
+    int ziehZeile_ = 0;
     PlanDokument *plan_;
     PlanModell *modell_;
     KOBGrid *grid_;

@@ -81,7 +81,7 @@ QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewIte
     const int zeile = PlanModell::planZeile(index.row());
     // The editor writes into the cell as the user types; the edit is posted later.
     connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, spalte, zeile] {
-        fenster_.Editieren(spalte, zeile, PlanModell::vomEditor(editor->toPlainText()));
+        fenster_.Editieren(zeile, spalte, PlanModell::vomEditor(editor->toPlainText()));
     });
     if (Rechtschreibung *pruefung = fenster_.rechtschreibung()) {
         new RechtschreibHervorhebung(editor->document(), *pruefung);
