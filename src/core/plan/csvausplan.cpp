@@ -133,7 +133,7 @@ public:
     QByteArray &daten() { return daten_; }
     int ersetzt() const { return ersetzt_; }
 
-    void anfangen(const ImportKodierung &k, QByteArrayView kopf, int) override
+    void anfangen(const ImportKodierung &k, const KopfTeile &kopf, int) override
     {
         k_ = &k;
         // Decoded only where decoding counts replaced bytes for the findings.
