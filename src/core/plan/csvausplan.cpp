@@ -137,8 +137,10 @@ public:
     {
         k_ = &k;
         // Decoded only where decoding counts replaced bytes for the findings.
-        if (k.kannErsetzen())
+        if (k.kannErsetzen()) {
             KopfWerte(k, kopf);
+            KopfVerweis(k, kopf);
+        }
     }
 
     void zeile(int, const ZeilenTeile &teile) override
@@ -148,6 +150,7 @@ public:
             kurz_.stunden(teile, *k_);
             kurz_.woche(teile, *k_);
             kurz_.ks(teile, *k_);
+            teile.kompetenzbereiche(*k_);
         }
         for (int i = 0; i < 4; ++i) {
             if (i > 0)

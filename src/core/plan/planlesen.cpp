@@ -226,27 +226,30 @@ MarkeLesen markeLesen(QByteArrayView text, qsizetype pos)
 }
 
 // The elements of a row: 0..4 DATE, STD, WOCHE, KS, TEXT; 5..8 the lines
-// LS, LZ, LZV, LKO inside TEXT; -1 for any other name.
+// LS, LZ, LZV, LKO inside TEXT; 9 KB, a linked competence area; -1 for any
+// other name.
 int elementNummer(QByteArrayView name)
 {
-    static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
-                                                "LS",   "LZ",  "LZV",   "LKO"};
+    static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS",  "TEXT",
+                                                "LS",   "LZ",  "LZV",   "LKO", "KB"};
     for (int i = 0; i < int(std::size(namen)); ++i)
         if (name == namen[i])
             return i;
     return -1;
 }
 
-constexpr int TextNummer = 4; // the element number of TEXT
+constexpr int TextNummer = 4;    // the element number of TEXT
+constexpr int BereichNummer = 9; // the element number of KB
 
-bool istZeilenelement(QByteArrayView name) { return elementNummer(name) > TextNummer; }
+bool istZeilenelement(int nummer) { return nummer > TextNummer && nummer < BereichNummer; }
+bool istZeilenelement(QByteArrayView name) { return istZeilenelement(elementNummer(name)); }
 
 // The header's fields in the order of KopfTeile::Feld; -1 for any other name.
 int kopfNummer(QByteArrayView name)
 {
-    static constexpr QByteArrayView namen[] = {"SCHULE",   "STRASSE", "ORT",
-                                                "SCHULJAHR", "LEHRGANG", "KLASSE",
-                                                "GRUPPE",   "GEGENSTAND", "LEHRBUCH"};
+    static constexpr QByteArrayView namen[] = {
+        "SCHULE", "STRASSE",    "ORT",      "SCHULJAHR",    "LEHRGANG", "KLASSE",
+        "GRUPPE", "GEGENSTAND", "LEHRBUCH", "LEHRPLAN", "LPGEGENSTAND", "LPSTUFE"};
     static_assert(std::size(namen) == KopfTeile::Anzahl);
     for (int i = 0; i < int(std::size(namen)); ++i)
         if (name == namen[i])
@@ -358,7 +361,8 @@ TextEnde textEnde(QByteArrayView text, qsizetype ab, QByteArrayView name, Huelle
 TextEnde zeilenEnde(QByteArrayView zeile, qsizetype ab, QByteArrayView name)
 {
     return textEnde(
-        zeile, ab, name, [](QByteArrayView n) { return n == "TEXT"; }, istZeilenelement);
+        zeile, ab, name, [](QByteArrayView n) { return n == "TEXT"; },
+        [](QByteArrayView n) { return istZeilenelement(n); });
 }
 
 // The text of a header field that begins at ab.
@@ -444,7 +448,7 @@ private:
     // own elements stay open here.
     QString anfangBefund(const MarkeLesen &m, int nummer)
     {
-        const bool zeilenelement = nummer > TextNummer;
+        const bool zeilenelement = istZeilenelement(nummer);
         if (zeilenelement ? !inText() : tiefe_ != 0)
             return tiefe_ > 0
                 ? u"Element „%1“ in „%2“"_s.arg(latin1(m.name), latin1(offen_[tiefe_ - 1]))
@@ -453,9 +457,11 @@ private:
             zeilenelementeInText_ = true;
             return {};
         }
-        if (gesehen_[size_t(nummer)])
+        // A row links to any number of areas.
+        if (nummer != BereichNummer && gesehen_[size_t(nummer)])
             return u"Element „%1“ doppelt"_s.arg(latin1(m.name));
-        gesehen_[size_t(nummer)] = true;
+        if (nummer != BereichNummer)
+            gesehen_[size_t(nummer)] = true;
         if (!m.leer)
             offen_[tiefe_++] = m.name;
         return {};
@@ -483,6 +489,15 @@ ZeilenTeile::ZeilenTeile(QByteArrayView zeile)
     vollstaendig_ = alleGeschlossen();
     if (!vollstaendig_)
         abgeschnittenesEndeLesen(zeile);
+}
+
+QStringList ZeilenTeile::kompetenzbereiche(const ImportKodierung &kodierung) const
+{
+    QStringList ids;
+    ids.reserve(bereiche_.size());
+    for (QByteArrayView id : bereiche_)
+        ids += PlanWert(kodierung.text(id));
+    return ids;
 }
 
 QString ZeilenTeile::textZelle(int i, const ImportKodierung &kodierung) const
@@ -514,7 +529,7 @@ bool ZeilenTeile::alleGeschlossen() const
     for (int e = 0; e < Anzahl; ++e)
         if (anfang_[e] >= 0 && !fertig_[e])
             return false;
-    return !zeileOffen_;
+    return !zeileOffen_ && bereichAnfang_ < 0;
 }
 
 // A row cut off inside an element (a truncated file, a stray "<ZEILE>" or
@@ -535,6 +550,8 @@ void ZeilenTeile::abgeschnittenesEndeLesen(QByteArrayView zeile)
             fertig_[e] = true;
         }
     }
+    if (bereichAnfang_ >= 0 && !bisZumSchnitt(bereichAnfang_).contains('<'))
+        bereiche_.append(bisZumSchnitt(bereichAnfang_));
     if (anfang_[Text] < 0 || fertig_[Text])
         return;
     inhalt_[Text] = bisZumSchnitt(anfang_[Text]);
@@ -571,6 +588,8 @@ qsizetype ZeilenTeile::tag(QByteArrayView zeile, qsizetype pos)
     const Tag t = erkennen(zeile, pos);
     if (t.element < 0)
         return pos + 1;
+    if (t.element == BereichNummer)
+        return bereichTag(zeile, pos, t);
     if (t.element >= Anzahl)
         return zeilenTag(zeile, pos, t);
     const size_t e = size_t(t.element);
@@ -606,6 +625,21 @@ qsizetype ZeilenTeile::zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag 
     zeilen.append(zeile.sliced(anfang, ende.ende - anfang));
     zeileOffen_ = zeileOffen_ || ende.art != TextEnde::Geschlossen;
     return ende.weiter;
+}
+
+// KB elements, one for each area the row links to.
+qsizetype ZeilenTeile::bereichTag(QByteArrayView zeile, qsizetype pos, const Tag &t)
+{
+    const qsizetype anfang = pos + t.laenge;
+    if (t.leer && bereichAnfang_ < 0) {
+        bereiche_.append(zeile.sliced(anfang, 0));
+    } else if (!t.schliesst && bereichAnfang_ < 0) {
+        bereichAnfang_ = anfang;
+    } else if (t.schliesst && bereichAnfang_ >= 0) {
+        bereiche_.append(zeile.sliced(bereichAnfang_, pos - bereichAnfang_));
+        bereichAnfang_ = -1;
+    }
+    return anfang;
 }
 
 // ---- Short values and the header --------------------------------------------
@@ -767,6 +801,12 @@ std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, const KopfTeile &kop
             KopfWert{KfGruppe, text(KopfTeile::Gruppe)},
             KopfWert{KfGegenstand, text(KopfTeile::Gegenstand)},
             KopfWert{KfLehrbuch, text(KopfTeile::Lehrbuch)}};
+}
+
+LehrplanVerweis KopfVerweis(const ImportKodierung &k, const KopfTeile &kopf)
+{
+    const auto text = [&](KopfTeile::Feld f) { return PlanWert(k.text(kopf.inhalt(f))); };
+    return {text(KopfTeile::Lehrplan), text(KopfTeile::LpGegenstand), text(KopfTeile::LpStufe)};
 }
 
 namespace {
@@ -1009,6 +1049,7 @@ public:
         for (const KopfWert &w : KopfWerte(k, kopf))
             plan_.setKopf(w.feld, w.text);
         plan_.setKopf(KfRaum, QString());
+        plan_.setLehrplanVerweis(KopfVerweis(k, kopf));
     }
 
     // The row stays with what it had when its date is no date.
@@ -1021,6 +1062,7 @@ public:
         plan_.setZelle(r, SpKS, kurz_.ks(teile, *k_));
         for (int i = 0; i < 4; ++i)
             plan_.setZelle(r, TextSpalten[i], teile.textZelle(i, *k_));
+        plan_.setKompetenzbereiche(r, teile.kompetenzbereiche(*k_));
         plan_.ZeilenHoehe(r);
     }
 

@@ -48,12 +48,15 @@ public:
     // Text column i (0 Lehrstoff ... 3 Kompetenzen) as the plan holds it:
     // the lines joined by CR LF, or the whole TEXT in Lehrstoff.
     QString textZelle(int i, const ImportKodierung &kodierung) const;
+    // The ids of the KB elements, in their order.
+    QStringList kompetenzbereiche(const ImportKodierung &kodierung) const;
 
 private:
     struct Tag;
     static Tag erkennen(QByteArrayView zeile, qsizetype pos);
     qsizetype tag(QByteArrayView zeile, qsizetype pos);
     qsizetype zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
+    qsizetype bereichTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
     bool alleGeschlossen() const;
     void abgeschnittenesEndeLesen(QByteArrayView zeile);
     QString zeilen(int i, const ImportKodierung &kodierung) const;
@@ -62,6 +65,8 @@ private:
     std::array<QByteArrayView, Anzahl> inhalt_{};
     std::array<bool, Anzahl> fertig_{};
     std::array<Zeilen, 4> zeilen_;
+    qsizetype bereichAnfang_ = -1; // an open KB element's text
+    QVarLengthArray<QByteArrayView, 2> bereiche_;
     bool gegliedert_ = false;
     bool zeileOffen_ = false; // a text element without its end tag
     bool vollstaendig_ = true;
@@ -76,7 +81,7 @@ private:
 class KopfTeile {
 public:
     enum Feld { Schule, Strasse, Ort, Schuljahr, Lehrgang, Klasse, Gruppe, Gegenstand, Lehrbuch,
-                Anzahl };
+                Lehrplan, LpGegenstand, LpStufe, Anzahl };
 
     // vorZeilen: the file's bytes before its first row; planAnfang: where
     // "<KOBPLANUNG>" stands in them; zeileFolgt: a row follows, so an element
@@ -138,6 +143,8 @@ struct KopfWert {
     QString text;
 };
 std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, const KopfTeile &kopf);
+// The link to a curriculum the header stores, decoded the same way.
+LehrplanVerweis KopfVerweis(const ImportKodierung &k, const KopfTeile &kopf);
 
 // What the reading hands its rows to.
 class ZeilenZiel {

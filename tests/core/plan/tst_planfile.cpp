@@ -78,6 +78,34 @@ void kleinerPlan(PlanDokument &plan)
     setzeZeile(plan, 3, {});
 }
 
+// The school of the fixtures.
+SchulAdresse schule()
+{
+    return {u"Berufsschule Nord"_s, u"Hafenstraße 3"_s, u"4020 Linz"_s};
+}
+
+// The plan of the fixture klein-lehrplan.xml: that of klein.xml linked to a
+// curriculum, rows 1 and 2 to competence areas.
+void verknuepfterPlan(PlanDokument &plan)
+{
+    kleinerPlan(plan);
+    plan.setLehrplanVerweis({u"Lehrpläne/Deutsch & Kommunikation.xml"_s, u"DK"_s, u"1"_s});
+    plan.setKompetenzbereiche(1, {u"DK-1"_s});
+    plan.setKompetenzbereiche(2, {u"DK-2"_s, u"DK-3 <Sprache> €"_s});
+}
+
+// What of two plans differs in the links to a curriculum; empty when nothing.
+QString verweisUnterschied(const PlanDokument &a, const PlanDokument &b)
+{
+    if (a.lehrplanVerweis() != b.lehrplanVerweis())
+        return u"Lehrplan"_s;
+    for (int r = 0; r < std::max(a.zeilenZahl(), b.zeilenZahl()); ++r)
+        if (a.kompetenzbereiche(r) != b.kompetenzbereiche(r))
+            return u"Kompetenzbereiche der Zeile %1: %2"_s.arg(r).arg(
+                b.kompetenzbereiche(r).join(u'|'));
+    return {};
+}
+
 } // namespace
 
 class TestPlanFile : public QObject {
@@ -914,6 +942,23 @@ private slots:
         QTest::newRow("Text neben Zeilenelementen")
             << QByteArray("<ZEILE><TEXT>verloren<LS>a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: Text neben den Zeilenelementen");
+        QTest::newRow("KB mit fremdem Endtag")
+            << QByteArray("<ZEILE><TEXT><LS>a</LS></TEXT><KB>x</KS></ZEILE>")
+            << QStringLiteral("Zeile 3: Endtag „</KS>“ schließt nicht „<KB>“");
+        QTest::newRow("KB mit Attribut")
+            << QByteArray("<ZEILE><TEXT></TEXT><KB id=\"1\">x</KB></ZEILE>")
+            << QStringLiteral("Zeile 3: Attribut im Element „KB“");
+        QTest::newRow("KB in TEXT") << QByteArray("<ZEILE><TEXT><KB>x</KB></TEXT></ZEILE>")
+                                    << QStringLiteral("Zeile 3: Element „KB“ in „TEXT“");
+        QTest::newRow("Element in KB")
+            << QByteArray("<ZEILE><TEXT></TEXT><KB>x<LS>y</LS></KB></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „LS“ in „KB“");
+        QTest::newRow("KB ohne Ende") << QByteArray("<ZEILE><TEXT></TEXT><KB>x<KB>y</KB></ZEILE>")
+                                      << QStringLiteral("Zeile 3: Element „KB“ in „KB“");
+        QTest::newRow("KB beschädigt") << QByteArray("<ZEILE><TEXT></TEXT><KX>x</KX></ZEILE>")
+                                       << QStringLiteral("Zeile 3: unbekanntes Element „KX“");
+        QTest::newRow("KB außerhalb einer Zeile")
+            << QByteArray("<KB>x</KB>") << QStringLiteral("Zeile 3: Element „KB“ außerhalb einer Zeile");
     }
 
     void befunde()
@@ -1004,6 +1049,14 @@ private slots:
               u"Kopf: Element „KOPF“ ohne Ende vor der ersten Zeile"_s);
         zeile("Kopf: Anfang beschädigt", "<KOPF>", "<KOPX>", 0, 3,
               u"Kopf: unbekanntes Element „KOPX“"_s);
+        zeile("Kopf: Lehrplan ohne Ende", "</LPSTUFE>", "=/LPSTUFE>", 0, 3,
+              u"Kopf: Element „LPSTUFE“ ohne Ende vor „</KOPF>“"_s);
+        zeile("Kopf: Lehrplan doppelt", "</LPSTUFE>", "</LPSTUFE><LEHRPLAN>x</LEHRPLAN>", 0, 3,
+              u"Kopf: Element „LEHRPLAN“ doppelt"_s);
+        zeile("Zeile 2: KB ohne Ende", "</KB>", "=/KB>", 1, 3,
+              u"Zeile 2: Element „KB“ in „KB“"_s);
+        zeile("Zeile 1: KB mit Attribut", "<KB>", "<KB a=\"x\">", 0, 3,
+              u"Zeile 1: Attribut im Element „KB“"_s);
         zeile("Zeile 1: Anfangstag beschädigt", "<ZEILE>", "<ZEKLE>", 0, 2,
               u"Zeile 1: unbekanntes Element „ZEKLE“"_s);
         zeile("Zeile 2: Anfangstag beschädigt", "<ZEILE>", "<ZEKLE>", 1, 2,
@@ -1030,7 +1083,7 @@ private slots:
         QFETCH(int, zeilen);
         QFETCH(QString, befund);
         PlanDokument plan;
-        kleinerPlan(plan);
+        verknuepfterPlan(plan);
         plan.setZelle(3, SpLehrstoff, u"letzte"_s);
         QByteArray datei = PlanText(plan, {}, Jahr);
         qsizetype stelle = -1;
@@ -1147,6 +1200,76 @@ private slots:
             for (int s : {SpStd, SpLehrstoff, SpKompetenzen})
                 QCOMPARE(wieder.zelle(1, s), plan.zelle(1, s));
         }
+    }
+
+    // The links to a curriculum: in KOPF after LEHRBUCH, in ZEILE after TEXT,
+    // one KB element for each area of the row.
+    void verweiseByteGenau()
+    {
+        PlanDokument plan;
+        verknuepfterPlan(plan);
+        const QString name = fixture(u"klein-lehrplan.xml"_s);
+        QCOMPARE(PlanText(plan, schule(), Jahr), dateiInhalt(name));
+        PlanDokument gelesen;
+        QVERIFY(DateiEinlesen(gelesen, name, false).ok());
+        QCOMPARE(verweisUnterschied(gelesen, plan), QString());
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(zeile(gelesen, r), zeile(plan, r));
+    }
+
+    // Saved, read and saved again, byte for byte, with any part of the links
+    // set; a plan without links is written as it always was.
+    void verweiseRundreise_data()
+    {
+        QTest::addColumn<QStringList>("lehrplan"); // file, Gegenstand, Schulstufe
+        QTest::addColumn<QStringList>("ersteZeile");
+        QTest::addColumn<QStringList>("dritteZeile"); // a row without text
+        QTest::newRow("ohne Verweise") << QStringList{{}, {}, {}} << QStringList() << QStringList();
+        QTest::newRow("nur die Datei") << QStringList{u"Kurs.xml"_s, {}, {}} << QStringList()
+                                       << QStringList();
+        QTest::newRow("nur Gegenstand und Stufe")
+            << QStringList{{}, u"FK"_s, u"3"_s} << QStringList() << QStringList();
+        QTest::newRow("nur Zeilen") << QStringList{{}, {}, {}} << QStringList{u"A"_s}
+                                    << QStringList{u"B"_s, u"C"_s};
+        QTest::newRow("alles") << QStringList{u"../Lehrpläne/Elektro.xml"_s, u"FK"_s, u"2"_s}
+                               << QStringList{u"FK-1"_s, u"FK-2"_s, u"FK-3"_s, u"FK-4"_s}
+                               << QStringList{u"FK-5"_s};
+        QTest::newRow("Zeichen") << QStringList{u"Ordner & <Plan> €.xml"_s, u"F\"K'"_s, u"Ω"_s}
+                                 << QStringList{u"a<b>c"_s, u"😀 &amp;"_s}
+                                 << QStringList{u"  Leerraum  "_s};
+        QTest::newRow("leere Kennung") << QStringList{{}, {}, {}} << QStringList{QString()}
+                                       << QStringList();
+    }
+
+    void verweiseRundreise()
+    {
+        QFETCH(QStringList, lehrplan);
+        QFETCH(QStringList, ersteZeile);
+        QFETCH(QStringList, dritteZeile);
+        PlanDokument plan;
+        kleinerPlan(plan);
+        plan.setLehrplanVerweis({lehrplan[0], lehrplan[1], lehrplan[2]});
+        plan.setKompetenzbereiche(1, ersteZeile);
+        plan.setKompetenzbereiche(3, dritteZeile);
+        const QByteArray datei = PlanText(plan, schule(), Jahr);
+        if (plan.lehrplanVerweis().leer() && ersteZeile.isEmpty() && dritteZeile.isEmpty())
+            QCOMPARE(datei, dateiInhalt(fixture(u"klein.xml"_s)));
+
+        PlanDokument gelesen;
+        const auto e = PlanLesen(gelesen, datei, Jahr);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(verweisUnterschied(gelesen, plan), QString());
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(zeile(gelesen, r), zeile(plan, r));
+        QCOMPARE(PlanText(gelesen, schule(), Jahr), datei);
+    }
+
+    // The companion files shipped with the example are the program's own.
+    void beispielBegleitdateien()
+    {
+        const QString ordner = QStringLiteral(KOB_FIXTURES "/../../examples/");
+        QCOMPARE(dateiInhalt(ordner + u"KOB.XSL"_s), QByteArray(XSLText) + "\r\n");
+        QCOMPARE(dateiInhalt(ordner + u"KOB.DTD"_s), QByteArray(DTDText) + "\r\n");
     }
 
     void falschesDatumSchreibtNichts()
@@ -1323,6 +1446,36 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("Erste Zeile<br>Zweite Zeile<br>")));
         QVERIFY(html.contains(QStringLiteral("&lt;&amp;&gt; kostet 5 €")));
         QVERIFY(html.contains(QStringLiteral("<br><br>Unterschrift des Lehrers</td>")));
+        QVERIFY(!html.contains(QStringLiteral("Lehrplan:")));
+        QVERIFY(!html.contains(QStringLiteral("Kompetenzbereiche")));
+    }
+
+    // A linked plan shows its curriculum under the header and each row's
+    // competence areas under its text.
+    void browserAnsichtMitVerweisen()
+    {
+        const QString xsltproc = QStandardPaths::findExecutable(QStringLiteral("xsltproc"));
+        KOB_WERKZEUG_NOETIG(!xsltproc.isEmpty(), "xsltproc");
+        QTemporaryDir dir;
+        PlanDokument plan;
+        verknuepfterPlan(plan);
+        plan.setLehrplanVerweis({u"Elektro.xml"_s, {}, u"2"_s});
+        const QString name = dir.filePath(QStringLiteral("plan.xml"));
+        QVERIFY(DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr).ok());
+
+        QProcess proc;
+        proc.setWorkingDirectory(dir.path());
+        proc.start(xsltproc, {QStringLiteral("KOB.XSL"), QStringLiteral("plan.xml")});
+        QVERIFY(proc.waitForFinished(30000));
+        QCOMPARE(proc.exitCode(), 0);
+        QVERIFY2(proc.readAllStandardError().isEmpty(), "xsltproc complained");
+        const QString html = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY2(html.contains(u"<td colspan=\"5\">Lehrplan: Elektro.xml, Schulstufe 2</td>"_s),
+                 qPrintable(html));
+        QVERIFY(html.contains(u"Zweite Zeile<br><font style=\"font-size: 9pt;\">"
+                              u"Kompetenzbereiche: DK-1</font><br>"_s));
+        QVERIFY(html.contains(u"Kompetenzbereiche: DK-2, DK-3 &lt;Sprache&gt; €</font>"_s));
+        QCOMPARE(html.count(u"Kompetenzbereiche"_s), 2);
     }
 
     // Large plans read in one pass; no timing here, only that all rows arrive.
