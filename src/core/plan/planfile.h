@@ -37,7 +37,8 @@ extern const char XSLText[];
 extern const char DTDText[];
 
 // Fills the plan from the bytes of a plan file: grid captions, header, rows and their line
-// counts; on success the plan is unchanged-marked and has nothing to undo.
+// counts, and the links to a curriculum (the header's, each row's competence
+// areas); on success the plan is unchanged-marked and has nothing to undo.
 // Without "<KOBPLANUNG>" the plan is left as it was (KeineKobDatei). A date
 // that cannot be read ends the reading with Fehler; the rows read until then
 // stay. Every input ends: a file cut off, a row lacking a closing tag, or a
@@ -60,10 +61,12 @@ extern const char DTDText[];
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten, int aktuellesJahr);
 
-// The complete file. Throws Fehler when a Datum cell is no date; a two-digit
-// year lies in the 100 years that begin 50 years before aktuellesJahr. The
-// control characters that no XML file may hold are written replaced (see
-// SteuerzeichenErsetzen), and ersetzt says how many.
+// The complete file; the parts of the link to a curriculum that are set go
+// after LEHRBUCH, a row's competence areas after its TEXT, so a plan without
+// links is written as before there were any. Throws Fehler when a Datum cell
+// is no date; a two-digit year lies in the 100 years that begin 50 years
+// before aktuellesJahr. The control characters that no XML file may hold are
+// written replaced (see SteuerzeichenErsetzen), and ersetzt says how many.
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr);
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr,
                     int &ersetzt);

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -80,6 +81,7 @@ private slots:
     void spaeterFehlerLaesstDateiStehen();
     void dateiNichtLesbar();
     void zielIstDerPlan();
+    void verweiseAendernNichts();
 };
 
 void TestCsvAusPlan::gleichWieUeberDasDokument_data()
@@ -146,6 +148,18 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
     QTest::newRow("Zeilenelement ohne Ende") << plan(zeile("<LS>a</LZ><LZ>b</LZ>"));
     QTest::newRow("erste Zeile beschaedigt")
         << plan("<ZEKLE><TEXT><LS>a</LS></TEXT></ZEILE>" + zeile("<LS>b</LS>"));
+    // Links to a curriculum, which the export leaves out; a byte they hold
+    // that UTF-8 cannot read is counted all the same.
+    QTest::newRow("Kompetenzbereiche")
+        << plan("<ZEILE><DATE>20100301</DATE><TEXT><LS>a</LS></TEXT><KB>FK-1</KB>"
+                "<KB>x &amp; y</KB></ZEILE>\r\n" + zeile("<LS>b</LS>"));
+    QTest::newRow("Kompetenzbereich ungueltig")
+        << plan("<ZEILE><DATE>20100301</DATE><TEXT><LS>a</LS></TEXT><KB>\xc3\xa4\xff</KB>"
+                "</ZEILE>\r\n", "UTF-8");
+    QTest::newRow("Lehrplan ungueltig")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><KOBPLANUNG><KOPF>"
+                      "<LEHRPLAN>\xfe.xml</LEHRPLAN><LPSTUFE>1</LPSTUFE></KOPF>"
+                      + zeile("<LS>\xc3\xa4</LS>") + "</KOBPLANUNG>");
     QTest::newRow("Kopf beschaedigt")
         << QByteArray("<KOBPLANUNG><KOPF><KLASSE>2a=/KLASSE></KOPF>" + zeile("<LS>b</LS>")
                       + "</KOBPLANUNG>");
@@ -280,6 +294,24 @@ void TestCsvAusPlan::zielIstDerPlan()
     QVERIFY(e.gelesen.ok());
     QVERIFY(!e.geschrieben.ok());
     QCOMPARE(dateiInhalt(planName), inhalt);
+}
+
+// The links to a curriculum are no column: the exports of a linked plan are
+// those of the same plan without links, from the file and from the document.
+void TestCsvAusPlan::verweiseAendernNichts()
+{
+    const QByteArray ohne = plan(zeile("<LS>a</LS><LKO>k</LKO>") + zeile("<LS>b</LS>", "20100302"));
+    QByteArray mit = ohne;
+    mit.replace("</TEXT></ZEILE>", "</TEXT><KB>FK-1</KB><KB>FK-2</KB></ZEILE>");
+    mit.replace("</KOPF>", "<LEHRPLAN>L.xml</LEHRPLAN><LPGEGENSTAND>FK</LPGEGENSTAND></KOPF>");
+    PlanDokument mitVerweisen, ohneVerweise;
+    QVERIFY(PlanLesen(mitVerweisen, mit, Jahr).ok());
+    QVERIFY(PlanLesen(ohneVerweise, ohne, Jahr).ok());
+    QCOMPARE(mitVerweisen.kompetenzbereiche(2), (QStringList{u"FK-1"_s, u"FK-2"_s}));
+    QCOMPARE(CSVAusPlanDaten(mit, Jahr).wert, CSVAusPlanDaten(ohne, Jahr).wert);
+    int ersetzt = 0;
+    QCOMPARE(CSVExportDaten(mitVerweisen, ersetzt), CSVExportDaten(ohneVerweise, ersetzt));
+    QCOMPARE(TextExportDaten(mitVerweisen, ersetzt), TextExportDaten(ohneVerweise, ersetzt));
 }
 
 #include "testprogramm.h"
