@@ -22,6 +22,7 @@
 #include "planerzeuger.h"
 
 #include "core/calendar/kalenderverbindung.h"
+#include "core/lehrplan/lehrplanlesen.h"
 #include "core/plan/austausch.h"
 #include "core/plan/dateizugriff.h"
 #include "core/plan/plandokument.h"
@@ -416,6 +417,49 @@ Messwerte messen(int zeilen, const QString &ordner, int laeufe)
     return m;
 }
 
+// ---- Curricula ---------------------------------------------------------------
+
+// A curriculum of 500 areas, each with its texts, in a file: 10 Gegenstände
+// of 4 Schulstufen, as a large Lehrberuf has them.
+QString grosserLehrplan(const QString &ordner)
+{
+    QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lehrplan version=\"1\">\n"
+                  "  <beruf>Elektrotechnik</beruf>\n"_s;
+    int id = 0;
+    for (int g = 0; g < 10; ++g) {
+        xml += u"  <gegenstand id=\"G%1\" name=\"Gegenstand %1\" stunden=\"320\">\n"_s.arg(g);
+        for (int stufe = 1; stufe <= 4; ++stufe) {
+            xml += u"    <stufe nr=\"%1\" stunden=\"80\">\n"_s.arg(stufe);
+            for (int b = 0; b < (stufe == 1 ? 14 : 12); ++b)
+                xml += u"      <bereich id=\"K%1\" name=\"Kompetenzbereich %1\" mindestens=\"4\">\n"
+                       "        <aufgabe>Die Schülerinnen und Schüler können die Grundlagen des "
+                       "Bereichs erklären\n          und in einfachen Aufgaben anwenden.</aufgabe>\n"
+                       "        <lehrstoff>Grundbegriffe. Berechnungen. Übungen.</lehrstoff>\n"
+                       "        <vertiefung>Sonderfälle.</vertiefung>\n      </bereich>\n"_s.arg(++id);
+            xml += u"    </stufe>\n"_s;
+        }
+        xml += u"  </gegenstand>\n"_s;
+    }
+    xml += u"</lehrplan>\n"_s;
+    const QString datei = ordner + u"/gross.lehrplan.xml"_s;
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(datei));
+    return datei;
+}
+
+// Opening the curriculum: its file read and parsed; NAN when it does not read.
+double lehrplanMessen(const QString &ordner, int laeufe)
+{
+    const QString datei = grosserLehrplan(ordner);
+    bool ok = true;
+    const double ms = medianMs(laeufe, [&] {
+        const ErgebnisMit<Lehrplan> e = LehrplanLesen(datei);
+        ok = ok && e.ok() && e.wert.bereichZahl() == 500;
+    });
+    return ok ? ms : NAN;
+}
+
 // ---- The table --------------------------------------------------------------
 
 QString zahl(double wert, int stellen = 1)
@@ -444,7 +488,8 @@ QString mb(long kb) { return kb > 0 ? zahl(kb / 1024.0, 1) : u"n/a"_s; }
 
 QString ziel(bool erreicht) { return erreicht ? u"met"_s : u"MISSED"_s; }
 
-void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int laeufe)
+void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, double lehrplanMs,
+             int laeufe)
 {
     aus() << "\nKOB benchmark: medians of " << laeufe << " runs (field operations "
           << laeufe * 15 << ", PDF 3), times in ms\n\n";
@@ -504,6 +549,7 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
           programm(k, [](const KindLauf &l) { return mb(l.maxRssKb); }),
           programm(g, [](const KindLauf &l) { return mb(l.maxRssKb); }));
     zeile(u"peak memory, plan opened by the core (MB)"_s, mb(k.oeffnenRssKb), mb(g.oeffnenRssKb));
+    zeile(u"curriculum of 500 areas: read (ms)"_s, QString(), zahl(lehrplanMs, 2));
 
     // Each figure that grows by more than 12× for 10× the rows, by name.
     QStringList zuSchnell;
@@ -536,6 +582,7 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
           g.verlaufHeap >= 0 ? ziel(g.verlaufHeap < 50LL * 1024 * 1024) : u"n/a"_s);
     zeile(u"recovery copy of 10,000 rows under 100 ms"_s, QString(), ziel(g.sicherung < 100));
     zeile(u"autosave pause of 10,000 rows under 20 ms"_s, QString(), ziel(g.abzug < 20));
+    zeile(u"curriculum of 500 areas read under 100 ms"_s, QString(), ziel(lehrplanMs < 100));
     zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),
           g.programm ? ziel(g.programm->maxRssKb < 200 * 1024) : u"n/a"_s);
     aus() << Qt::flush;
@@ -656,7 +703,9 @@ int main(int argc, char *argv[])
     const KindLauf start = kindMedian(laeufe, u"xmllint"_s, {u"--noout"_s, winzig});
     const Messwerte klein = messen(1000, ordner, laeufe);
     const Messwerte gross = messen(10000, ordner, laeufe);
-    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, laeufe);
+    const double lehrplanMs = lehrplanMessen(ordner, laeufe);
+    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, lehrplanMs,
+            laeufe);
     aus() << "\n  plan window: 10,000 rows" << Qt::flush;
     const FensterWerte f1 = fensterMessen(gross.datei, gross.zeilen, laeufe);
     aus() << ", 50,000 rows" << Qt::flush;

@@ -6,6 +6,7 @@
 //   Summe<TAB><TAB>hours of the dated rows<TAB>hours of the Schulstufe
 
 #include "core/lehrplan/stundenbilanz.h"
+#include "core/util/ergebnis.h"
 
 #include <QString>
 
@@ -20,5 +21,13 @@ QString LehrplanDateiDesPlans(const QString &planDatei, const QString &angabe);
 // The name a plan stores for its curriculum: relative to the plan's folder
 // where the curriculum lies in it or below it, else the absolute path.
 QString LehrplanAngabeFuer(const QString &planDatei, const QString &lehrplanDatei);
+
+// The accounting of a plan's curriculum before any row is booked: the
+// curriculum the plan names (angabe, relative to the plan's folder) read,
+// and the areas and hours of its Gegenstand and Schulstufe. A German message
+// when the plan names no curriculum, the curriculum cannot be read, or it
+// has no such Gegenstand or Schulstufe.
+ErgebnisMit<Stundenbilanz> LehrplanBilanz(const QString &planDatei, const QString &angabe,
+                                          const QString &gegenstand, const QString &stufe);
 
 } // namespace kob
