@@ -2,6 +2,7 @@
 // message for each way it cannot serve: no curriculum, an unreadable one, a
 // Gegenstand or Schulstufe it does not have.
 #include "core/lehrplan/abdeckung.h"
+#include "core/lehrplan/abdeckungsbericht.h"
 
 #include <QtTest>
 
@@ -100,6 +101,43 @@ private slots:
         const ErgebnisMit<Stundenbilanz> b = LehrplanBilanz(planDatei, angabe, gegenstand, stufe);
         QVERIFY(!b.ok());
         QVERIFY2(b.meldung.startsWith(meldung), qPrintable(b.meldung));
+    }
+
+    void wochen_data()
+    {
+        QTest::addColumn<QList<int>>("wochen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("keine") << QList<int>{} << u""_s;
+        QTest::newRow("eine, mehrmals") << QList<int>{4, 4, 4} << u"4"_s;
+        QTest::newRow("zwei nebeneinander") << QList<int>{8, 7} << u"7, 8"_s;
+        QTest::newRow("Lauf und Lücke") << QList<int>{5, 1, 3, 2, 2, 9, 10, 11, 12}
+                                        << u"1–3, 5, 9–12"_s;
+    }
+
+    void wochen()
+    {
+        QFETCH(QList<int>, wochen);
+        QFETCH(QString, text);
+        QCOMPARE(WochenText(wochen), text);
+    }
+
+    void bericht()
+    {
+        ErgebnisMit<Stundenbilanz> b = LehrplanBilanz(planDatei, u"voll.lehrplan.xml"_s, u"FK"_s,
+                                                      u"1"_s);
+        QVERIFY2(b.ok(), qPrintable(b.meldung));
+        b.wert.hinzu(ZeilenBeitragAus(u"1.10.24"_s, u"2"_s, {u"FK1"_s}));
+        const AbdeckungsBericht r = AbdeckungsBerichtAus(
+            b.wert, {{u"FK1"_s, {2, 1}}, {u"FREMD"_s, {3}}}, u"Elektrotechnik"_s, u"Fachkunde"_s);
+        QCOMPARE(r.zeilen.size(), size_t(3));
+        QCOMPARE(r.zeilen[1].id, u"FK1"_s);
+        QCOMPARE(r.zeilen[1].geplant, 2);
+        QCOMPARE(r.zeilen[1].wochen, u"1, 2"_s);
+        QCOMPARE(r.zeilen[0].soll, std::optional(20));
+        QCOMPARE(r.zeilen[0].wochen, QString());
+        QCOMPARE(r.geplant, 2);
+        QCOMPARE(r.stufenStunden, std::optional(90));
+        QCOMPARE(r.warnungen.size(), 3); // PP and FK2 without rows, the Schulstufe short
     }
 };
 
