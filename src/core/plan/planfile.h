@@ -7,7 +7,9 @@
 //
 // Text is escaped ("&amp;", "&lt;", "&gt;", and "&#NNNN;" for characters that
 // ISO-8859-1 cannot hold), and the reader decodes entities, so older files with
-// raw "<" and "&" in their cells still read as they always did.
+// raw "<" and "&" in their cells still read as they always did; so does raw
+// text that looks like a tag („Taste <Enter> drücken“), since a cell's line
+// and a header field hold text up to their own end tag.
 //
 // The reader is planlesen.cpp (with planlesen.h, which the CSV export of a
 // plan file shares), the writer planschreiben.cpp.
@@ -44,11 +46,15 @@ extern const char DTDText[];
 //
 // The declared encoding holds (see ImportKodierung::ausErklaerung); bytes it
 // cannot read are replaced and counted, and the read is then incomplete too.
-// So is a row that holds what the format does not have (an unknown element, a
-// mismatched end tag, nested elements, attributes, comments, CDATA, processing
-// instructions), named with its row: „Zeile 3: unbekanntes Element „TEXP““.
+// So is a header or a row that holds what the format does not have (an
+// unknown element, a mismatched end tag, nested elements, a line of a cell
+// without its end tag before "</TEXT>", attributes, comments, CDATA,
+// processing instructions), named with its place wherever it sits, the first
+// row as any other: „Kopf: Element „GEGENSTAND“ ohne Ende vor „</KOPF>““,
+// „Zeile 1: unbekanntes Element „ZEKLE““. What stands inside a line of a cell
+// (LS, LZ, LZV, LKO) up to its own end tag is text, whatever it looks like.
 // Empty elements ("<LS/>") and white space before a tag's ">" read as what
-// they mean. A plan without rows stays without rows. Dates show a two-digit
+// they mean. A U+FEFF is skipped only as the file's first character. A plan without rows stays without rows. Dates show a two-digit
 // year only where saving reads it back in the same century (see
 // GridDatum); aktuellesJahr is the year of reading, by default this year.
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);

@@ -139,6 +139,16 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
     QTest::newRow("unbekanntes Element") << plan(zeile("<LS>a</LS><TEXP>b</TEXP>"));
     QTest::newRow("Zeilenmarke in der Zelle") << plan(zeile("<LS>a</ZEILE>b</LS>"));
     QTest::newRow("Text zwischen Zeilen") << plan(zeile("<LS>a</LS>") + "x" + zeile("<LS>b</LS>"));
+    // Text that looks like markup, and damage before the first row.
+    QTest::newRow("Text wie Markierung")
+        << plan(zeile("<LS>Taste <Enter> dr\xfc" "cken</LS><LZ>x<y und y>z</LZ>"
+                      "<LKO><Strg>+<C> &amp; <b>\"fett\"</b>;</LKO>"));
+    QTest::newRow("Zeilenelement ohne Ende") << plan(zeile("<LS>a</LZ><LZ>b</LZ>"));
+    QTest::newRow("erste Zeile beschaedigt")
+        << plan("<ZEKLE><TEXT><LS>a</LS></TEXT></ZEILE>" + zeile("<LS>b</LS>"));
+    QTest::newRow("Kopf beschaedigt")
+        << QByteArray("<KOBPLANUNG><KOPF><KLASSE>2a=/KLASSE></KOPF>" + zeile("<LS>b</LS>")
+                      + "</KOBPLANUNG>");
 }
 
 void TestCsvAusPlan::gleichWieUeberDasDokument()
@@ -174,7 +184,7 @@ void TestCsvAusPlan::zufaellig_data()
         "<LS>", "</LS>", "<LZ>", "</LZ>", "<LZV>", "</LZV>", "<LKO>", "</LKO>", "<LS/>", "<TEXT>",
         "</TEXT>", "a", "Wort", " ", "\"", ";", "\t", "\r\n", "&amp;", "&#8364;", "&#1;", "&",
         "<", ">", "\xe4", "\xc3\xa4", "\xc2\xa0", "\xc2\x85", "\xc3", "\x80", "\x9d", "\x01",
-        "\x7f", "\xef\xbb\xbf", "</ZEILE><ZEILE>", "<!--x-->"};
+        "\x7f", "\xef\xbb\xbf", "</ZEILE><ZEILE>", "<!--x-->", "<Enter>", "</b>"};
     static const QByteArray kodierungen[] = {"ISO-8859-1", "UTF-8", "", "KOI8-R"};
     QRandomGenerator zufall(2009);
     const auto wahl = [&](qsizetype n) { return qsizetype(zufall.bounded(int(n))); };
