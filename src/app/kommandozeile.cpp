@@ -101,9 +101,7 @@ const QString verwendungsZeilen =
     "            [--frei|--schultag DATUM[..DATUM]]… [--semesterferien DATUM]\n"
     "        kob --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml\n"
     "        kob --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer\n"
-    "        kob --csv AUSGABE.csv PLAN.xml\n"
-    "        kob --txt AUSGABE.txt PLAN.xml\n"
-    "        kob --ics AUSGABE.ics PLAN.xml\n"
+    "        kob --csv AUSGABE.csv|--txt AUSGABE.txt|--ics AUSGABE.ics PLAN.xml\n"
     "        kob --abdeckung PLAN.xml\n"_s;
 
 // The help fits a terminal of 80 columns: descriptions start in one column

@@ -1,6 +1,7 @@
 #include "core/lehrplan/abdeckung.h"
 
 #include "core/lehrplan/lehrplanlesen.h"
+#include "core/plan/plandokument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,13 +57,32 @@ QString LehrplanAngabeFuer(const QString &planDatei, const QString &lehrplanDate
                : relativ;
 }
 
-ErgebnisMit<Stundenbilanz> LehrplanBilanz(const QString &planDatei, const QString &angabe,
-                                          const QString &gegenstand, const QString &stufe)
+QString LehrplanDesPlans::titel() const
+{
+    QStringList quelle;
+    if (!lehrplan.quelle.bgbl.isEmpty())
+        quelle << lehrplan.quelle.bgbl;
+    if (!lehrplan.quelle.anlage.isEmpty())
+        quelle << u"Anlage "_s + lehrplan.quelle.anlage;
+    return quelle.isEmpty() ? lehrplan.beruf
+                            : u"%1 (%2)"_s.arg(lehrplan.beruf, quelle.join(u", "_s));
+}
+
+QString LehrplanDesPlans::gegenstandUndStufe() const
+{
+    const LehrplanGegenstand *g = lehrplan.gegenstand(gegenstand);
+    const QString name = g ? g->name : gegenstand;
+    return stufe > 0 ? u"%1, %2. Schulstufe"_s.arg(name).arg(stufe) : name;
+}
+
+ErgebnisMit<LehrplanDesPlans> LehrplanDesPlansLesen(const QString &planDatei, const QString &angabe,
+                                                    const QString &gegenstand,
+                                                    const QString &stufe)
 {
     const QString planName = QFileInfo(planDatei).fileName();
     if (angabe.trimmed().isEmpty())
         return Ergebnis::fehler(u"Der Plan „%1“ ist mit keinem Lehrplan verbunden."_s.arg(planName));
-    const ErgebnisMit<Lehrplan> lehrplan = LehrplanLesen(LehrplanDateiDesPlans(planDatei, angabe));
+    ErgebnisMit<Lehrplan> lehrplan = LehrplanLesen(LehrplanDateiDesPlans(planDatei, angabe));
     if (!lehrplan.ok())
         return Ergebnis::fehler(lehrplan.meldung);
     const QString lehrplanName = QFileInfo(angabe).fileName();
@@ -82,7 +102,74 @@ ErgebnisMit<Stundenbilanz> LehrplanBilanz(const QString &planDatei, const QStrin
                        g->name, lehrplanName, QString::number(nr))
                  : u"Der Plan „%1“ nennt keine Schulstufe des Gegenstandes „%2“."_s.arg(planName,
                                                                                     g->name));
-    return Stundenbilanz(lehrplan.wert, g->id, zahl ? nr : 0);
+    LehrplanDesPlans verbunden;
+    verbunden.gegenstand = g->id;
+    verbunden.stufe = zahl && nr > 0 ? nr : 0;
+    verbunden.lehrplan = std::move(lehrplan.wert);
+    return verbunden;
+}
+
+ErgebnisMit<Stundenbilanz> LehrplanBilanz(const QString &planDatei, const QString &angabe,
+                                          const QString &gegenstand, const QString &stufe)
+{
+    const ErgebnisMit<LehrplanDesPlans> verbunden =
+        LehrplanDesPlansLesen(planDatei, angabe, gegenstand, stufe);
+    if (!verbunden.ok())
+        return Ergebnis::fehler(verbunden.meldung);
+    return verbunden.wert.bilanz();
+}
+
+ZeilenBeitrag ZeilenBeitragDerZeile(const PlanDokument &plan, int zeile)
+{
+    return ZeilenBeitragAus(plan.zelle(zeile, SpDatum), plan.zelle(zeile, SpStd),
+                            plan.kompetenzbereiche(zeile));
+}
+
+void PlanBuchen(Stundenbilanz &bilanz, const PlanDokument &plan)
+{
+    for (int zeile = 1; zeile < plan.zeilenZahl(); ++zeile)
+        bilanz.hinzu(ZeilenBeitragDerZeile(plan, zeile));
+}
+
+namespace {
+
+ErgebnisMit<LehrplanDesPlans> lehrplanDesPlans(const PlanDokument &plan, const QString &planDatei)
+{
+    const LehrplanVerweis &v = plan.lehrplanVerweis();
+    return LehrplanDesPlansLesen(planDatei, v.datei, v.gegenstand, v.stufe);
+}
+
+} // namespace
+
+ErgebnisMit<Stundenbilanz> PlanAbdeckung(const PlanDokument &plan, const QString &planDatei)
+{
+    const ErgebnisMit<LehrplanDesPlans> verbunden = lehrplanDesPlans(plan, planDatei);
+    if (!verbunden.ok())
+        return Ergebnis::fehler(verbunden.meldung);
+    Stundenbilanz bilanz = verbunden.wert.bilanz();
+    PlanBuchen(bilanz, plan);
+    return bilanz;
+}
+
+ErgebnisMit<AbdeckungsBericht> PlanAbdeckungsBericht(const PlanDokument &plan,
+                                                     const QString &planDatei)
+{
+    const ErgebnisMit<LehrplanDesPlans> verbunden = lehrplanDesPlans(plan, planDatei);
+    if (!verbunden.ok())
+        return Ergebnis::fehler(verbunden.meldung);
+    Stundenbilanz bilanz = verbunden.wert.bilanz();
+    QHash<QString, QList<int>> wochen;
+    for (int zeile = 1; zeile < plan.zeilenZahl(); ++zeile) {
+        const ZeilenBeitrag beitrag = ZeilenBeitragDerZeile(plan, zeile);
+        bilanz.hinzu(beitrag);
+        bool zahl = false;
+        const int woche = plan.zelle(zeile, SpWo).trimmed().toInt(&zahl);
+        if (beitrag.datiert && zahl)
+            for (const QString &id : beitrag.bereiche)
+                wochen[id] << woche;
+    }
+    return AbdeckungsBerichtAus(bilanz, wochen, verbunden.wert.titel(),
+                                verbunden.wert.gegenstandUndStufe());
 }
 
 } // namespace kob
