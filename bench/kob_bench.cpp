@@ -22,7 +22,9 @@
 #include "planerzeuger.h"
 
 #include "core/calendar/kalenderverbindung.h"
+#include "core/lehrplan/abdeckung.h"
 #include "core/lehrplan/lehrplanlesen.h"
+#include "core/lehrplan/planbilanz.h"
 #include "core/plan/austausch.h"
 #include "core/plan/dateizugriff.h"
 #include "core/plan/plandokument.h"
@@ -448,16 +450,43 @@ QString grosserLehrplan(const QString &ordner)
     return datei;
 }
 
-// Opening the curriculum: its file read and parsed; NAN when it does not read.
-double lehrplanMessen(const QString &ordner, int laeufe)
+struct LehrplanWerte {
+    double lesen = NAN;   // the curriculum of 500 areas read and parsed
+    double bilanz = NAN;  // the hours accounting following one posted edit of 10,000 rows
+};
+
+// The accounting of an open plan of 10,000 rows, each linked to an area of
+// the first Gegenstand's first Schulstufe, following a posted edit of a
+// row's hours: what a panel recounts after every key.
+double bilanzMessen(const Lehrplan &lehrplan, int laeufe)
 {
+    PlanDokument plan;
+    PlanErzeuger().fuellen(plan, 10000);
+    const auto bereiche = lehrplan.bereiche(u"G0"_s, 1);
+    for (int zeile = 1; zeile < plan.zeilenZahl(); ++zeile)
+        plan.setKompetenzbereiche(zeile, {bereiche[size_t(zeile) % bereiche.size()]->id});
+    PlanBilanz bilanz(plan, Stundenbilanz(lehrplan, u"G0"_s, 1));
+    int std = 0;
+    return medianMs(laeufe * 15, [&] {
+        plan.setZelle(5000, SpStd, QString::number(++std % 4 + 1));
+        plan.ZelleNachbearbeiten(5000, SpStd);
+    });
+}
+
+LehrplanWerte lehrplanMessen(const QString &ordner, int laeufe)
+{
+    LehrplanWerte w;
     const QString datei = grosserLehrplan(ordner);
     bool ok = true;
     const double ms = medianMs(laeufe, [&] {
         const ErgebnisMit<Lehrplan> e = LehrplanLesen(datei);
         ok = ok && e.ok() && e.wert.bereichZahl() == 500;
     });
-    return ok ? ms : NAN;
+    if (!ok)
+        return w;
+    w.lesen = ms;
+    w.bilanz = bilanzMessen(LehrplanLesen(datei).wert, laeufe);
+    return w;
 }
 
 // ---- The table --------------------------------------------------------------
@@ -488,8 +517,8 @@ QString mb(long kb) { return kb > 0 ? zahl(kb / 1024.0, 1) : u"n/a"_s; }
 
 QString ziel(bool erreicht) { return erreicht ? u"met"_s : u"MISSED"_s; }
 
-void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, double lehrplanMs,
-             int laeufe)
+void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart,
+             const LehrplanWerte &lehrplan, int laeufe)
 {
     aus() << "\nKOB benchmark: medians of " << laeufe << " runs (field operations "
           << laeufe * 15 << ", PDF 3), times in ms\n\n";
@@ -549,7 +578,8 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, double
           programm(k, [](const KindLauf &l) { return mb(l.maxRssKb); }),
           programm(g, [](const KindLauf &l) { return mb(l.maxRssKb); }));
     zeile(u"peak memory, plan opened by the core (MB)"_s, mb(k.oeffnenRssKb), mb(g.oeffnenRssKb));
-    zeile(u"curriculum of 500 areas: read (ms)"_s, QString(), zahl(lehrplanMs, 2));
+    zeile(u"curriculum of 500 areas: read (ms)"_s, QString(), zahl(lehrplan.lesen, 2));
+    zeile(u"hours accounting after a posted edit (ms)"_s, QString(), zahl(lehrplan.bilanz, 3));
 
     // Each figure that grows by more than 12× for 10× the rows, by name.
     QStringList zuSchnell;
@@ -582,7 +612,9 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, double
           g.verlaufHeap >= 0 ? ziel(g.verlaufHeap < 50LL * 1024 * 1024) : u"n/a"_s);
     zeile(u"recovery copy of 10,000 rows under 100 ms"_s, QString(), ziel(g.sicherung < 100));
     zeile(u"autosave pause of 10,000 rows under 20 ms"_s, QString(), ziel(g.abzug < 20));
-    zeile(u"curriculum of 500 areas read under 100 ms"_s, QString(), ziel(lehrplanMs < 100));
+    zeile(u"curriculum of 500 areas read under 100 ms"_s, QString(), ziel(lehrplan.lesen < 100));
+    zeile(u"accounting follows an edit in a frame (16 ms)"_s, QString(),
+          ziel(lehrplan.bilanz < 16));
     zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),
           g.programm ? ziel(g.programm->maxRssKb < 200 * 1024) : u"n/a"_s);
     aus() << Qt::flush;
@@ -703,8 +735,8 @@ int main(int argc, char *argv[])
     const KindLauf start = kindMedian(laeufe, u"xmllint"_s, {u"--noout"_s, winzig});
     const Messwerte klein = messen(1000, ordner, laeufe);
     const Messwerte gross = messen(10000, ordner, laeufe);
-    const double lehrplanMs = lehrplanMessen(ordner, laeufe);
-    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, lehrplanMs,
+    const LehrplanWerte lehrplan = lehrplanMessen(ordner, laeufe);
+    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, lehrplan,
             laeufe);
     aus() << "\n  plan window: 10,000 rows" << Qt::flush;
     const FensterWerte f1 = fensterMessen(gross.datei, gross.zeilen, laeufe);
