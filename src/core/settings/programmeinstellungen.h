@@ -11,6 +11,7 @@ namespace kob {
 struct Programmeinstellungen {
     AppSettingsRecord werte;            // the 23 stored values
     KalenderRegelEinstellungen regeln;  // stored in a group of their own beside them
+    QString lehrplanordner;             // where curricula are looked for first; a group of its own too
     bool erweiterteBearbeitung = false; // lets the date, lesson and week columns be selected; never stored
 };
 
