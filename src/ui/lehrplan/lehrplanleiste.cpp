@@ -96,6 +96,7 @@ LehrplanLeiste::LehrplanLeiste(QWidget *parent)
     texte_->setObjectName(u"bereichsTexte"_s);
     texte_->setAccessibleName(u"Texte des Kompetenzbereichs"_s);
     texte_->setOpenLinks(false);
+    texte_->setPlaceholderText(u"Die Texte des gewählten Kompetenzbereichs"_s);
     auto *teilung = new QSplitter(Qt::Vertical, inhalt);
     teilung->addWidget(liste_);
     teilung->addWidget(texte_);

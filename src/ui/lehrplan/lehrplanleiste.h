@@ -9,6 +9,7 @@
 // row, take the texts, link the plan) are carried out by whoever listens.
 
 #include "ui/lehrplan/kalenderangebot.h"
+#include "ui/lehrplan/lehrplananbindung.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -25,7 +26,6 @@ class QTreeView;
 namespace kob {
 
 class BereichsModell;
-class LehrplanAnbindung;
 
 class LehrplanLeiste : public QDockWidget {
     Q_OBJECT

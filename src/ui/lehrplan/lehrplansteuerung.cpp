@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,6 +55,18 @@ QString wochenstundenText(const WochenStunden &stunden)
     for (int tag = 0; tag < int(tage.size()); ++tag)
         teile << u"%1 %2"_s.arg(tage[tag]).arg(stunden.stunden(tag));
     return teile.join(u", "_s);
+}
+
+// The cell current and alone selected. The view's own way takes held keys
+// for a wider selection (Shift+F8 holds Shift); then the selection is set
+// directly.
+void zelleZeigen(KOBGrid &grid, const QModelIndex &ziel)
+{
+    if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        grid.selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect);
+    else
+        grid.setCurrentIndex(ziel);
+    grid.scrollTo(ziel);
 }
 
 } // namespace
@@ -82,6 +98,8 @@ LehrplanSteuerung::LehrplanSteuerung(QMainWindow &hauptfenster, QMdiArea &mdi, P
     connect(leiste_, &QDockWidget::visibilityChanged, this, [this](bool sichtbar) {
         if (sichtbar)
             kalenderTakt_.start();
+        if (sichtbar && std::exchange(ersteAnzeige_, false))
+            anfangsbreiteSetzen();
     });
 
     const auto aufFenster = [this](void (LehrplanSteuerung::*befehl)(PlanFenster &,
@@ -142,6 +160,15 @@ void LehrplanSteuerung::befehleAnlegen()
     b.abdeckungDrucken->setCheckable(true);
     b.abdeckungDrucken->setStatusTip(
         u"Der Druck des Plans endet mit einer Seite über die Stunden der Kompetenzbereiche"_s);
+}
+
+// Wide enough for an area's name beside its figures, never more than a
+// third of the window.
+void LehrplanSteuerung::anfangsbreiteSetzen()
+{
+    const int breite = std::min(leiste_->fontMetrics().averageCharWidth() * 52,
+                                hauptfenster_.width() / 3);
+    hauptfenster_.resizeDocks({leiste_}, {breite}, Qt::Horizontal);
 }
 
 void LehrplanSteuerung::menueFuellen(QMenu &menue)
@@ -440,8 +467,7 @@ void LehrplanSteuerung::naechsteZeile(PlanFenster &fenster, const QString &gewae
     const int spalte = fenster.zelleWaehlbar(fenster.aktuelleSpalte()) ? fenster.aktuelleSpalte()
                                                                         : int(SpLehrstoff);
     fenster.zelleWaehlen(zeile, spalte);
-    KOBGrid &grid = fenster.grid();
-    grid.setCurrentIndex(grid.model()->index(PlanModell::modellZeile(zeile), spalte));
+    zelleZeigen(fenster.grid(), fenster.grid().model()->index(PlanModell::modellZeile(zeile), spalte));
 }
 
 } // namespace kob

@@ -79,6 +79,7 @@ private:
     void befehleAnlegen();
     QAction *befehl(const QString &text, const QKeySequence &taste,
                     std::function<void(PlanFenster &)> handler);
+    void anfangsbreiteSetzen();
     void fensterFolgen();
     void fensterEinrichten(PlanFenster &fenster);
     void lehrplanBefehl(PlanFenster &fenster, int wahl);
@@ -102,6 +103,7 @@ private:
     QTimer folgenTakt_;
     QTimer kalenderTakt_;
     KalenderAngebotLeser kalender_;
+    bool ersteAnzeige_ = true;
 };
 
 } // namespace kob
