@@ -1,6 +1,8 @@
 #pragma once
 // The larger and smaller captions of the calendar dialogs, as a share of the
-// desktop font, so that they grow with it instead of keeping a pixel size.
+// desktop font, so that they grow with it instead of keeping a pixel size. At
+// the usual desktop font of 9 points (12 pixels) a share of 4/3 gives the 16
+// pixels the dialogs have always shown, 13/12 their 13 pixels.
 
 #include <QFont>
 

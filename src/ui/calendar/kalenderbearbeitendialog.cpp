@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>

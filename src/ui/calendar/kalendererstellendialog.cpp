@@ -11,6 +11,7 @@
 #include "core/util/fehler.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,6 @@ DatumsFeld *datumsWahl(const QString &name, QWidget *eltern)
     d->benennen(name);
     return d;
 }
-
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -210,6 +211,8 @@ void EinstellungsDialog::seiteKalender()
     kalenderPfad->setEditable(true);
     kalenderPfad->setInsertPolicy(QComboBox::NoInsert);
     kalenderPfad->setAccessibleName(u"Kalenderdatei"_s);
+    kalenderPfad->setAccessibleDescription(
+        u"Gilt, wenn „anderes Verzeichnis für den Kalender“ angehakt ist."_s);
     seiteKalenderRegeln();
 
     auto *oben = new QHBoxLayout;
@@ -260,8 +263,10 @@ void EinstellungsDialog::seiteKalenderRegeln()
     regelHinweis = benannt(new QLabel(seite), "regelHinweis");
     regelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     regelHinweis->setWordWrap(true);
-    // wraps at the page's width, whatever state it tells of
+    // wraps at the page's width, whatever state it tells of; four lines, as
+    // the longest of them take, keep the dialog's size from state to state
     regelHinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    regelHinweis->setMinimumHeight(4 * regelHinweis->fontMetrics().lineSpacing());
 }
 
 // The state and the corrections of its rules: labels right-aligned before their fields.
