@@ -5,6 +5,7 @@
 #include "ui/gemeinsam/bilder.h"
 #include "ui/app/startbild.h"
 #include "core/print/jpegbild.h"
+#include "dialoganzeige.h"
 
 #include <QFile>
 #include <QImage>
@@ -154,7 +155,7 @@ private slots:
     {
         InfoDialog info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
-        QCOMPARE(info.size(), QSize(298, 300));
+        QCOMPARE(abweichungVomKlassischen(info.size(), QSize(298, 300)), QString());
         QCOMPARE(info.minimumSize(), info.maximumSize());
         QCOMPARE(info.produktName->text(), QStringLiteral("KOB"));
         QCOMPARE(info.versionAnzeige->text(), QStringLiteral("Version 4.0.3"));
@@ -165,7 +166,7 @@ private slots:
         for (QLabel *l : {info.produktName, info.versionAnzeige, info.beschreibung})
             QVERIFY(l->alignment() & Qt::AlignHCenter);
         QVERIFY(!info.symbolAnzeige->pixmap().isNull());
-        QCOMPARE(info.okKnopf->text(), QStringLiteral("OK"));
+        QCOMPARE(sichtbarerText(info.okKnopf->text()), QStringLiteral("OK"));
         QVERIFY(info.okKnopf->isDefault());
         QCOMPARE(info.rahmen->frameShadow(), QFrame::Sunken);
     }
