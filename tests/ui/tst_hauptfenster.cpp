@@ -275,6 +275,45 @@ private slots:
         QVERIFY(!kind.plan().Geaendert());
     }
 
+    // A Save As that could not write (a folder gone, a stick pulled) leaves
+    // the plan what it was: its title, its file, its place in the recent
+    // list; the message says why, and Ctrl+S asks for a name again.
+    void failedSaveAsLeavesThePlanAsItWas_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("new plan") << true;
+        QTest::newRow("plan with a file") << false;
+    }
+    void failedSaveAsLeavesThePlanAsItWas()
+    {
+        QFETCH(bool, neu);
+        form->einstellungen().werte.XSL = false;
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        if (neu) {
+            form->neuerPlan();
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+            QVERIFY(form->FensterOeffnen(kurs));
+        }
+        PlanFenster &kind = *form->aktivesFenster();
+        const QString titel = kind.windowTitle();
+        const QString name = kind.plan().dateiName();
+        const QString weg = umgebung->pfad(u"entfernt/Kurs.xml"_s);
+        prompts->speichernAntworten.push_back(weg);
+        form->planSpeichernUnter();
+        QVERIFY(!QFile::exists(weg));
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        QVERIFY(prompts->meldungen[0].istFehler);
+        QCOMPARE(kind.windowTitle(), titel);
+        QCOMPARE(kind.plan().dateiName(), name);
+        QCOMPARE(kind.plan().nieGespeichert(), neu);
+        QSettings speicher(umgebung->pfad(u"KOB.conf"_s), QSettings::IniFormat);
+        QVERIFY(!speicher.allKeys().join(u' ').contains(u"entfernt"_s));
+        const size_t dialoge = prompts->dateiDialoge.size();
+        form->planSpeichern();
+        QCOMPARE(prompts->dateiDialoge.size(), dialoge + (neu ? 1 : 0));
+    }
+
     void saveAsAsksBeforeReplacingTheRenamedFile()
     {
         form->einstellungen().werte.XSL = false;

@@ -21,6 +21,7 @@
 #include "ui/settings/einstellungsdialog.h"
 #include "core/settings/kalenderregeln.h"
 #include "core/settings/programmeinstellungen.h"
+#include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
 
 #include <QAction>
@@ -59,14 +60,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-
-// The same file under any name: a relative one, through a link.
-QString dateiSchluessel(const QString &name)
-{
-    const QFileInfo info(name);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
 
 QString gesperrtText(const QString &name, const SperrAngaben &sperre)
 {
@@ -669,9 +662,8 @@ PlanFenster *Hauptfenster::aktivesFenster() const
 
 PlanFenster *Hauptfenster::fensterMitDatei(const QString &name) const
 {
-    const QString schluessel = dateiSchluessel(name);
     for (PlanFenster *kind : planFenster())
-        if (!kind->plan().nieGespeichert() && dateiSchluessel(kind->caption()) == schluessel)
+        if (!kind->plan().nieGespeichert() && DieselbeDatei(kind->caption(), name))
             return kind;
     return nullptr;
 }

@@ -21,6 +21,7 @@
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/print/plandruck.h"
 #include "core/settings/programmeinstellungen.h"
+#include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
 
 #include <QApplication>
@@ -266,12 +267,6 @@ void PlanFenster::zeigeFehler(const QString &text)
 
 namespace {
 
-bool dieselbeDatei(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && !b.isEmpty()
-        && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
 // Reading the file again over unsaved changes: the default keeps them.
 const QStringList NeuLadenKnoepfe = {u"Verwerfen und neu laden"_s, u"Änderungen behalten"_s};
 
@@ -326,12 +321,12 @@ bool PlanFenster::DateiSpeichern(const QString &name)
     offeneBearbeitungAbschliessen();
     // A new plan has no file yet: the teacher names one.
     const bool nurAngezeigt = plan_->nieGespeichert() && name == plan_->dateiName();
-    if (nurAngezeigt || (schreibgeschuetzt_ && dieselbeDatei(name, datei_)))
+    if (nurAngezeigt || (schreibgeschuetzt_ && DieselbeDatei(name, datei_)))
         return speichernUnterFragen();
     if (vonAussenGeaendert(name) && !ueberschreibenErlaubt(name))
         return false;
     // A plan read only in part would replace the whole file: only on request.
-    if (unvollstaendigGelesen() && dieselbeDatei(name, unvollstaendigeDatei_)
+    if (unvollstaendigGelesen() && DieselbeDatei(name, unvollstaendigeDatei_)
         && QFileInfo::exists(name)
         && prompts_.frage(this, unvollstaendigSpeichernFrage(name)) != Antwort::Ja)
         return false;
@@ -363,7 +358,6 @@ bool PlanFenster::speichernUnterFragen()
         && prompts_.frage(this, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(name))
             != Antwort::Ja)
         return false;
-    setCaption(name);
     return DateiSpeichern(name);
 }
 
@@ -371,7 +365,7 @@ bool PlanFenster::speichernUnterFragen()
 
 bool PlanFenster::vonAussenGeaendert(const QString &name) const
 {
-    return dieselbeDatei(name, datei_) && abdruck_.geaendertSeit(name);
+    return DieselbeDatei(name, datei_) && abdruck_.geaendertSeit(name);
 }
 
 // Somebody else wrote the file since this window read or saved it.
@@ -391,7 +385,8 @@ bool PlanFenster::ueberschreibenErlaubt(const QString &name)
 // that file's lock instead and is no longer read-only.
 void PlanFenster::nachDemSpeichern(const QString &name)
 {
-    const bool andereDatei = !dieselbeDatei(name, datei_);
+    const bool andereDatei = !DieselbeDatei(name, datei_);
+    setCaption(name);
     dateiFolgen(name, DateiAbdruck::von(name));
     if (andereDatei || schreibgeschuetzt_) {
         setSchreibgeschuetzt(false);
