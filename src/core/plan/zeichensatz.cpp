@@ -73,7 +73,7 @@ bool istZeichenMarke(QChar c)
         || k == QChar::Mark_Enclosing;
 }
 
-// Compatibility decomposition ("ﬁ" -> "fi", "²" stays), recomposed so that a
+// Compatibility decomposition ("ﬁ" -> "fi", "Ⅳ" -> "IV"), recomposed so that a
 // letter of the code page with its accent survives; failing that, the base
 // letters without their accents ("ő" -> "o").
 QString zerlegteForm(const QString &zeichen)

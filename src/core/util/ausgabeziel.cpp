@@ -137,27 +137,33 @@ bool gehoertZu(const fs::path &ziel, const QString &eigen)
     return std::mismatch(e.begin(), e.end(), z.begin(), z.end()).first == e.end();
 }
 
-// Directory, device, pipe, socket, the job's own input, a plan, a calendar,
-// its reasons, a recovery copy, a file of KOB's own: the reason, empty when
-// the file may be replaced.
+// What forbids to replace an existing file: a directory, device, pipe or
+// socket, the job's own input, or its content; empty when nothing does.
+QString dateiEinwand(const QString &ziel, const fs::file_status &status,
+                     const QStringList &eingaben, Ziel art)
+{
+    if (fs::is_directory(status))
+        return u"ist ein Ordner"_s;
+    if (!fs::is_regular_file(status))
+        return u"ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)"_s;
+    std::error_code fehler;
+    for (const QString &eingabe : eingaben) {
+        if (!eingabe.isEmpty() && fs::equivalent(pfad(ziel), pfad(eingabe), fehler))
+            return u"ist zugleich die Eingabe „%1“ und wird nicht überschrieben"_s.arg(
+                anzeige(eingabe));
+    }
+    return inhaltsEinwand(ziel, fs::file_size(pfad(ziel), fehler), art);
+}
+
+// Why the file may not be replaced (or written where it does not exist yet),
+// empty when it may.
 QString einwand(const QString &ziel, const QStringList &eingaben, const QStringList &eigene,
                 Ziel art)
 {
     std::error_code fehler;
     const fs::path zielPfad = pfad(ziel);
-    const fs::file_status status = fs::status(zielPfad, fehler);
-    if (fs::exists(status)) {
-        if (fs::is_directory(status))
-            return u"ist ein Ordner"_s;
-        if (!fs::is_regular_file(status))
-            return u"ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)"_s;
-        for (const QString &eingabe : eingaben) {
-            if (!eingabe.isEmpty() && fs::equivalent(zielPfad, pfad(eingabe), fehler))
-                return u"ist zugleich die Eingabe „%1“ und wird nicht überschrieben"_s.arg(
-                    anzeige(eingabe));
-        }
-        const std::uintmax_t groesse = fs::file_size(zielPfad, fehler);
-        if (QString grund = inhaltsEinwand(ziel, groesse, art); !grund.isEmpty())
+    if (const fs::file_status status = fs::status(zielPfad, fehler); fs::exists(status)) {
+        if (QString grund = dateiEinwand(ziel, status, eingaben, art); !grund.isEmpty())
             return grund;
     }
     const auto eigen = [&zielPfad](const QString &e) { return gehoertZu(zielPfad, e); };
