@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     KOBFUZZ_PRUEFE(wieder->benutzer == sperre->benutzer && wieder->rechner == sperre->rechner);
     KOBFUZZ_PRUEFE(wieder->prozess == sperre->prozess);
     // The line holds the time to the second.
-    KOBFUZZ_PRUEFE(wieder->seit.toSecsSinceEpoch() == sperre->seit.toSecsSinceEpoch());
+    KOBFUZZ_PRUEFE(wieder->seit == sperre->seit.addMSecs(-sperre->seit.time().msec()));
     return 0;
 }
