@@ -22,6 +22,9 @@
 #include "planerzeuger.h"
 
 #include "core/calendar/kalenderverbindung.h"
+#include "core/lehrplan/abdeckung.h"
+#include "core/lehrplan/lehrplanlesen.h"
+#include "core/lehrplan/planbilanz.h"
 #include "core/plan/austausch.h"
 #include "core/plan/dateizugriff.h"
 #include "core/plan/plandokument.h"
@@ -416,6 +419,76 @@ Messwerte messen(int zeilen, const QString &ordner, int laeufe)
     return m;
 }
 
+// ---- Curricula ---------------------------------------------------------------
+
+// A curriculum of 500 areas, each with its texts, in a file: 10 Gegenstände
+// of 4 Schulstufen, as a large Lehrberuf has them.
+QString grosserLehrplan(const QString &ordner)
+{
+    QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lehrplan version=\"1\">\n"
+                  "  <beruf>Elektrotechnik</beruf>\n"_s;
+    int id = 0;
+    for (int g = 0; g < 10; ++g) {
+        xml += u"  <gegenstand id=\"G%1\" name=\"Gegenstand %1\" stunden=\"320\">\n"_s.arg(g);
+        for (int stufe = 1; stufe <= 4; ++stufe) {
+            xml += u"    <stufe nr=\"%1\" stunden=\"80\">\n"_s.arg(stufe);
+            for (int b = 0; b < (stufe == 1 ? 14 : 12); ++b)
+                xml += u"      <bereich id=\"K%1\" name=\"Kompetenzbereich %1\" mindestens=\"4\">\n"
+                       "        <aufgabe>Die Schülerinnen und Schüler können die Grundlagen des "
+                       "Bereichs erklären\n          und in einfachen Aufgaben anwenden.</aufgabe>\n"
+                       "        <lehrstoff>Grundbegriffe. Berechnungen. Übungen.</lehrstoff>\n"
+                       "        <vertiefung>Sonderfälle.</vertiefung>\n      </bereich>\n"_s.arg(++id);
+            xml += u"    </stufe>\n"_s;
+        }
+        xml += u"  </gegenstand>\n"_s;
+    }
+    xml += u"</lehrplan>\n"_s;
+    const QString datei = ordner + u"/gross.lehrplan.xml"_s;
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(datei));
+    return datei;
+}
+
+struct LehrplanWerte {
+    double lesen = NAN;   // the curriculum of 500 areas read and parsed
+    double bilanz = NAN;  // the hours accounting following one posted edit of 10,000 rows
+};
+
+// The accounting of an open plan of 10,000 rows, each linked to an area of
+// the first Gegenstand's first Schulstufe, following a posted edit of a
+// row's hours: what a panel recounts after every key.
+double bilanzMessen(const Lehrplan &lehrplan, int laeufe)
+{
+    PlanDokument plan;
+    PlanErzeuger().fuellen(plan, 10000);
+    const auto bereiche = lehrplan.bereiche(u"G0"_s, 1);
+    for (int zeile = 1; zeile < plan.zeilenZahl(); ++zeile)
+        plan.setKompetenzbereiche(zeile, {bereiche[size_t(zeile) % bereiche.size()]->id});
+    PlanBilanz bilanz(plan, Stundenbilanz(lehrplan, u"G0"_s, 1));
+    int std = 0;
+    return medianMs(laeufe * 15, [&] {
+        plan.setZelle(5000, SpStd, QString::number(++std % 4 + 1));
+        plan.ZelleNachbearbeiten(5000, SpStd);
+    });
+}
+
+LehrplanWerte lehrplanMessen(const QString &ordner, int laeufe)
+{
+    LehrplanWerte w;
+    const QString datei = grosserLehrplan(ordner);
+    bool ok = true;
+    const double ms = medianMs(laeufe, [&] {
+        const ErgebnisMit<Lehrplan> e = LehrplanLesen(datei);
+        ok = ok && e.ok() && e.wert.bereichZahl() == 500;
+    });
+    if (!ok)
+        return w;
+    w.lesen = ms;
+    w.bilanz = bilanzMessen(LehrplanLesen(datei).wert, laeufe);
+    return w;
+}
+
 // ---- The table --------------------------------------------------------------
 
 QString zahl(double wert, int stellen = 1)
@@ -444,7 +517,8 @@ QString mb(long kb) { return kb > 0 ? zahl(kb / 1024.0, 1) : u"n/a"_s; }
 
 QString ziel(bool erreicht) { return erreicht ? u"met"_s : u"MISSED"_s; }
 
-void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int laeufe)
+void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart,
+             const LehrplanWerte &lehrplan, int laeufe)
 {
     aus() << "\nKOB benchmark: medians of " << laeufe << " runs (field operations "
           << laeufe * 15 << ", PDF 3), times in ms\n\n";
@@ -504,6 +578,8 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
           programm(k, [](const KindLauf &l) { return mb(l.maxRssKb); }),
           programm(g, [](const KindLauf &l) { return mb(l.maxRssKb); }));
     zeile(u"peak memory, plan opened by the core (MB)"_s, mb(k.oeffnenRssKb), mb(g.oeffnenRssKb));
+    zeile(u"curriculum of 500 areas: read (ms)"_s, QString(), zahl(lehrplan.lesen, 2));
+    zeile(u"hours accounting after a posted edit (ms)"_s, QString(), zahl(lehrplan.bilanz, 3));
 
     // Each figure that grows by more than 12× for 10× the rows, by name.
     QStringList zuSchnell;
@@ -536,6 +612,9 @@ void tabelle(const Messwerte &k, const Messwerte &g, double xmllintStart, int la
           g.verlaufHeap >= 0 ? ziel(g.verlaufHeap < 50LL * 1024 * 1024) : u"n/a"_s);
     zeile(u"recovery copy of 10,000 rows under 100 ms"_s, QString(), ziel(g.sicherung < 100));
     zeile(u"autosave pause of 10,000 rows under 20 ms"_s, QString(), ziel(g.abzug < 20));
+    zeile(u"curriculum of 500 areas read under 100 ms"_s, QString(), ziel(lehrplan.lesen < 100));
+    zeile(u"accounting follows an edit in a frame (16 ms)"_s, QString(),
+          ziel(lehrplan.bilanz < 16));
     zeile(u"headless print of 10,000 rows under 200 MB"_s, QString(),
           g.programm ? ziel(g.programm->maxRssKb < 200 * 1024) : u"n/a"_s);
     aus() << Qt::flush;
@@ -656,7 +735,9 @@ int main(int argc, char *argv[])
     const KindLauf start = kindMedian(laeufe, u"xmllint"_s, {u"--noout"_s, winzig});
     const Messwerte klein = messen(1000, ordner, laeufe);
     const Messwerte gross = messen(10000, ordner, laeufe);
-    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, laeufe);
+    const LehrplanWerte lehrplan = lehrplanMessen(ordner, laeufe);
+    tabelle(klein, gross, start.gestartet && start.exitCode == 0 ? start.ms : NAN, lehrplan,
+            laeufe);
     aus() << "\n  plan window: 10,000 rows" << Qt::flush;
     const FensterWerte f1 = fensterMessen(gross.datei, gross.zeilen, laeufe);
     aus() << ", 50,000 rows" << Qt::flush;

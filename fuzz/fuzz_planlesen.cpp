@@ -1,7 +1,7 @@
 // The plan file reader on arbitrary bytes. Beyond ending without a fault, a
 // plan it reads must be a sane plan, and saving that plan and reading the
-// saved text again must give the very same plan: what a teacher opens, saves
-// and reopens may not change on the way.
+// saved text again must give the very same plan, its links to a curriculum
+// included: what a teacher opens, saves and reopens may not change on the way.
 
 #include "fuzzhilfe.h"
 #include "core/plan/planfile.h"
@@ -12,6 +12,14 @@ using namespace kob;
 namespace {
 
 constexpr int Jahr = 2010;
+
+// The links to a curriculum, which the shared comparison of cells leaves out.
+void pruefeVerweiseGleich(const PlanDokument &a, const PlanDokument &b)
+{
+    KOBFUZZ_PRUEFE(a.lehrplanVerweis() == b.lehrplanVerweis());
+    for (int r = 0; r < a.zeilenZahl(); ++r)
+        KOBFUZZ_PRUEFE(a.kompetenzbereiche(r) == b.kompetenzbereiche(r));
+}
 
 void rundreise(const PlanDokument &plan)
 {
@@ -25,6 +33,7 @@ void rundreise(const PlanDokument &plan)
     PlanDokument wieder;
     KOBFUZZ_PRUEFE(PlanLesen(wieder, text).ok());
     kobfuzz::pruefeGleich(plan, wieder, __FILE__, __LINE__);
+    pruefeVerweiseGleich(plan, wieder);
 }
 
 } // namespace

@@ -129,13 +129,46 @@ int auftragAusfuehren(int argc, char *argv[], const kob::Aufruf &aufruf)
     return druckAuftrag(aufruf, fehler);
 }
 
+// Brings the main window to the front with the keyboard: after the splash,
+// and when a second start hands plans over.
+void nachVorne(kob::Hauptfenster &hauptfenster)
+{
+    hauptfenster.setWindowState(hauptfenster.windowState() & ~Qt::WindowMinimized);
+    hauptfenster.raise();
+    hauptfenster.activateWindow();
+}
+
+// Qt ends the program when the display named cannot be opened; the teacher
+// gets our message and exit code 1 instead of Qt's English text.
+QtMessageHandler qtsMeldungen = nullptr;
+
+void anzeigeFehltMelden(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
+{
+    if (typ != QtFatalMsg) {
+        if (qtsMeldungen)
+            qtsMeldungen(typ, ort, text);
+        return;
+    }
+    const QString anzeige = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        ? qEnvironmentVariable("DISPLAY")
+        : qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString meldung = QStringLiteral("kob: Die Anzeige „%1“ lässt sich nicht öffnen. "
+                                           "Starten Sie das Programm in einer laufenden "
+                                           "Anzeige oder in einer virtuellen: xvfb-run kob\n")
+                                .arg(anzeige);
+    std::fputs(meldung.toLocal8Bit().constData(), stderr);
+    std::_Exit(1);
+}
+
 int editorStarten(int argc, char *argv[], const QStringList &plaene)
 {
     if (kob::AnzeigeFehlt()) {
         std::fputs(kob::KeineAnzeigeMeldung().toLocal8Bit().constData(), stderr);
         return 1;
     }
+    qtsMeldungen = qInstallMessageHandler(anzeigeFehltMelden);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtsMeldungen);
     QApplication::setApplicationName(QStringLiteral("KOB"));
     QApplication::setOrganizationName(QStringLiteral("KOB"));
     QApplication::setApplicationVersion(QStringLiteral(KOB_VERSION));
@@ -164,14 +197,13 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QObject::connect(&einzelinstanz, &kob::Einzelinstanz::plaeneErhalten, &hauptfenster,
                      [&hauptfenster](const QStringList &uebergeben) {
-                         hauptfenster.setWindowState(hauptfenster.windowState() & ~Qt::WindowMinimized);
-                         hauptfenster.raise();
-                         hauptfenster.activateWindow();
+                         nachVorne(hauptfenster);
                          for (const QString &plan : uebergeben)
                              hauptfenster.FensterOeffnen(plan);
                      });
     hauptfenster.start(plaene);
     splashAbwarten(splash, seitStart);
+    nachVorne(hauptfenster);
     return app.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "core/calendar/kalendergruende.h"
 #include "core/calendar/kalenderkommandozeile.h"
 #include "core/ical/icalexport.h"
+#include "core/lehrplan/abdeckung.h"
 #include "kobversion.h"
 #include "core/plan/austausch.h"
 #include "core/plan/plandokument.h"
@@ -57,6 +58,8 @@ const QList<QCommandLineOption> &optionen()
         {u"ics"_s, u"Schreibt die Termine des Plans als iCalendar-Datei (ein ganztägiger "
                    "Termin je Zeile mit Datum)."_s,
          u"AUSGABE.ics"_s},
+        {u"abdeckung"_s, u"Schreibt, wie viele Stunden der Plan jedem Kompetenzbereich seines "
+                         "Lehrplans gibt, als tabulatorgetrennte Zeilen auf die Standardausgabe."_s},
     };
     return liste;
 }
@@ -75,6 +78,7 @@ const QList<Auftrag> &auftraege()
         {u"csv"_s, Aufruf::Art::Csv},
         {u"txt"_s, Aufruf::Art::Txt},
         {u"ics"_s, Aufruf::Art::Ics},
+        {u"abdeckung"_s, Aufruf::Art::Abdeckung},
     };
     return liste;
 }
@@ -98,9 +102,8 @@ const QString verwendungsZeilen =
     "            [--frei|--schultag DATUM[..DATUM]]… [--semesterferien DATUM]\n"
     "        kob --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml\n"
     "        kob --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer\n"
-    "        kob --csv AUSGABE.csv PLAN.xml\n"
-    "        kob --txt AUSGABE.txt PLAN.xml\n"
-    "        kob --ics AUSGABE.ics PLAN.xml\n"_s;
+    "        kob --csv AUSGABE.csv|--txt AUSGABE.txt|--ics AUSGABE.ics PLAN.xml\n"
+    "        kob --abdeckung PLAN.xml\n"_s;
 
 // The help fits a terminal of 80 columns: descriptions start in one column
 // and wrap at word boundaries.
@@ -200,6 +203,9 @@ QString anzahlPruefen(const Aufruf &aufruf)
                          aufruf.art == Aufruf::Art::Csv   ? u"csv"_s
                          : aufruf.art == Aufruf::Art::Txt ? u"txt"_s
                                                           : u"ics"_s));
+    case Aufruf::Art::Abdeckung:
+        return aufruf.dateien.size() == 1 ? QString()
+                                          : u"„--abdeckung“ braucht genau einen Plan."_s;
     default:
         return {};
     }
@@ -328,6 +334,26 @@ int kalenderExportieren(const Aufruf &aufruf, const AppSettingsRecord &einstellu
     }
     if (ergebnis.wert.ohneDatum > 0 || ergebnis.wert.ohneStoff > 0)
         fehler << ICalHinweis(ergebnis.wert) << '\n';
+    return 0;
+}
+
+// The hours the plan gives each area of its curriculum, as tab-separated
+// lines; ids the curriculum does not have are named on standard error.
+int abdeckungAusgeben(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
+{
+    const QString &planName = aufruf.dateien.constFirst();
+    PlanDokument plan;
+    if (!planLesen(planName, plan, fehler))
+        return 1;
+    const ErgebnisMit<Stundenbilanz> bilanz = PlanAbdeckung(plan, planName);
+    if (!bilanz.ok()) {
+        fehler << bilanz.meldung << '\n';
+        return 1;
+    }
+    aus << AbdeckungsTabelle(bilanz.wert);
+    for (const BilanzWarnung &w : bilanz.wert.warnungen())
+        if (w.art == BilanzWarnung::Art::Unbekannt)
+            fehler << w.text << '\n';
     return 0;
 }
 
@@ -465,6 +491,12 @@ QString KeineAnzeigeMeldung()
 
 int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
 {
+    QTextStream ausgabe(stdout);
+    return KommandozeilenAuftrag(aufruf, ausgabe, fehlerAusgabe);
+}
+
+int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &ausgabe, QTextStream &fehlerAusgabe)
+{
     const AppSettingsRecord einstellungen = EinstellungenLesen();
     switch (aufruf.art) {
     case Aufruf::Art::KalenderErstellen:
@@ -480,6 +512,8 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe)
         return exportieren(aufruf, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Ics:
         return kalenderExportieren(aufruf, einstellungen, fehlerAusgabe);
+    case Aufruf::Art::Abdeckung:
+        return abdeckungAusgeben(aufruf, ausgabe, fehlerAusgabe);
     default:
         fehlerAusgabe << KurzeVerwendung(aufruf.fehler.isEmpty() ? u"Kein Auftrag."_s
                                                                  : aufruf.fehler);

@@ -5,6 +5,7 @@
 //   --pdf AUSGABE.pdf [--alles] [--kopien N] PLAN.xml
 //   --kalender-pdf AUSGABE.pdf --liste|--schueler|--lehrer
 //   --csv AUSGABE.csv PLAN.xml, --txt AUSGABE.txt PLAN.xml
+//   --abdeckung PLAN.xml (the coverage of its curriculum, on standard output)
 // --help and --version answer before anything else starts.
 
 #include "core/calendar/kalenderkommandozeile.h"
@@ -30,6 +31,7 @@ struct Aufruf {
         Csv,
         Txt,
         Ics,
+        Abdeckung,
     };
     Art art = Art::Fenster;
     QStringList dateien; // the arguments that are no options, in their order
@@ -74,9 +76,12 @@ AppSettingsRecord EinstellungenLesen();
 constexpr int ErsatzExitCode = 3;
 
 // Runs a job that draws nothing, with the user's settings; messages go to
-// fehlerAusgabe. Returns the exit code: 0 on success, 2 for a wrong call or
-// a job that is not of this kind, ErsatzExitCode for an export with replaced
-// characters, another non-zero code (1) when the job failed and wrote nothing.
+// fehlerAusgabe, what a job answers (the coverage) to ausgabe. Returns the
+// exit code: 0 on success, 2 for a wrong call or a job that is not of this
+// kind, ErsatzExitCode for an export with replaced characters, another
+// non-zero code (1) when the job failed and wrote nothing.
+int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &ausgabe, QTextStream &fehlerAusgabe);
+// The same, answering on standard output.
 int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe);
 
 // The arguments of the PDF prints in the form their own readers take.

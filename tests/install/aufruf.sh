@@ -14,7 +14,7 @@ gleich "--help exit code" "$rc" 0
 enthaelt "--help" "$hilfe" "Aufruf: kob [PLAN.xml …]"
 enthaelt "--help" "$hilfe" "Optionen:"
 for option in --kalender-erstellen --bundesland --herbstferien --frei --pdf --alles --kopien \
-              --kalender-pdf --liste --schueler --lehrer --csv --txt --ics --version; do
+              --kalender-pdf --liste --schueler --lehrer --csv --txt --ics --abdeckung --version; do
   enthaelt "--help names $option" "$hilfe" "$option"
 done
 gleich "--help writes no errors" "$(cat "$tmp/err")" ""
@@ -41,6 +41,8 @@ falsch "Unbekannte Option „-x“." -x "$plan"
 falsch "Nach „--csv“ fehlt ein Wert." "$plan" --csv
 falsch "„--alles“ gilt nur mit „--pdf“." --alles "$plan"
 falsch "„--csv“ braucht genau einen Plan." --csv "$tmp/a.csv"
+falsch "„--abdeckung“ braucht genau einen Plan." --abdeckung
+falsch "„--abdeckung“ nimmt keinen Wert." --abdeckung=x "$plan"
 
 # The editor needs a display and says so; the jobs do not.
 rc=0; ohne_anzeige "$kob" "$plan" 2>"$tmp/err" || rc=$?
@@ -78,6 +80,44 @@ enthaelt "--pdf" "$(head -c 5 "$tmp/plan.pdf")" "%PDF-"
 rc=0; ohne_anzeige "$kob" --csv "$tmp/x.csv" "$tmp/fehlt.xml" 2>"$tmp/err" || rc=$?
 gleich "--csv of a missing plan: exit code" "$rc" 1
 enthaelt "--csv of a missing plan" "$(cat "$tmp/err")" "fehlt.xml"
+
+# The coverage of a plan's curriculum: tab-separated lines on standard output,
+# without the GUI. The sample plan lies beside its curriculum.
+beispiele=$(dirname "$plan")/../../../examples
+tab=$'\t'
+rc=0; aus=$(ohne_anzeige env QT_QPA_PLATFORM=gibtsnicht "$kob" --abdeckung \
+  "$beispiele/Projektpraktikum.xml" 2>"$tmp/err") || rc=$?
+gleich "--abdeckung exit code" "$rc" 0
+gleich "--abdeckung" "$aus" "Kompetenzbereich${tab}Bezeichnung${tab}geplant${tab}Soll
+PP${tab}Projektpraktikum${tab}20${tab}20
+Summe${tab}${tab}28${tab}"
+gleich "--abdeckung messages" "$(cat "$tmp/err")" ""
+# An id the curriculum does not have is named on standard error; its row
+# still counts in the sum.
+mkdir -p "$tmp/lp"
+cp "$beispiele/Rauwarenzurichter.lehrplan.xml" "$tmp/lp/"
+sed 's|<KB>PP</KB></ZEILE>|<KB>ALT</KB></ZEILE>|' "$beispiele/Projektpraktikum.xml" >"$tmp/lp/Alt.xml"
+sed -i '0,/<KB>ALT<\/KB>/s|<KB>ALT</KB>|<KB>PP</KB>|' "$tmp/lp/Alt.xml"
+rc=0; aus=$(ohne_anzeige "$kob" --abdeckung "$tmp/lp/Alt.xml" 2>"$tmp/err") || rc=$?
+gleich "--abdeckung with an unknown id: exit code" "$rc" 0
+enthaelt "--abdeckung with an unknown id" "$aus" "PP${tab}Projektpraktikum${tab}4${tab}20"
+enthaelt "--abdeckung with an unknown id" "$aus" "Summe${tab}${tab}28${tab}"
+enthaelt "--abdeckung names the unknown id" "$(cat "$tmp/err")" "„ALT“ (4 Zeilen) ist unbekannt"
+# No curriculum, or one that cannot be read: a German message and 1.
+rc=0; aus=$(ohne_anzeige "$kob" --abdeckung "$plan" 2>"$tmp/err") || rc=$?
+gleich "--abdeckung without a curriculum: exit code" "$rc" 1
+gleich "--abdeckung without a curriculum: standard output" "$aus" ""
+enthaelt "--abdeckung without a curriculum" "$(cat "$tmp/err")" "ist mit keinem Lehrplan verbunden"
+rm "$tmp/lp/Rauwarenzurichter.lehrplan.xml"
+rc=0; aus=$(ohne_anzeige "$kob" --abdeckung "$tmp/lp/Alt.xml" 2>"$tmp/err") || rc=$?
+gleich "--abdeckung with its curriculum missing: exit code" "$rc" 1
+enthaelt "--abdeckung with its curriculum missing" "$(cat "$tmp/err")" "Rauwarenzurichter.lehrplan.xml"
+echo '<lehrplan><beruf>x</beruf>' >"$tmp/lp/Rauwarenzurichter.lehrplan.xml"
+rc=0; ohne_anzeige "$kob" --abdeckung "$tmp/lp/Alt.xml" >/dev/null 2>"$tmp/err" || rc=$?
+gleich "--abdeckung with a damaged curriculum: exit code" "$rc" 1
+enthaelt "--abdeckung with a damaged curriculum" "$(cat "$tmp/err")" "Zeile 2, Spalte 1:"
+rc=0; ohne_anzeige "$kob" --abdeckung "$tmp/fehlt.xml" >/dev/null 2>"$tmp/err" || rc=$?
+gleich "--abdeckung of a missing plan: exit code" "$rc" 1
 
 # An output never replaces its own input, another plan or a folder: exit code
 # 1, a German message, every file as it was. The PDF prints too, in kob-fenster.

@@ -13,7 +13,8 @@ share=$ziel/share
 dateien=(bin/kob libexec/kob/kob-fenster share/applications/$id.desktop share/metainfo/$id.metainfo.xml
          share/mime/packages/$id.xml share/man/man1/kob.1.gz share/doc/kob/hilfe/index.html
          share/doc/kob/copyright share/doc/kob/changelog.gz
-         share/doc/kob/beispiele/Beispiel.xml
+         share/doc/kob/beispiele/Beispiel.xml share/doc/kob/beispiele/Projektpraktikum.xml
+         share/doc/kob/beispiele/Rauwarenzurichter.lehrplan.xml share/doc/kob/beispiele/lehrplan.xsd
          share/icons/hicolor/scalable/apps/$id.svg
          share/icons/hicolor/scalable/mimetypes/application-x-kob-plan.svg)
 for d in "${dateien[@]}"; do
@@ -48,6 +49,12 @@ v=$("$ziel/bin/kob" --version) || true
 gleich "installed kob --version" "$v" "kob $version"
 # kob finds its part for windows and prints where it was installed.
 pruefe "installed kob --pdf" ohne_anzeige "$ziel/bin/kob" --pdf "$tmp/plan.pdf" "$plan"
+# The sample plan finds its curriculum beside it, which the schema beside both validates.
+beispiele=$ziel/share/doc/kob/beispiele
+pruefe "installed kob --abdeckung of the sample" ohne_anzeige "$ziel/bin/kob" --abdeckung \
+  "$beispiele/Projektpraktikum.xml"
+pruefe "the sample curriculum is valid" xmllint --noout --schema "$beispiele/lehrplan.xsd" \
+  "$beispiele/Rauwarenzurichter.lehrplan.xml"
 
 # The desktop of a user who installed into their own data folder.
 pruefe "update-mime-database" update-mime-database "$share/mime"
@@ -58,4 +65,6 @@ gleich "MIME type of a plan" "$(xdg-mime query filetype "$plan")" application/x-
 printf '<?xml version="1.0"?>\n<andere/>\n' >"$tmp/andere.xml"
 gleich "MIME type of other XML" "$(xdg-mime query filetype "$tmp/andere.xml")" application/xml
 gleich "program for plans" "$(xdg-mime query default application/x-kob-plan)" "$id.desktop"
+gleich "MIME type of a curriculum" \
+  "$(xdg-mime query filetype "$beispiele/Rauwarenzurichter.lehrplan.xml")" application/x-kob-lehrplan
 ende

@@ -409,8 +409,8 @@ private slots:
         QCOMPARE(prompts->meldungen.size(), size_t(1));
     }
 
-    // The real program on a plan: text typed, the copy awaited, the process
-    // killed with SIGKILL. While it ran, a second program did not take its
+    // The real main window in a process of its own on a plan: text typed, the
+    // copy awaited, the process killed with SIGKILL. While it ran, a second program did not take its
     // copy; the next start recovers the text exactly.
     void abgestuerztesProgramm()
     {
@@ -420,11 +420,10 @@ private slots:
         umwelt.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         umwelt.insert(u"KOB_EINSTELLUNGEN"_s, umgebung->pfad(u"Kind.conf"_s));
         umwelt.insert(u"KOB_DATEN"_s, DatenOrdner());
-        umwelt.insert(u"KOB_AUTOSICHERUNG_MS"_s, QString::number(Intervall));
-        umwelt.insert(u"KOB_TESTEINGABE"_s, getippt);
         kob.setProcessEnvironment(umwelt);
         kob.setProcessChannelMode(QProcess::ForwardedChannels);
-        kob.start(QStringLiteral(KOB_PROGRAMM), {planDatei()});
+        kob.start(QStringLiteral(KOB_ABSTURZKANDIDAT),
+                  {planDatei(), QString::number(Intervall), getippt});
         QVERIFY(kob.waitForStarted());
         const QString erwartet = lehrstoffDerDatei(planDatei()) + getippt;
         QTRY_VERIFY_WITH_TIMEOUT(kopien().size() == 1

@@ -127,7 +127,9 @@ private slots:
         QVERIFY(f.kind.isWindowModified());
     }
 
-    void mainWindowShowsTheMarkAndOffersSavingOnlyForChanges()
+    // Save is always there: a new plan is named first, an unchanged one is
+    // written again (with the school's address and the companion files).
+    void mainWindowShowsTheMarkAndAlwaysOffersSaving()
     {
         UiTestUmgebung umgebung;
         ScriptedPrompts prompts;
@@ -137,7 +139,7 @@ private slots:
         PlanFenster *kind = form.NeuenPlanOeffnen();
         QVERIFY(kind);
         QAction *speichern = form.befehle().speichern;
-        QVERIFY(!speichern->isEnabled());
+        QVERIFY(speichern->isEnabled());
         QVERIFY(!form.isWindowModified());
         kind->grid().setFocus();
         QTest::keyClick(kind->grid().viewport(), Qt::Key_Space); // the KS tick
@@ -146,7 +148,7 @@ private slots:
         QVERIFY(form.windowTitle().contains(u"Temp1[*]"_s));
         QVERIFY(form.isWindowModified());
         form.rueckgaengig();
-        QVERIFY(!speichern->isEnabled());
+        QVERIFY(speichern->isEnabled());
         QVERIFY(!form.isWindowModified());
         QCOMPARE(form.befehle().druckenAlles->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
         kind->plan().setGeaendert(false);
@@ -193,8 +195,8 @@ private slots:
         QCOMPARE(f.aktuell(), ziel);
         QVERIFY(f.grid().hasFocus());
         QVERIFY(!f.offenerEditor());
-        QCOMPARE(f.kind.AktZeile, ziel.first);
-        QCOMPARE(f.kind.AktSpalte, ziel.second);
+        QCOMPARE(f.kind.aktuelleZeile(), ziel.first);
+        QCOMPARE(f.kind.aktuelleSpalte(), ziel.second);
     }
 
     void oneKeyTogglesTheTick_data()
@@ -262,7 +264,7 @@ private slots:
         }
         QCOMPARE(felder, lehrstoff);
         QCOMPARE(f.aktuell().second, int(SpLehrstoff));
-        QCOMPARE(f.kind.AktZeile, f.aktuell().first);
+        QCOMPARE(f.kind.aktuelleZeile(), f.aktuell().first);
     }
 
     // Keys on a selection: the clipboard as spreadsheets fill it, and each
@@ -392,7 +394,7 @@ private slots:
         QCOMPARE(block->von, auswahlVon);
         QCOMPARE(block->anzahl, 3);
         QCOMPARE(f.aktuell().first, auswahlVon + greifen - 3);
-        QVERIFY(!f.kind.Ziehen);
+        QVERIFY(!f.kind.ZeilenZugLaeuft());
         f.kind.rueckgaengig();
         QCOMPARE(f.buchstaben(), u"ABCDEFGH"_s);
         QVERIFY(!f.plan().Geaendert());

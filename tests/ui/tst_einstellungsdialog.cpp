@@ -570,7 +570,7 @@ private slots:
     {
         QTest::addColumn<QString>("land");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("Steiermark") << "Steiermark" << "StBSOG 1979 § 44 Abs. 2 lit. e und f";
+        QTest::newRow("Steiermark") << "Steiermark" << "StBOG § 44 Abs. 2 lit. e und f";
         QTest::newRow("Burgenland") << "Burgenland" << "Bgld. PflSchG 1995 § 53 Abs. 2 Z 5 und 6";
         QTest::newRow("Kärnten") << "Kärnten" << "K-SchG § 80 Abs. 4 lit. e";
         QTest::newRow("Salzburg") << "Salzburg" << "„Berufsschulen haben keine Herbstferien“";

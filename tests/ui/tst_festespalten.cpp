@@ -154,7 +154,7 @@ private slots:
         f.grid().verticalScrollBar()->setValue(5);
         const int zeile = 12;
         QTest::mouseClick(f.fest().viewport(), Qt::LeftButton, {}, f.festeMitte(zeile, spalte));
-        QCOMPARE(f.kind.AktZeile, zeile);
+        QCOMPARE(f.kind.aktuelleZeile(), zeile);
         const int erwarteteZeile = aktuelleSpalte == spalte ? PlanModell::modellZeile(zeile) : 0;
         QCOMPARE(f.grid().currentIndex(), f.grid().model()->index(erwarteteZeile, aktuelleSpalte));
         // The text columns stay where the teacher scrolled them.

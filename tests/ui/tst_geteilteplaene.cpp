@@ -4,7 +4,7 @@
 // real second programs (the built program holding a plan, cp and mv writing it).
 #include "ui/app/hauptfenster.h"
 #include "ui/app/zuletztmenue.h"
-#include "ui/plan/neuladenleiste.h"
+#include "ui/plan/hinweisleiste.h"
 #include "core/plan/plandokument.h"
 #include "ui/plan/planfenster.h"
 #include "core/plan/sperrdatei.h"
@@ -185,7 +185,7 @@ private slots:
         QTRY_VERIFY(leisteSichtbar(kind));
         QCOMPARE(kind.neuLadenLeiste().text(), Geaendert);
         QCOMPARE(lehrstoff(kind), u"Meine Zeile"_s); // never read silently
-        kind.neuLadenLeiste().neuLadenKnopf().click();
+        kind.neuLadenLeiste().knopf().click();
         QVERIFY(lehrstoff(kind).startsWith(u"Fremde Zeile"_s));
         QVERIFY(!leisteSichtbar(kind));
         QVERIFY(!kind.plan().Geaendert());
@@ -196,29 +196,34 @@ private slots:
         QVERIFY(prompts->auswahlFragen.empty());
     }
 
-    // Reloading over unsaved changes only when the teacher says so.
+    // Reloading over unsaved changes only when the teacher says so: keeping
+    // them is the default, and Escape keeps them too.
     void neuLadenMitAenderungen_data()
     {
-        QTest::addColumn<QList<Antwort>>("antwort");
+        QTest::addColumn<QList<int>>("antwort"); // empty: Escape
         QTest::addColumn<bool>("neuGelesen");
-        QTest::newRow("Ja") << QList<Antwort>{Antwort::Ja} << true;
-        QTest::newRow("Nein") << QList<Antwort>{Antwort::Nein} << false;
-        QTest::newRow("Abbrechen") << QList<Antwort>{Antwort::Abbrechen} << false;
+        QTest::newRow("Verwerfen und neu laden") << QList<int>{0} << true;
+        QTest::newRow("Änderungen behalten") << QList<int>{1} << false;
+        QTest::newRow("Escape") << QList<int>{} << false;
     }
     void neuLadenMitAenderungen()
     {
-        QFETCH(QList<Antwort>, antwort);
+        QFETCH(QList<int>, antwort);
         QFETCH(bool, neuGelesen);
         const QString pfad = plan();
         PlanFenster &kind = oeffnen(pfad);
         bearbeiten(kind, u"Ungespeichert"_s);
         dateiSchreiben(pfad, fremderPlan());
         QTRY_VERIFY(leisteSichtbar(kind));
-        for (Antwort a : antwort)
-            prompts->antworten.push_back(a);
-        kind.neuLadenLeiste().neuLadenKnopf().click();
-        QCOMPARE(prompts->fragen.size(), 1);
-        QVERIFY(prompts->fragen[0].contains(u"Kurs.xml"_s));
+        for (int a : antwort)
+            prompts->auswahlAntworten.push_back(a);
+        kind.neuLadenLeiste().knopf().click();
+        QCOMPARE(prompts->auswahlFragen.size(), size_t(1));
+        const auto &frage = prompts->auswahlFragen[0];
+        QVERIFY(frage.text.contains(u"Kurs.xml"_s));
+        QCOMPARE(frage.knoepfe,
+                 (QStringList{u"Verwerfen und neu laden"_s, u"Änderungen behalten"_s}));
+        QCOMPARE(frage.standard, 1);
         QCOMPARE(lehrstoff(kind).startsWith(u"Fremde Zeile"_s), neuGelesen);
         QCOMPARE(kind.plan().Geaendert(), !neuGelesen);
     }
@@ -410,6 +415,15 @@ private slots:
         form->ExportCSV();
         QVERIFY(QFile::exists(csv));
 
+        // Nothing typed into a read-only window is taken, until the teacher
+        // chooses to edit a copy.
+        QVERIFY(kind.schreibschutzLeiste().isVisible());
+        QVERIFY(kind.kopfFeld(KfKlasse).isReadOnly());
+        kind.aufzeichnen(u"Eingabe"_s, [&] { kind.plan().setZelle(1, SpLehrstoff, u"x"_s); });
+        QVERIFY(!kind.plan().Geaendert());
+        kind.schreibschutzLeiste().knopf().click();
+        QVERIFY(!kind.schreibschutzLeiste().isVisible());
+        QVERIFY(!kind.kopfFeld(KfKlasse).isReadOnly());
         bearbeiten(kind, u"Meine Fassung"_s);
         QVERIFY(form->befehle().speichern->isEnabled());
         form->planSpeichern(); // the save dialog, cancelled
@@ -468,7 +482,7 @@ private slots:
             QCOMPARE(QProcess::execute(befehl, {fremd, pfad}), 0);
             QTRY_VERIFY(leisteSichtbar(kind));
             QVERIFY(!lehrstoff(kind).startsWith(text));
-            kind.neuLadenLeiste().neuLadenKnopf().click();
+            kind.neuLadenLeiste().knopf().click();
             QVERIFY(lehrstoff(kind).startsWith(text));
             QVERIFY(!leisteSichtbar(kind));
         }

@@ -5,16 +5,22 @@
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
+#include "ui/plan/kobgrid.h"
 #include "ui/plan/planfenster.h"
 #include "hauptfenstertest.h"
+#include "testdateien.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QFile>
+#include <QClipboard>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
@@ -22,6 +28,7 @@
 #include <QTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -149,10 +156,8 @@ private slots:
         QVERIFY(!an(*form, &Befehle::kalenderVerbinden));
         QVERIFY(an(*form, &Befehle::kalenderErstellen));
         form->neuerPlan();
-        // Save waits for something to save; the other plan commands are there.
-        QVERIFY(!an(*form, &Befehle::speichern));
         for (QAction *Befehle::*befehl :
-             {&Befehle::speichernUnter, &Befehle::drucken,
+             {&Befehle::speichern, &Befehle::speichernUnter, &Befehle::drucken,
               &Befehle::druckenAlles, &Befehle::kalenderVerbinden, &Befehle::textImport,
               &Befehle::csvExport})
             QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
@@ -202,6 +207,72 @@ private slots:
         QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("Kurs.txt"))));
         QVERIFY(prompts->dateiDialoge.back().ueberschreibenFragen);
         QVERIFY(!form->aktivesFenster()->plan().Geaendert());
+    }
+
+    // However a plan window appears, the keys go to its grid at once, also
+    // after the message about a damaged file.
+    void anOpenedPlanTheKeysGoToTheGrid_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("Ctrl+N") << u"neu"_s;
+        QTest::newRow("opened") << u"oeffnen"_s;
+        QTest::newRow("damaged, after its message") << u"beschaedigt"_s;
+    }
+    void anOpenedPlanTheKeysGoToTheGrid()
+    {
+        QFETCH(QString, wie);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+        if (wie == u"beschaedigt"_s)
+            QVERIFY(QFile::resize(kurs, 300));
+        PlanFenster *kind = wie == u"neu"_s ? form->NeuenPlanOeffnen() : form->FensterOeffnen(kurs);
+        QVERIFY(kind);
+        QCOMPARE(prompts->meldungen.size(), size_t(wie == u"beschaedigt"_s));
+        QCOMPARE(QApplication::focusWidget(), &kind->grid());
+    }
+
+    // Ctrl+S always does something a teacher can see: a new plan asks for its
+    // name, an unchanged plan is written again (a deleted style sheet comes
+    // back), and a cell still being typed in is taken along.
+    void saveIsAlwaysThere_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("new plan, nothing typed") << u"neu"_s;
+        QTest::newRow("unchanged plan") << u"unveraendert"_s;
+        QTest::newRow("first cell edit still open") << u"editor offen"_s;
+    }
+    void saveIsAlwaysThere()
+    {
+        QFETCH(QString, wie);
+        form->einstellungen().werte.XSL = true;
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        if (wie == u"neu"_s) {
+            form->neuerPlan();
+            prompts->speichernAntworten.push_back(kurs);
+        } else {
+            PlanDokument leer;
+            leer.NeuerPlan();
+            QVERIFY(DateiSpeichern(leer, kurs, form->einstellungen().werte, 2026).ok());
+            QVERIFY(QFile::remove(umgebung->pfad(u"KOB.XSL"_s)));
+            QVERIFY(form->FensterOeffnen(kurs));
+        }
+        PlanFenster &kind = *form->aktivesFenster();
+        if (wie == u"editor offen"_s) {
+            kind.grid().setCurrentIndex(kind.grid().model()->index(0, SpLehrstoff));
+            QTest::keyClick(kind.grid().viewport(), Qt::Key_F2);
+            auto *editor = kind.grid().findChild<QPlainTextEdit *>();
+            QVERIFY(editor);
+            QTest::keyClicks(editor, u"Getippt"_s);
+        }
+        QVERIFY(form->befehle().speichern->isEnabled());
+        form->befehle().speichern->trigger();
+        QCOMPARE(prompts->dateiDialoge.size(), size_t(wie == u"neu"_s));
+        QCOMPARE(kind.caption(), kurs);
+        QVERIFY(QFile::exists(umgebung->pfad(u"KOB.XSL"_s)));
+        QCOMPARE(dateiInhalt(kurs).contains("Getippt"), wie == u"editor offen"_s);
+        QVERIFY(!kind.plan().Geaendert());
     }
 
     void saveAsAsksBeforeReplacingTheRenamedFile()
@@ -350,6 +421,27 @@ private slots:
         QVERIFY(an(*form, &Befehle::einfuegen));
         form->befehle().einfuegen->trigger();
         QCOMPARE(kind->plan().kopf(KfKlasse), QStringLiteral("2AK"));
+    }
+
+    // Alt+B gives the menu bar the keys: the commands still see the grid and
+    // act on it.
+    void editCommandsSeeTheGridWhileTheMenuBarHasTheKeys()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        PlanFenster *kind = form->NeuenPlanOeffnen();
+        kind->plan().setZelle(1, SpLehrstoff, u"Kopiert"_s);
+        KOBGrid &grid = kind->grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(0, SpLehrstoff)).center());
+        QTRY_COMPARE(QApplication::focusWidget(), &grid);
+        form->menuBar()->setFocus(Qt::ShortcutFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), form->menuBar());
+        for (QAction *Befehle::*befehl :
+             {&Befehle::ausschneiden, &Befehle::kopieren})
+            QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
+        form->befehle().kopieren->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Kopiert\n"_s); // one row of cells
     }
 
     void calendarCommandsNeedNoPlanButLinkingDoes()

@@ -36,6 +36,8 @@ private slots:
     void exportErsetztNurFremdeZeichen_data();
     void exportErsetztNurFremdeZeichen();
     void kalenderNurUeberKalender();
+    void abdeckung_data();
+    void abdeckung();
 };
 
 namespace {
@@ -105,6 +107,8 @@ void TestKommandozeile::lesen_data()
                          << QStringList{u"p.xml"_s} << u"a.ics"_s;
     QTest::newRow("txt") << QStringList{u"--txt"_s, u"a.txt"_s, u"p.xml"_s} << A::Txt
                          << QStringList{u"p.xml"_s} << u"a.txt"_s;
+    QTest::newRow("abdeckung") << QStringList{u"--abdeckung"_s, u"p.xml"_s} << A::Abdeckung
+                               << QStringList{u"p.xml"_s} << QString();
     QTest::newRow("kalender-erstellen")
         << QStringList{u"--kalender-erstellen"_s, u"2024-09-02"_s, u"2024-11-08"_s}
         << A::KalenderErstellen << QStringList{u"2024-09-02"_s, u"2024-11-08"_s} << QString();
@@ -164,6 +168,13 @@ void TestKommandozeile::falscherAufruf_data()
     QTest::newRow("txt mit zwei Plänen")
         << QStringList{u"--txt"_s, u"a.txt"_s, u"p.xml"_s, u"q.xml"_s}
         << u"„--txt“ braucht genau einen Plan."_s;
+    QTest::newRow("abdeckung ohne Plan")
+        << QStringList{u"--abdeckung"_s} << u"„--abdeckung“ braucht genau einen Plan."_s;
+    QTest::newRow("abdeckung mit zwei Plänen")
+        << QStringList{u"--abdeckung"_s, u"p.xml"_s, u"q.xml"_s}
+        << u"„--abdeckung“ braucht genau einen Plan."_s;
+    QTest::newRow("abdeckung mit Wert")
+        << QStringList{u"--abdeckung=p.xml"_s} << u"„--abdeckung“ nimmt keinen Wert."_s;
     QTest::newRow("Kalender mit einem Tag")
         << QStringList{u"--kalender-erstellen"_s, u"2024-09-02"_s}
         << u"--kalender-erstellen braucht den ersten und den letzten Tag des Lehrganges "
@@ -250,7 +261,7 @@ void TestKommandozeile::hilfeNenntJedeOption()
           u"--semesterferien DATUM"_s, u"--schultag DATUM[..DATUM]"_s,
           u"--pdf AUSGABE.pdf"_s, u"--alles"_s, u"--kopien N"_s, u"--kalender-pdf AUSGABE.pdf"_s,
           u"--liste"_s, u"--schueler"_s, u"--lehrer"_s, u"--csv AUSGABE.csv"_s,
-          u"--txt AUSGABE.txt"_s, u"--ics AUSGABE.ics"_s})
+          u"--txt AUSGABE.txt"_s, u"--ics AUSGABE.ics"_s, u"--abdeckung"_s})
         QVERIFY2(hilfe.contains(u"\n  "_s + option + u' '), qPrintable(option));
     // Lines fit a terminal of 80 columns; wrapped descriptions keep their column.
     for (const QString &zeile : hilfe.split(u'\n'))
@@ -437,6 +448,48 @@ void TestKommandozeile::kalenderNurUeberKalender()
     QCOMPARE(code, 1);
     QVERIFY2(text.contains(u"ist ein KOB-Plan"_s), qPrintable(text));
     QCOMPARE(inhalt(kalender), plan);
+}
+
+// The coverage goes to the job's output, its messages to the other stream.
+void TestKommandozeile::abdeckung_data()
+{
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Beispiel") << QStringLiteral(KOB_FIXTURES "/../../examples/Projektpraktikum.xml")
+                              << 0
+                              << u"Kompetenzbereich\tBezeichnung\tgeplant\tSoll\n"
+                                 "PP\tProjektpraktikum\t20\t20\n"
+                                 "Summe\t\t28\t\n"_s
+                              << QString();
+    QTest::newRow("ohne Lehrplan") << QStringLiteral(KOB_FIXTURES "/plan/klein.xml") << 1
+                                   << QString()
+                                   << u"Der Plan „klein.xml“ ist mit keinem Lehrplan verbunden.\n"_s;
+    // The fixture names a curriculum that is not there.
+    QTest::newRow("Lehrplan fehlt") << QStringLiteral(KOB_FIXTURES "/plan/klein-lehrplan.xml") << 1
+                                    << QString() << u"Deutsch & Kommunikation.xml"_s;
+}
+
+void TestKommandozeile::abdeckung()
+{
+    QFETCH(QString, plan);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, meldung);
+    UiTestUmgebung umgebung;
+    QString aus, fehler;
+    QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+    QCOMPARE(KommandozeilenAuftrag(KommandozeileLesen({u"--abdeckung"_s, plan}), ausStrom,
+                                   fehlerStrom),
+             code);
+    ausStrom.flush();
+    fehlerStrom.flush();
+    QCOMPARE(aus, ausgabe);
+    if (meldung.isEmpty())
+        QCOMPARE(fehler, QString());
+    else
+        QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
 }
 
 #include "testprogramm.h"

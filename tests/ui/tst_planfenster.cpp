@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QUndoStack>
 
 using namespace kob;
@@ -123,8 +124,8 @@ private slots:
         Fenster f;
         f.klick(1, SpLehrstoff);
         f.klick(3, SpDatum);
-        QCOMPARE(f.kind.AktZeile, 3);
-        QCOMPARE(f.kind.AktSpalte, int(SpDatum));
+        QCOMPARE(f.kind.aktuelleZeile(), 3);
+        QCOMPARE(f.kind.aktuelleSpalte(), int(SpDatum));
         QCOMPARE(f.grid().currentIndex().row(), 0);
         QTest::keyClick(f.grid().viewport(), Qt::Key_Insert);
         QCOMPARE(f.felder(), QStringLiteral("AB_CDE"));
@@ -245,7 +246,7 @@ private slots:
         QTest::mouseRelease(f.grid().viewport(), Qt::LeftButton, mod, f.mitte(4, SpLehrstoff));
         QCOMPARE(f.felder(), erwartet);
         QCOMPARE(f.plan().Geaendert(), modifier != 0);
-        QVERIFY(!f.kind.Ziehen);
+        QVERIFY(!f.kind.ZeilenZugLaeuft());
     }
 
     void dragBeyondTheBottomScrollsOneRowPerMove()
@@ -264,7 +265,7 @@ private slots:
         QTest::mouseMove(f.grid().viewport(), unterhalb + QPoint(2, 0));
         QTRY_COMPARE(f.grid().ersteSichtbarePlanZeile(), oben + 2);
         QTest::mouseRelease(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, unterhalb);
-        QVERIFY(!f.kind.Ziehen);
+        QVERIFY(!f.kind.ZeilenZugLaeuft());
     }
 
     void clickWithoutMovingMovesNothing()
@@ -277,10 +278,18 @@ private slots:
 
     void wheelIsBlockedDuringADrag()
     {
-        Fenster f;
-        f.kind.Ziehen = true;
+        Fenster f(60);
+        f.kind.resize(994, 300);
+        QCoreApplication::processEvents();
+        const int oben = f.grid().ersteSichtbarePlanZeile();
+        QTest::mousePress(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(1, SpLehrstoff));
         QVERIFY(f.kind.ZeilenZugLaeuft());
-        f.kind.Ziehen = false;
+        const QPoint mitte = f.grid().viewport()->rect().center();
+        QWheelEvent rad(mitte, f.grid().viewport()->mapToGlobal(mitte), {}, {0, -120},
+                        Qt::LeftButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.grid().viewport(), &rad);
+        QCOMPARE(f.grid().ersteSichtbarePlanZeile(), oben);
+        QTest::mouseRelease(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier, f.mitte(1, SpLehrstoff));
         QVERIFY(!f.kind.ZeilenZugLaeuft());
     }
 
@@ -299,8 +308,7 @@ private slots:
         f.plan().setZelle(2, SpKernstoff, QStringLiteral("a\r\nb\r\nc"));
         f.plan().ZeilenHoehe(2);
         QCOMPARE(f.grid().rowHeight(1), 3 * KOBGrid::ZeilenPixel);
-        f.kind.AktZeile = 2;
-        f.kind.AktSpalte = SpKernstoff;
+        f.kind.zelleWaehlen(2, SpKernstoff);
         f.kind.ZwischenablageBefehl(101);
         // quoted, as spreadsheets put a cell with line breaks
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\"a\nb\nc\"\n"));
@@ -327,8 +335,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             woerter << QStringLiteral("Absatz");
         QGuiApplication::clipboard()->setText(woerter.join(QLatin1Char(' ')) + QStringLiteral("  \n"));
-        f.kind.AktZeile = 1;
-        f.kind.AktSpalte = spalte;
+        f.kind.zelleWaehlen(1, spalte);
         f.kind.ZwischenablageBefehl(103);
         const QStringList zeilen = f.plan().zelle(1, spalte).split(QStringLiteral("\r\n"));
         QVERIFY(zeilen.size() > 1);
@@ -390,7 +397,7 @@ private slots:
         QVERIFY2(f.grid().viewport()->rect().contains(f.grid().visualRect(aktuell)),
                  qPrintable(QStringLiteral("row %1, column %2 is out of sight")
                                 .arg(aktuell.row()).arg(aktuell.column())));
-        QCOMPARE(f.kind.AktZeile, PlanModell::planZeile(aktuell.row()));
+        QCOMPARE(f.kind.aktuelleZeile(), PlanModell::planZeile(aktuell.row()));
     }
 
     // After Enter posts an edit the keyboard is the grid's again: the next
@@ -446,7 +453,7 @@ private slots:
         Fenster f;
         f.klick(zeile, SpLehrstoff);
         QTest::keyClick(&f.grid(), Qt::Key(taste));
-        QCOMPARE(f.kind.AktZeile, erwarteteZeile);
+        QCOMPARE(f.kind.aktuelleZeile(), erwarteteZeile);
         QCOMPARE(f.grid().currentIndex(), zelle(f.grid(), erwarteteZeile, SpLehrstoff));
         QTest::keyClick(&f.grid(), Qt::Key_Insert);
         QCOMPARE(f.felder(), nachEinfuegen);

@@ -175,10 +175,9 @@ private slots:
             prompts.antworten.push_back(Antwort::Abbrechen);
             QAction *speichern = form.befehle().speichern;
             QCOMPARE(speichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-            // Save is offered once there is something to save.
-            QVERIFY(!speichern->isEnabled());
-            form.aktivesFenster()->FeldEinfuegen(1);
+            // Save is always offered; writing over the partly read file asks first.
             QVERIFY(speichern->isEnabled());
+            form.aktivesFenster()->FeldEinfuegen(1);
             speichern->trigger();
             QCOMPARE(prompts.fragen.size(), 1);
             QCOMPARE(dateiInhalt(name), vorher);

@@ -84,7 +84,7 @@ void einfuegenAusEinerTabelle(PlanFenster &fenster)
     auto *daten = new QMimeData;
     daten->setText(TabellenText(block));
     QGuiApplication::clipboard()->setMimeData(daten);
-    fenster.KOBGridSelectCell(SpLehrstoff, 1);
+    fenster.zelleWaehlen(1, SpLehrstoff);
     fenster.grid().setCurrentIndex(fenster.grid().model()->index(0, SpLehrstoff));
     QTest::keySequence(fenster.grid().viewport(), QKeySequence::Paste);
     QCOMPARE(fenster.plan().zelle(500, SpLehrstoff), u"Eingefügt\r\naus Calc"_s);

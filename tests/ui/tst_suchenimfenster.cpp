@@ -75,7 +75,7 @@ private slots:
         QTest::keyClicks(leiste().suchFeld, u"gesetz"_s);
         QTest::keyClick(leiste().suchFeld, Qt::Key_Return);
         QCOMPARE(aktuell(), qMakePair(3, int(SpKernstoff)));
-        QCOMPARE(kind->AktZeile, 3);
+        QCOMPARE(kind->aktuelleZeile(), 3);
         QVERIFY(kind->grid().selectionModel()->isSelected(kind->grid().currentIndex()));
         QTest::keyClick(leiste().suchFeld, Qt::Key_F3);
         QCOMPARE(aktuell(), qMakePair(35, int(SpKompetenzen)));

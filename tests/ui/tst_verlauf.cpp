@@ -291,7 +291,7 @@ public:
             return u"Eingabe"_s;
         case 2: {
             const int spalte = wuerfel(SpDatum, SpKompetenzen);
-            s.kind->Editieren(spalte, zeile, spalte < SpKS ? datumsText() : text());
+            s.kind->Editieren(zeile, spalte, spalte < SpKS ? datumsText() : text());
             s.kind->EingabeUebernehmen();
             return u"Eingabe"_s;
         }
@@ -435,7 +435,7 @@ void TestVerlauf::eachKindOfStepUndoesAndRedoesExactly_data()
         s.eingeben(2, SpKompetenzen, {u"eins"_s, u"zwei"_s, u"drei"_s});
     }) << u"Eingabe"_s;
     QTest::newRow("edit of a date by the window") << Bedienung([](Testfenster &s) {
-        s.kind->Editieren(SpDatum, 4, u"x"_s);
+        s.kind->Editieren(4, SpDatum, u"x"_s);
         s.kind->EingabeUebernehmen();
     }) << u"Eingabe"_s;
     QTest::newRow("header field typed") << Bedienung([](Testfenster &s) {
@@ -741,7 +741,7 @@ void TestVerlauf::undoNeverRunsDuringADrag()
     QTest::mousePress(s.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       s.mitte(2, SpLehrstoff));
     QTest::mouseMove(s.grid().viewport(), s.mitte(6, SpLehrstoff));
-    QVERIFY(s.kind->Ziehen);
+    QVERIFY(s.kind->ZeilenZugLaeuft());
     s.strgZ();
     s.form.befehle().rueckgaengig->trigger();
     s.strgY();

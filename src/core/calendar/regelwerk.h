@@ -101,7 +101,7 @@ QString PruefHinweis(const Regelwerk &werk);
 // The unchecked rules with their sources, one a line.
 QString UngepruefteRegelnText(const Regelwerk &werk);
 // The rules a calendar will be created by, for the creation dialog:
-// "Steiermark (StBSOG 1979 § 44 Abs. 2), mit Herbstferien, 2 schulautonome Zeiträume".
+// "Steiermark (StBOG § 44 Abs. 2), mit Herbstferien, 2 schulautonome Zeiträume".
 QString RegelAuswahlText(const KalenderRegelEinstellungen &regeln);
 
 } // namespace kob

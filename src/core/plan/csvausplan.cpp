@@ -138,12 +138,14 @@ public:
     QByteArray &daten() { return daten_; }
     const Zeichenersatz &ersatz() const { return ersatz_; }
 
-    void anfangen(const ImportKodierung &k, QByteArrayView kopf, int) override
+    void anfangen(const ImportKodierung &k, const KopfTeile &kopf, int) override
     {
         k_ = &k;
         // Decoded only where decoding counts replaced bytes for the findings.
-        if (k.kannErsetzen())
+        if (k.kannErsetzen()) {
             KopfWerte(k, kopf);
+            KopfVerweis(k, kopf);
+        }
     }
 
     void zeile(int, const ZeilenTeile &teile) override
@@ -153,6 +155,7 @@ public:
             kurz_.stunden(teile, *k_);
             kurz_.woche(teile, *k_);
             kurz_.ks(teile, *k_);
+            teile.kompetenzbereiche(*k_);
         }
         for (int i = 0; i < 4; ++i) {
             if (i > 0)

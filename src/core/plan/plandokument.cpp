@@ -18,6 +18,17 @@ QString SpaltenTitel(int spalte)
     return spalte >= 0 && spalte < SpaltenZahl ? titel[spalte] : QString();
 }
 
+bool operator==(const Feld &a, const Feld &b)
+{
+    return static_cast<const Feld::array &>(a) == static_cast<const Feld::array &>(b)
+        && a.kompetenzbereiche == b.kompetenzbereiche;
+}
+
+bool operator==(const LehrplanVerweis &a, const LehrplanVerweis &b)
+{
+    return a.datei == b.datei && a.gegenstand == b.gegenstand && a.stufe == b.stufe;
+}
+
 PlanDokument::PlanDokument(QObject *parent) : QObject(parent)
 {
     inhalt_.plaetze.resize(1);
@@ -26,7 +37,10 @@ PlanDokument::PlanDokument(QObject *parent) : QObject(parent)
 
 Feld PlanDokument::leeresFeld()
 {
-    return Feld{u"0"_s, QString(), QString(), QString(), QString(), u"1"_s};
+    Feld feld;
+    feld[SpKS - SpKS] = u"0"_s;
+    feld[SpZeilen - SpKS] = u"1"_s;
+    return feld;
 }
 
 int PlanDokument::umbruchBreite(int spalte)
@@ -53,6 +67,7 @@ void PlanDokument::NeuerPlan()
     GitterEinrichten();
     for (int f = 0; f < KopfFelder; ++f)
         setKopf(KopfFeld(f), QString());
+    setLehrplanVerweis({});
     setGeaendert(false);
 }
 
@@ -105,6 +120,28 @@ void PlanDokument::setKopf(KopfFeld f, const QString &text)
         return;
     inhalt_.kopf[f] = text;
     emit kopfGeaendert(f);
+}
+
+void PlanDokument::setLehrplanVerweis(const LehrplanVerweis &verweis)
+{
+    if (inhalt_.lehrplan == verweis)
+        return;
+    inhalt_.lehrplan = verweis;
+    emit lehrplanVerweisGeaendert();
+}
+
+const QStringList &PlanDokument::kompetenzbereiche(int zeile) const
+{
+    static const QStringList keine;
+    return gueltigeZeile(zeile) ? inhalt_.felder[size_t(zeile)].kompetenzbereiche : keine;
+}
+
+void PlanDokument::setKompetenzbereiche(int zeile, const QStringList &ids)
+{
+    if (!gueltigeZeile(zeile) || inhalt_.felder[size_t(zeile)].kompetenzbereiche == ids)
+        return;
+    inhalt_.felder[size_t(zeile)].kompetenzbereiche = ids;
+    meldeZeilen(zeile, zeile);
 }
 
 void PlanDokument::setGeaendert(bool g)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -37,8 +38,29 @@ enum KopfFeld {
 };
 constexpr int KopfFelder = 7;
 
-using Feld = std::array<QString, FeldSpalten>;
+// The row's field: columns 3 to 8, and the ids of the competence areas of the
+// linked curriculum that the row covers, in the order they were linked. The
+// areas move with the texts wherever a field goes; they are no column, so the
+// grid, the exports and the prints show the texts alone.
+struct Feld : std::array<QString, FeldSpalten> {
+    QStringList kompetenzbereiche;
+};
+bool operator==(const Feld &a, const Feld &b);
+inline bool operator!=(const Feld &a, const Feld &b) { return !(a == b); }
+
 using Platz = std::array<QString, 3>; // columns 0 to 2
+
+// The curriculum a plan is linked to: its file (as the plan stores it,
+// relative to the plan's folder where it lies below it), the id of a
+// Gegenstand in it and a Schulstufe. Part of the header.
+struct LehrplanVerweis {
+    QString datei;
+    QString gegenstand;
+    QString stufe;
+    bool leer() const { return datei.isEmpty() && gegenstand.isEmpty() && stufe.isEmpty(); }
+};
+bool operator==(const LehrplanVerweis &a, const LehrplanVerweis &b);
+inline bool operator!=(const LehrplanVerweis &a, const LehrplanVerweis &b) { return !(a == b); }
 
 // The whole content of a plan at one moment: its rows and header texts. Taking
 // one is cheap, because the texts stay shared with the plan until either side
@@ -47,6 +69,7 @@ struct PlanStand {
     std::vector<Platz> plaetze;
     std::vector<Feld> felder;
     std::array<QString, KopfFelder> kopf;
+    LehrplanVerweis lehrplan;
 };
 
 // One piece of a replacement of rows: rows von .. von + anzahl - 1 of one part
@@ -63,7 +86,8 @@ class PlanDokument : public QObject {
 public:
     explicit PlanDokument(QObject *parent = nullptr);
 
-    // An empty plan: captions, one empty data row, empty header, unchanged.
+    // An empty plan: captions, one empty data row, empty header without a
+    // curriculum, unchanged.
     void NeuerPlan();
     // Captions and row count 2 without touching the header (start of reading).
     void GitterEinrichten();
@@ -89,6 +113,15 @@ public:
 
     QString kopf(KopfFeld f) const { return inhalt_.kopf[f]; }
     void setKopf(KopfFeld f, const QString &text);
+
+    // The link to a curriculum, empty when the plan has none; the ids of the
+    // competence areas a data row is linked to, empty for rows without and
+    // for anything but a data row. Like the cells and the header, setting
+    // them does not mark the plan changed: the history records the change.
+    const LehrplanVerweis &lehrplanVerweis() const { return inhalt_.lehrplan; }
+    void setLehrplanVerweis(const LehrplanVerweis &verweis);
+    const QStringList &kompetenzbereiche(int zeile) const;
+    void setKompetenzbereiche(int zeile, const QStringList &ids);
 
     bool Geaendert() const { return geaendert_; }
     void setGeaendert(bool g);
@@ -143,6 +176,7 @@ signals:
     void zeilenZahlGeaendert(int alt, int neu);
     void zeilenGeaendert(int von, int bis);
     void kopfGeaendert(int feld);
+    void lehrplanVerweisGeaendert();
     void geaendertGeaendert(bool geaendert);
 
 private:

@@ -7,7 +7,9 @@
 //
 // Text is escaped ("&amp;", "&lt;", "&gt;", and "&#NNNN;" for characters that
 // ISO-8859-1 cannot hold), and the reader decodes entities, so older files with
-// raw "<" and "&" in their cells still read as they always did.
+// raw "<" and "&" in their cells still read as they always did; so does raw
+// text that looks like a tag („Taste <Enter> drücken“), since a cell's line
+// and a header field hold text up to their own end tag.
 //
 // The reader is planlesen.cpp (with planlesen.h, which the CSV export of a
 // plan file shares), the writer planschreiben.cpp.
@@ -35,7 +37,8 @@ extern const char XSLText[];
 extern const char DTDText[];
 
 // Fills the plan from the bytes of a plan file: grid captions, header, rows and their line
-// counts; on success the plan is unchanged-marked and has nothing to undo.
+// counts, and the links to a curriculum (the header's, each row's competence
+// areas); on success the plan is unchanged-marked and has nothing to undo.
 // Without "<KOBPLANUNG>" the plan is left as it was (KeineKobDatei). A date
 // that cannot be read ends the reading with Fehler; the rows read until then
 // stay. Every input ends: a file cut off, a row lacking a closing tag, or a
@@ -44,20 +47,26 @@ extern const char DTDText[];
 //
 // The declared encoding holds (see ImportKodierung::ausErklaerung); bytes it
 // cannot read are replaced and counted, and the read is then incomplete too.
-// So is a row that holds what the format does not have (an unknown element, a
-// mismatched end tag, nested elements, attributes, comments, CDATA, processing
-// instructions), named with its row: „Zeile 3: unbekanntes Element „TEXP““.
+// So is a header or a row that holds what the format does not have (an
+// unknown element, a mismatched end tag, nested elements, a line of a cell
+// without its end tag before "</TEXT>", attributes, comments, CDATA,
+// processing instructions), named with its place wherever it sits, the first
+// row as any other: „Kopf: Element „GEGENSTAND“ ohne Ende vor „</KOPF>““,
+// „Zeile 1: unbekanntes Element „ZEKLE““. What stands inside a line of a cell
+// (LS, LZ, LZV, LKO) up to its own end tag is text, whatever it looks like.
 // Empty elements ("<LS/>") and white space before a tag's ">" read as what
-// they mean. A plan without rows stays without rows. Dates show a two-digit
+// they mean. A U+FEFF is skipped only as the file's first character. A plan without rows stays without rows. Dates show a two-digit
 // year only where saving reads it back in the same century (see
 // GridDatum); aktuellesJahr is the year of reading, by default this year.
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten);
 Ergebnis PlanLesen(PlanDokument &plan, const QByteArray &daten, int aktuellesJahr);
 
-// The complete file. Throws Fehler when a Datum cell is no date; a two-digit
-// year lies in the 100 years that begin 50 years before aktuellesJahr. The
-// control characters that no XML file may hold are written replaced (see
-// SteuerzeichenErsetzen), and ersetzt says how many.
+// The complete file; the parts of the link to a curriculum that are set go
+// after LEHRBUCH, a row's competence areas after its TEXT, so a plan without
+// links is written as before there were any. Throws Fehler when a Datum cell
+// is no date; a two-digit year lies in the 100 years that begin 50 years
+// before aktuellesJahr. The control characters that no XML file may hold are
+// written replaced (see SteuerzeichenErsetzen), and ersetzt says how many.
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr);
 QByteArray PlanText(const PlanDokument &plan, const SchulAdresse &adresse, int aktuellesJahr,
                     int &ersetzt);

@@ -63,9 +63,11 @@ std::optional<QString> entitaet(QStringView name)
     if (name == u"gt") return u">"_s;
     if (name == u"quot") return u"\""_s;
     if (name == u"apos") return u"'"_s;
+    // Not QString::fromUcs4, which takes a leading U+FEFF for a byte-order
+    // mark and drops it.
     if (name.size() > 1 && name.front() == u'#') {
         if (const auto zeichen = zeichenNummer(name.sliced(1)))
-            return QString::fromUcs4(&*zeichen, 1);
+            return QStringView(QChar::fromUcs4(*zeichen)).toString();
     }
     return std::nullopt;
 }
@@ -130,18 +132,6 @@ void wertAnhaengen(QString &ziel, const ImportKodierung &kodierung, QByteArrayVi
     ziel += PlanWert(std::move(roh), true);
 }
 
-// The content of the first element in the range; null when the opening or
-// its closing text is missing.
-QByteArrayView inhalt(QByteArrayView bereich, QByteArrayView auf, QByteArrayView zu)
-{
-    const qsizetype a = bereich.indexOf(auf);
-    if (a < 0)
-        return {};
-    const qsizetype b = bereich.indexOf(zu, a + auf.size());
-    if (b < 0)
-        return {};
-    return bereich.sliced(a + auf.size(), b - a - auf.size());
-}
 // ---- Markup ------------------------------------------------------------------
 
 // One piece of markup at a "<": an element's tag (with white space before
@@ -236,25 +226,161 @@ MarkeLesen markeLesen(QByteArrayView text, qsizetype pos)
 }
 
 // The elements of a row: 0..4 DATE, STD, WOCHE, KS, TEXT; 5..8 the lines
-// LS, LZ, LZV, LKO inside TEXT; -1 for any other name.
+// LS, LZ, LZV, LKO inside TEXT; 9 KB, a linked competence area; -1 for any
+// other name.
 int elementNummer(QByteArrayView name)
 {
-    static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS", "TEXT",
-                                                "LS",   "LZ",  "LZV",   "LKO"};
+    static constexpr QByteArrayView namen[] = {"DATE", "STD", "WOCHE", "KS",  "TEXT",
+                                                "LS",   "LZ",  "LZV",   "LKO", "KB"};
     for (int i = 0; i < int(std::size(namen)); ++i)
         if (name == namen[i])
             return i;
     return -1;
 }
 
+constexpr int TextNummer = 4;    // the element number of TEXT
+constexpr int BereichNummer = 9; // the element number of KB
+
+bool istZeilenelement(int nummer) { return nummer > TextNummer && nummer < BereichNummer; }
+bool istZeilenelement(QByteArrayView name) { return istZeilenelement(elementNummer(name)); }
+
+// The header's fields in the order of KopfTeile::Feld; -1 for any other name.
+int kopfNummer(QByteArrayView name)
+{
+    static constexpr QByteArrayView namen[] = {
+        "SCHULE", "STRASSE",    "ORT",      "SCHULJAHR",    "LEHRGANG", "KLASSE",
+        "GRUPPE", "GEGENSTAND", "LEHRBUCH", "LEHRPLAN", "LPGEGENSTAND", "LPSTUFE"};
+    static_assert(std::size(namen) == KopfTeile::Anzahl);
+    for (int i = 0; i < int(std::size(namen)); ++i)
+        if (name == namen[i])
+            return i;
+    return -1;
+}
+
+// A name the plan file has somewhere.
+bool bekannt(QByteArrayView name)
+{
+    return elementNummer(name) >= 0 || kopfNummer(name) >= 0 || name == "ZEILE" || name == "KOPF"
+        || name == "KOBPLANUNG";
+}
+
 QString latin1(QByteArrayView name) { return QString::fromLatin1(name); }
+
+// Markup that is no element, as a finding names it.
+QString markenBefund(MarkeLesen::Art art)
+{
+    switch (art) {
+    case MarkeLesen::Art::Kommentar: return u"Kommentar „<!--“"_s;
+    case MarkeLesen::Art::Cdata: return u"CDATA-Abschnitt „<![CDATA[“"_s;
+    case MarkeLesen::Art::Anweisung: return u"Verarbeitungsanweisung „<?“"_s;
+    case MarkeLesen::Art::Deklaration: return u"Deklaration „<!“"_s;
+    case MarkeLesen::Art::Text:
+    case MarkeLesen::Art::Element: break;
+    }
+    return {};
+}
+
+// An element where none of its kind belongs: before the first row, between
+// two rows, or beside the header.
+QString aussenBefund(const MarkeLesen &m)
+{
+    if (!bekannt(m.name))
+        return u"unbekanntes Element „%1“"_s.arg(latin1(m.name));
+    if (m.attribute)
+        return u"Attribut im Element „%1“"_s.arg(latin1(m.name));
+    if (m.schliesst)
+        return u"Endtag „</%1>“ ohne Anfang"_s.arg(latin1(m.name));
+    if (m.leer)
+        return u"leeres Element „%1“"_s.arg(latin1(m.name));
+    if (elementNummer(m.name) >= 0)
+        return u"Element „%1“ außerhalb einer Zeile"_s.arg(latin1(m.name));
+    return u"Element „%1“ an falscher Stelle"_s.arg(latin1(m.name));
+}
+
+// Where the text of an element ends that holds text up to its own end tag:
+// a line element in TEXT, a field of the header.
+struct TextEnde {
+    enum Art { Geschlossen, OhneEnde, Abgeschnitten };
+    qsizetype ende = 0;   // where its text ends
+    qsizetype weiter = 0; // where the markup goes on after it
+    Art art = Geschlossen;
+    QByteArrayView vor;   // OhneEnde: the end tag that came before its own
+};
+
+// Where text that runs to the end of the bytes ends: before a tag cut in
+// half there.
+qsizetype schnitt(QByteArrayView text, qsizetype ab)
+{
+    const qsizetype lt = text.lastIndexOf('<');
+    return lt >= ab && text.indexOf('>', lt) < 0 ? lt : text.size();
+}
+
+// From ab, just after "<name>": the text runs to the element's own end tag,
+// whatever looks like a tag before it. When the end tag of the element
+// around it (istHuelle) comes first, or none comes at all, the element has
+// no end: its text runs to the next element that may follow it there
+// (istNachbar), else to that end tag (OhneEnde) or to the cut end of the
+// bytes (Abgeschnitten).
+template <typename Huelle, typename Nachbar>
+TextEnde textEnde(QByteArrayView text, qsizetype ab, QByteArrayView name, Huelle istHuelle,
+                  Nachbar istNachbar)
+{
+    TextEnde e;
+    e.art = TextEnde::Abgeschnitten;
+    qsizetype grenze = -1;
+    for (qsizetype lt = text.indexOf('<', ab); lt >= 0; lt = text.indexOf('<', lt + 1)) {
+        const MarkeLesen m = markeLesen(text, lt);
+        if (m.art != MarkeLesen::Art::Element || !m.schliesst || m.attribute)
+            continue;
+        if (m.name == name)
+            return {lt, lt + m.laenge, TextEnde::Geschlossen, {}};
+        if (istHuelle(m.name)) {
+            grenze = lt;
+            e.art = TextEnde::OhneEnde;
+            e.vor = m.name;
+            break;
+        }
+    }
+    if (grenze < 0)
+        grenze = schnitt(text, ab);
+    e.ende = e.weiter = grenze;
+    for (qsizetype lt = text.indexOf('<', ab); lt >= 0 && lt < grenze;
+         lt = text.indexOf('<', lt + 1)) {
+        const MarkeLesen m = markeLesen(text, lt);
+        if (m.art == MarkeLesen::Art::Element && !m.schliesst && !m.attribute
+            && istNachbar(m.name)) {
+            e.ende = e.weiter = lt;
+            break;
+        }
+    }
+    return e;
+}
+
+// The text of a line element that begins at ab; the element around it is
+// TEXT, the elements beside it are the other lines.
+TextEnde zeilenEnde(QByteArrayView zeile, qsizetype ab, QByteArrayView name)
+{
+    return textEnde(
+        zeile, ab, name, [](QByteArrayView n) { return n == "TEXT"; },
+        [](QByteArrayView n) { return istZeilenelement(n); });
+}
+
+// The text of a header field that begins at ab.
+TextEnde feldEnde(QByteArrayView kopf, qsizetype ab, QByteArrayView name)
+{
+    return textEnde(
+        kopf, ab, name, [](QByteArrayView n) { return n == "KOPF" || n == "KOBPLANUNG"; },
+        [](QByteArrayView n) { return kopfNummer(n) >= 0; });
+}
 
 // What a row holds that the format does not have, for the message that the
 // row was not read in full: an unknown element, an end tag that closes
 // another element, elements inside each other where the format has none,
-// attributes, comments, CDATA, processing instructions, text outside the
-// elements. Empty when the row is as the format has it; an element left open
-// at the end is a cut file, which the reader reports on its own.
+// a line element without its end tag before "</TEXT>", attributes,
+// comments, CDATA, processing instructions, text outside the elements. The
+// text of a line element is not looked into: it is the cell's. Empty when
+// the row is as the format has it; an element left open at the end is a cut
+// file, which the reader reports on its own.
 class ZeilenPruefung {
 public:
     QString befund(QByteArrayView zeile)
@@ -273,6 +399,12 @@ public:
             pos = lt + m.laenge;
             if (QString b = markeBefund(m); !b.isEmpty())
                 return b;
+            if (!zeileBeginnt(m))
+                continue;
+            const TextEnde ende = zeilenEnde(zeile, pos, m.name);
+            if (ende.art == TextEnde::OhneEnde)
+                return u"Element „%1“ ohne Ende vor „</%2>“"_s.arg(latin1(m.name), latin1(ende.vor));
+            pos = ende.weiter;
         }
         if (zeilenelementeInText_ && textInText_)
             return u"Text neben den Zeilenelementen in „TEXT“"_s;
@@ -280,20 +412,19 @@ public:
     }
 
 private:
-    static constexpr int text = 4; // the element number of TEXT
-
     bool inText() const { return tiefe_ == 1 && offen_[0] == "TEXT"; }
+
+    // A line element opened in TEXT, its text to follow.
+    static bool zeileBeginnt(const MarkeLesen &m)
+    {
+        return m.art == MarkeLesen::Art::Element && !m.schliesst && !m.leer
+            && istZeilenelement(m.name);
+    }
 
     QString markeBefund(const MarkeLesen &m)
     {
-        switch (m.art) {
-        case MarkeLesen::Art::Text: return {};
-        case MarkeLesen::Art::Kommentar: return u"Kommentar „<!--“"_s;
-        case MarkeLesen::Art::Cdata: return u"CDATA-Abschnitt „<![CDATA[“"_s;
-        case MarkeLesen::Art::Anweisung: return u"Verarbeitungsanweisung „<?“"_s;
-        case MarkeLesen::Art::Deklaration: return u"Deklaration „<!“"_s;
-        case MarkeLesen::Art::Element: break;
-        }
+        if (m.art != MarkeLesen::Art::Element)
+            return markenBefund(m.art);
         const int nummer = elementNummer(m.name);
         if (nummer < 0)
             return u"unbekanntes Element „%1“"_s.arg(latin1(m.name));
@@ -313,27 +444,31 @@ private:
         return {};
     }
 
+    // A line element's end tag is found with its text, so only the row's
+    // own elements stay open here.
     QString anfangBefund(const MarkeLesen &m, int nummer)
     {
-        const bool zeilenelement = nummer > text;
+        const bool zeilenelement = istZeilenelement(nummer);
         if (zeilenelement ? !inText() : tiefe_ != 0)
             return tiefe_ > 0
                 ? u"Element „%1“ in „%2“"_s.arg(latin1(m.name), latin1(offen_[tiefe_ - 1]))
                 : u"Element „%1“ außerhalb von „TEXT“"_s.arg(latin1(m.name));
-        if (!zeilenelement) {
-            if (gesehen_[size_t(nummer)])
-                return u"Element „%1“ doppelt"_s.arg(latin1(m.name));
-            gesehen_[size_t(nummer)] = true;
-        } else {
+        if (zeilenelement) {
             zeilenelementeInText_ = true;
+            return {};
         }
+        // A row links to any number of areas.
+        if (nummer != BereichNummer && gesehen_[size_t(nummer)])
+            return u"Element „%1“ doppelt"_s.arg(latin1(m.name));
+        if (nummer != BereichNummer)
+            gesehen_[size_t(nummer)] = true;
         if (!m.leer)
             offen_[tiefe_++] = m.name;
         return {};
     }
 
     std::array<bool, 5> gesehen_{};
-    QByteArrayView offen_[2];
+    QByteArrayView offen_[1];
     int tiefe_ = 0;
     bool zeilenelementeInText_ = false;
     bool textInText_ = false;
@@ -349,12 +484,20 @@ QString zeilenBefund(QByteArrayView zeile) { return ZeilenPruefung().befund(zeil
 // than a search call for each.
 ZeilenTeile::ZeilenTeile(QByteArrayView zeile)
 {
-    for (qsizetype pos = 0; pos < zeile.size(); ++pos)
-        if (zeile[pos] == '<')
-            tag(zeile, pos);
+    for (qsizetype pos = 0; pos < zeile.size();)
+        pos = zeile[pos] == '<' ? tag(zeile, pos) : pos + 1;
     vollstaendig_ = alleGeschlossen();
     if (!vollstaendig_)
         abgeschnittenesEndeLesen(zeile);
+}
+
+QStringList ZeilenTeile::kompetenzbereiche(const ImportKodierung &kodierung) const
+{
+    QStringList ids;
+    ids.reserve(bereiche_.size());
+    for (QByteArrayView id : bereiche_)
+        ids += PlanWert(kodierung.text(id));
+    return ids;
 }
 
 QString ZeilenTeile::textZelle(int i, const ImportKodierung &kodierung) const
@@ -386,8 +529,7 @@ bool ZeilenTeile::alleGeschlossen() const
     for (int e = 0; e < Anzahl; ++e)
         if (anfang_[e] >= 0 && !fertig_[e])
             return false;
-    return std::all_of(zeilenAnfang_.begin(), zeilenAnfang_.end(),
-                       [](qsizetype a) { return a < 0; });
+    return !zeileOffen_ && bereichAnfang_ < 0;
 }
 
 // A row cut off inside an element (a truncated file, a stray "<ZEILE>" or
@@ -408,20 +550,19 @@ void ZeilenTeile::abgeschnittenesEndeLesen(QByteArrayView zeile)
             fertig_[e] = true;
         }
     }
+    if (bereichAnfang_ >= 0 && !bisZumSchnitt(bereichAnfang_).contains('<'))
+        bereiche_.append(bisZumSchnitt(bereichAnfang_));
     if (anfang_[Text] < 0 || fertig_[Text])
         return;
     inhalt_[Text] = bisZumSchnitt(anfang_[Text]);
     fertig_[Text] = true;
-    for (size_t i = 0; i < 4; ++i) {
-        if (zeilenAnfang_[i] >= 0 && !bisZumSchnitt(zeilenAnfang_[i]).contains('<'))
-            zeilen_[i].append(bisZumSchnitt(zeilenAnfang_[i]));
-    }
 }
 
 // A known tag at a position: its element (0..4 row elements, 5..8 text
 // elements), whether it closes, and its length; element -1 for anything else.
 struct ZeilenTeile::Tag {
     int element = -1;
+    QByteArrayView name;
     bool schliesst = false;
     bool leer = false; // an empty element such as "<LS/>"
     qsizetype laenge = 0;
@@ -434,24 +575,26 @@ ZeilenTeile::Tag ZeilenTeile::erkennen(QByteArrayView zeile, qsizetype pos)
     if (m.art != MarkeLesen::Art::Element || m.attribute)
         return t;
     t.element = elementNummer(m.name);
+    t.name = m.name;
     t.schliesst = m.schliesst;
     t.leer = m.leer;
     t.laenge = m.laenge;
     return t;
 }
 
-void ZeilenTeile::tag(QByteArrayView zeile, qsizetype pos)
+// Where the scan goes on after the tag at pos.
+qsizetype ZeilenTeile::tag(QByteArrayView zeile, qsizetype pos)
 {
     const Tag t = erkennen(zeile, pos);
     if (t.element < 0)
-        return;
-    if (t.element >= Anzahl) {
-        zeilenTag(zeile, pos, t);
-        return;
-    }
+        return pos + 1;
+    if (t.element == BereichNummer)
+        return bereichTag(zeile, pos, t);
+    if (t.element >= Anzahl)
+        return zeilenTag(zeile, pos, t);
     const size_t e = size_t(t.element);
     if (fertig_[e])
-        return;
+        return pos + t.laenge;
     if (t.leer && anfang_[e] < 0) {
         anfang_[e] = pos + t.laenge;
         inhalt_[e] = zeile.sliced(pos + t.laenge, 0);
@@ -462,26 +605,41 @@ void ZeilenTeile::tag(QByteArrayView zeile, qsizetype pos)
         inhalt_[e] = zeile.sliced(anfang_[e], pos - anfang_[e]);
         fertig_[e] = true;
     }
+    return pos + t.laenge;
 }
 
-// Text elements count only between the opening and the closing TEXT tag.
-void ZeilenTeile::zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t)
+// Text elements count only between the opening and the closing TEXT tag;
+// their text is taken whole, and the scan goes on after it.
+qsizetype ZeilenTeile::zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t)
 {
-    if (anfang_[Text] < 0 || fertig_[Text])
-        return;
-    const size_t i = size_t(t.element - Anzahl);
+    const qsizetype anfang = pos + t.laenge;
+    if (anfang_[Text] < 0 || fertig_[Text] || t.schliesst)
+        return anfang;
+    Zeilen &zeilen = zeilen_[size_t(t.element - Anzahl)];
+    gegliedert_ = true;
     if (t.leer) {
-        gegliedert_ = true;
-        if (zeilenAnfang_[i] < 0)
-            zeilen_[i].append(zeile.sliced(pos + t.laenge, 0));
-    } else if (!t.schliesst) {
-        gegliedert_ = true;
-        if (zeilenAnfang_[i] < 0)
-            zeilenAnfang_[i] = pos + t.laenge;
-    } else if (zeilenAnfang_[i] >= 0) {
-        zeilen_[i].append(zeile.sliced(zeilenAnfang_[i], pos - zeilenAnfang_[i]));
-        zeilenAnfang_[i] = -1;
+        zeilen.append(zeile.sliced(anfang, 0));
+        return anfang;
     }
+    const TextEnde ende = zeilenEnde(zeile, anfang, t.name);
+    zeilen.append(zeile.sliced(anfang, ende.ende - anfang));
+    zeileOffen_ = zeileOffen_ || ende.art != TextEnde::Geschlossen;
+    return ende.weiter;
+}
+
+// KB elements, one for each area the row links to.
+qsizetype ZeilenTeile::bereichTag(QByteArrayView zeile, qsizetype pos, const Tag &t)
+{
+    const qsizetype anfang = pos + t.laenge;
+    if (t.leer && bereichAnfang_ < 0) {
+        bereiche_.append(zeile.sliced(anfang, 0));
+    } else if (!t.schliesst && bereichAnfang_ < 0) {
+        bereichAnfang_ = anfang;
+    } else if (t.schliesst && bereichAnfang_ >= 0) {
+        bereiche_.append(zeile.sliced(bereichAnfang_, pos - bereichAnfang_));
+        bereichAnfang_ = -1;
+    }
+    return anfang;
 }
 
 // ---- Short values and the header --------------------------------------------
@@ -523,17 +681,132 @@ QString KurzeWerte::ks(const ZeilenTeile &teile, const ImportKodierung &k)
                 [&](QByteArrayView roh) { return PlanWert(k.text(roh)); });
 }
 
-std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, QByteArrayView kopf)
+KopfTeile::KopfTeile(QByteArrayView vorZeilen, qsizetype planAnfang, bool zeileFolgt)
 {
-    const auto text = [&](QByteArrayView auf, QByteArrayView zu) {
-        return PlanWert(k.text(inhalt(kopf, auf, zu)));
+    constexpr QByteArrayView planAuf{"<KOBPLANUNG>"};
+    const QByteArrayView kopf = vorZeilen.sliced(planAnfang + planAuf.size());
+    const qsizetype kopfZu = kopf.indexOf("</KOPF>");
+    kopfEnde_ = kopfZu >= 0 ? kopfZu : kopf.contains("<KOPF") ? kopf.size() : -1;
+    vorDemPlan(vorZeilen.first(planAnfang));
+    lesen(kopf, zeileFolgt);
+}
+
+// Before "<KOBPLANUNG>" stand only the declarations and the style sheet.
+void KopfTeile::vorDemPlan(QByteArrayView prolog)
+{
+    for (qsizetype lt = prolog.indexOf('<'); lt >= 0; lt = prolog.indexOf('<', lt + 1)) {
+        const MarkeLesen m = markeLesen(prolog, lt);
+        if (m.art == MarkeLesen::Art::Element) {
+            befund_ = u"Element „%1“ vor „<KOBPLANUNG>“"_s.arg(latin1(m.name));
+            return;
+        }
+    }
+}
+
+namespace {
+
+// An element in KOPF that is none of its fields.
+QString kopfBefund(const MarkeLesen &m)
+{
+    if (!bekannt(m.name))
+        return u"unbekanntes Element „%1“"_s.arg(latin1(m.name));
+    if (m.attribute)
+        return u"Attribut im Element „%1“"_s.arg(latin1(m.name));
+    if (m.schliesst)
+        return u"Endtag „</%1>“ schließt nicht „<KOPF>“"_s.arg(latin1(m.name));
+    return u"Element „%1“ in „KOPF“"_s.arg(latin1(m.name));
+}
+
+} // namespace
+
+// One pass over the header; the fields are read wherever they stand before
+// the first row, in KOPF or beside it, the first of each counting.
+void KopfTeile::lesen(QByteArrayView kopf, bool zeileFolgt)
+{
+    bool imKopf = false;
+    bool kopfGesehen = false;
+    const auto textBefund = [&](qsizetype stelle) {
+        return stelle <= kopfEnde_ ? u"Text außerhalb der Elemente"_s
+                                   : u"Text vor der ersten Zeile"_s;
     };
-    return {KopfWert{KfSchuljahr, text("<SCHULJAHR>", "</SCHULJAHR>")},
-            KopfWert{KfLehrgang, text("<LEHRGANG>", "</LEHRGANG>")},
-            KopfWert{KfKlasse, text("<KLASSE>", "</KLASSE>")},
-            KopfWert{KfGruppe, text("<GRUPPE>", "</GRUPPE>")},
-            KopfWert{KfGegenstand, text("<GEGENSTAND>", "</GEGENSTAND>")},
-            KopfWert{KfLehrbuch, text("<LEHRBUCH>", "</LEHRBUCH>")}};
+    qsizetype pos = 0;
+    while (pos < kopf.size()) {
+        const qsizetype lt = kopf.indexOf('<', pos);
+        const QByteArrayView zwischen = kopf.sliced(pos, (lt < 0 ? kopf.size() : lt) - pos);
+        if (!zwischen.trimmed().isEmpty())
+            merken(pos, textBefund(pos));
+        if (lt < 0)
+            break;
+        const MarkeLesen m = markeLesen(kopf, lt);
+        pos = lt + m.laenge;
+        if (m.art != MarkeLesen::Art::Element) {
+            merken(lt, m.art == MarkeLesen::Art::Text ? textBefund(lt) : markenBefund(m.art));
+            continue;
+        }
+        if (m.name == "KOBPLANUNG" && m.schliesst && !m.attribute) {
+            if (imKopf)
+                merken(lt, kopfBefund(m));
+            return;
+        }
+        const int nummer = kopfNummer(m.name);
+        if (nummer >= 0 && !m.schliesst && !m.attribute) {
+            pos = feld(kopf, lt, nummer, zeileFolgt);
+        } else if (m.name == "KOPF" && !m.attribute && !m.schliesst && !kopfGesehen) {
+            kopfGesehen = true;
+            imKopf = !m.leer;
+        } else if (m.name == "KOPF" && !m.attribute && m.schliesst && imKopf) {
+            imKopf = false;
+        } else {
+            merken(lt, imKopf ? kopfBefund(m) : aussenBefund(m));
+        }
+    }
+    if (imKopf && zeileFolgt)
+        merken(kopf.size(), u"Element „KOPF“ ohne Ende vor der ersten Zeile"_s);
+}
+
+// The field whose tag stands at lt; where the header goes on after it.
+qsizetype KopfTeile::feld(QByteArrayView kopf, qsizetype lt, int nummer, bool zeileFolgt)
+{
+    const MarkeLesen m = markeLesen(kopf, lt);
+    const qsizetype anfang = lt + m.laenge;
+    const bool erstes = !gesehen_[size_t(nummer)];
+    gesehen_[size_t(nummer)] = true;
+    if (!erstes)
+        merken(lt, u"Element „%1“ doppelt"_s.arg(latin1(m.name)));
+    const TextEnde ende = m.leer ? TextEnde{anfang, anfang, TextEnde::Geschlossen, {}}
+                                 : feldEnde(kopf, anfang, m.name);
+    if (erstes && ende.art == TextEnde::Geschlossen)
+        inhalt_[size_t(nummer)] = kopf.sliced(anfang, ende.ende - anfang);
+    if (ende.art == TextEnde::OhneEnde)
+        merken(lt, u"Element „%1“ ohne Ende vor „</%2>“"_s.arg(latin1(m.name), latin1(ende.vor)));
+    else if (ende.art == TextEnde::Abgeschnitten && zeileFolgt)
+        merken(lt, u"Element „%1“ ohne Ende vor der ersten Zeile"_s.arg(latin1(m.name)));
+    return ende.weiter;
+}
+
+void KopfTeile::merken(qsizetype stelle, const QString &was)
+{
+    if (!befund_.isEmpty() || was.isEmpty())
+        return;
+    befund_ = was;
+    befundZeile_ = stelle <= kopfEnde_ ? 0 : 1;
+}
+
+std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, const KopfTeile &kopf)
+{
+    const auto text = [&](KopfTeile::Feld f) { return PlanWert(k.text(kopf.inhalt(f))); };
+    return {KopfWert{KfSchuljahr, text(KopfTeile::Schuljahr)},
+            KopfWert{KfLehrgang, text(KopfTeile::Lehrgang)},
+            KopfWert{KfKlasse, text(KopfTeile::Klasse)},
+            KopfWert{KfGruppe, text(KopfTeile::Gruppe)},
+            KopfWert{KfGegenstand, text(KopfTeile::Gegenstand)},
+            KopfWert{KfLehrbuch, text(KopfTeile::Lehrbuch)}};
+}
+
+LehrplanVerweis KopfVerweis(const ImportKodierung &k, const KopfTeile &kopf)
+{
+    const auto text = [&](KopfTeile::Feld f) { return PlanWert(k.text(kopf.inhalt(f))); };
+    return {text(KopfTeile::Lehrplan), text(KopfTeile::LpGegenstand), text(KopfTeile::LpStufe)};
 }
 
 namespace {
@@ -541,11 +814,15 @@ namespace {
 // ---- Rows --------------------------------------------------------------------
 
 // Walks the ZEILE elements once from front to back. A row ends at its closing
-// text, or, when that is missing, at the next row or the end of the text.
+// tag, or, when that is missing, at the next row or the end of the text. A
+// row's tags may have blanks before their ">"; with anything else in them
+// ("<ZEILE a="x">") they are no row's tags, and the gap they stand in is
+// named for it.
 class ZeilenLeser {
 public:
-    ZeilenLeser(QByteArrayView text, const ImportKodierung &kodierung)
-        : text_(text), kodierung_(kodierung), auf_(text.indexOf(oeffnen))
+    // ab: where the plan begins.
+    ZeilenLeser(QByteArrayView text, const ImportKodierung &kodierung, qsizetype ab)
+        : text_(text), kodierung_(kodierung), auf_(finde(false, ab))
     {
     }
 
@@ -560,22 +837,22 @@ public:
     };
 
     // Where the current row opens; negative when no row is left.
-    qsizetype offen() const { return auf_; }
+    qsizetype offen() const { return auf_.pos; }
 
     // The current row; moves on to the next one.
     Zeile naechste()
     {
-        const qsizetype anfang = auf_ + oeffnen.size();
-        const qsizetype naechsteAuf = suche(naechsteAuf_, oeffnen, anfang);
-        const qsizetype zu = suche(zu_, schliessen, anfang);
-        const qsizetype grenze = naechsteAuf >= 0 ? naechsteAuf : text_.size();
-        const bool geschlossen = zu >= 0 && zu < grenze;
-        const qsizetype ende = geschlossen ? zu : grenze;
+        const qsizetype anfang = auf_.pos + auf_.laenge;
+        const Marke naechsteAuf = suche(naechsteAuf_, false, anfang);
+        const Marke zu = suche(zu_, true, anfang);
+        const qsizetype grenze = naechsteAuf.pos >= 0 ? naechsteAuf.pos : text_.size();
+        const bool geschlossen = zu.pos >= 0 && zu.pos < grenze;
+        const qsizetype ende = geschlossen ? zu.pos : grenze;
         Zeile z{text_.sliced(anfang, ende - anfang), false, {}};
-        nachLetzter_ = geschlossen ? zu + schliessen.size() : grenze;
-        z.sauberBeendet = geschlossen && nurLeerraumBis(naechsteAuf);
+        nachLetzter_ = geschlossen ? zu.pos + zu.laenge : grenze;
+        z.sauberBeendet = geschlossen && nurLeerraumBis(naechsteAuf.pos);
         if (geschlossen && !z.sauberBeendet)
-            z.lueckenBefund = lueckenBefund(naechsteAuf);
+            z.lueckenBefund = lueckenBefund(naechsteAuf.pos);
         auf_ = naechsteAuf;
         return z;
     }
@@ -590,13 +867,8 @@ public:
         const QByteArrayView luecke = text_.sliced(nachLetzter_, bis - nachLetzter_);
         for (qsizetype lt = luecke.indexOf('<'); lt >= 0; lt = luecke.indexOf('<', lt + 1)) {
             const MarkeLesen m = markeLesen(luecke, lt);
-            if (m.art != MarkeLesen::Art::Element)
-                continue;
-            if (m.name == "KOBPLANUNG" || m.name == "ZEILE")
-                return u"Endtag „</%1>“ ohne Anfang"_s.arg(QString::fromLatin1(m.name));
-            if (elementNummer(m.name) < 0)
-                return u"unbekanntes Element „%1“"_s.arg(QString::fromLatin1(m.name));
-            return u"Element „%1“ außerhalb einer Zeile"_s.arg(QString::fromLatin1(m.name));
+            if (m.art == MarkeLesen::Art::Element)
+                return aussenBefund(m);
         }
         return u"Text zwischen den Zeilen"_s;
     }
@@ -605,9 +877,14 @@ public:
     bool planEndeFolgt() const { return text_.indexOf(planEnde, nachLetzter_) >= 0; }
 
 private:
-    static constexpr QByteArrayView oeffnen{"<ZEILE>"};
-    static constexpr QByteArrayView schliessen{"</ZEILE>"};
     static constexpr QByteArrayView planEnde{"</KOBPLANUNG>"};
+    static constexpr qsizetype keine = -2;
+
+    // A row's tag: where it stands and how long it is.
+    struct Marke {
+        qsizetype pos = -1;
+        qsizetype laenge = 0;
+    };
 
     // From the end of the row just read to the next row, or for the last one
     // to the end of the plan; a missing end is planEndeFolgt's to report.
@@ -621,25 +898,35 @@ private:
         return kodierung_.text(text_.sliced(nachLetzter_, bis - nachLetzter_)).trimmed().isEmpty();
     }
 
-    // The next occurrence at or after ab; remembered, so that the whole text
-    // is searched once however many rows lack their tags.
-    qsizetype suche(qsizetype &gemerkt, QByteArrayView teil, qsizetype ab) const
+    // The next opening or closing tag of a row at or after ab; pos keine
+    // when there is none.
+    Marke finde(bool schliesst, qsizetype ab) const
     {
-        if (gemerkt == keine || gemerkt >= ab)
+        const QByteArrayView muster = schliesst ? QByteArrayView("</ZEILE") : QByteArrayView("<ZEILE");
+        for (qsizetype i = text_.indexOf(muster, ab); i >= 0; i = text_.indexOf(muster, i + 1)) {
+            const MarkeLesen m = markeLesen(text_, i);
+            if (m.art == MarkeLesen::Art::Element && m.name == "ZEILE" && !m.attribute && !m.leer)
+                return {i, m.laenge};
+        }
+        return {keine, 0};
+    }
+
+    // The same, remembered, so that the whole text is searched once however
+    // many rows lack their tags.
+    Marke suche(Marke &gemerkt, bool schliesst, qsizetype ab) const
+    {
+        if (gemerkt.pos == keine || gemerkt.pos >= ab)
             return gemerkt;
-        gemerkt = text_.indexOf(teil, ab);
-        if (gemerkt < 0)
-            gemerkt = keine;
+        gemerkt = finde(schliesst, ab);
         return gemerkt;
     }
-    static constexpr qsizetype keine = -2;
 
     QByteArrayView text_;
     const ImportKodierung &kodierung_;
-    qsizetype auf_;
+    Marke auf_;
     qsizetype nachLetzter_ = 0;
-    qsizetype naechsteAuf_ = -1;
-    qsizetype zu_ = -1;
+    Marke naechsteAuf_;
+    Marke zu_;
 };
 
 // Said after every read that stopped early.
@@ -658,14 +945,16 @@ Ergebnis unvollstaendig(const QString &meldung)
     return Ergebnis::fehler(meldung, Ergebnis::Status::Unvollstaendig);
 }
 
-// The first row found damaged, and what was found there.
+// The first place found damaged (0 the header, else a row), and what was
+// found there.
 struct Befund {
-    int zeile = 0;
+    int zeile = -1;
     QString was;
 
+    bool gefunden() const { return zeile >= 0; }
     void merken(int r, const QString &text)
     {
-        if (zeile == 0 && !text.isEmpty()) {
+        if (!gefunden() && !text.isEmpty()) {
             zeile = r;
             was = text;
         }
@@ -678,12 +967,15 @@ QString beschaedigtMeldung(int ersteLuecke, const Befund &befund)
         u"Die Datei ist ab Zeile %1 beschädigt: sie ist abgeschnitten, ein Element ist nicht "
         u"abgeschlossen, oder eine Zelle enthält eine Markierung des Plans wie „</ZEILE>“. "
         u"Der Plan wurde nicht vollständig gelesen; Text ab dieser Zeile kann fehlen."_s;
-    if (befund.zeile == 0 || (ersteLuecke > 0 && ersteLuecke < befund.zeile))
+    if (!befund.gefunden() || (ersteLuecke > 0 && ersteLuecke < befund.zeile))
         return allgemein.arg(ersteLuecke);
+    if (befund.zeile == 0)
+        return u"Kopf: %1\n\nDer Kopf der Datei ist beschädigt. Der Plan wurde nicht vollständig "
+               u"gelesen; Text im Kopf und in den Zeilen kann fehlen oder anders gelesen sein."_s
+            .arg(befund.was);
     return u"Zeile %1: %2\n\nDie Datei ist ab Zeile %1 beschädigt. Der Plan wurde nicht "
            u"vollständig gelesen; Text ab dieser Zeile kann fehlen oder anders gelesen sein."_s
-        .arg(befund.zeile)
-        .arg(befund.was);
+        .arg(QString::number(befund.zeile), befund.was);
 }
 
 // What the encoding could not read, said after the rest.
@@ -732,7 +1024,7 @@ Ergebnis durchgangErgebnis(const Durchgang &d, const ZeilenLeser &zeilen,
 {
     const QString kodierungsText = kodierungHinweis(kodierung);
     const QString nachsatz = kodierungsText.isEmpty() ? QString() : u"\n\n"_s + kodierungsText;
-    if (d.ersteLuecke > 0 || d.befund.zeile > 0)
+    if (d.ersteLuecke > 0 || d.befund.gefunden())
         return unvollstaendig(beschaedigtMeldung(d.ersteLuecke, d.befund) + nachsatz);
     if (!zeilen.planEndeFolgt())
         return unvollstaendig(u"Die Datei ist abgeschnitten: das Ende des Plans "
@@ -749,7 +1041,7 @@ class PlanZiel : public ZeilenZiel {
 public:
     PlanZiel(PlanDokument &plan, int aktuellesJahr) : plan_(plan), kurz_(aktuellesJahr) {}
 
-    void anfangen(const ImportKodierung &k, QByteArrayView kopf, int zeilen) override
+    void anfangen(const ImportKodierung &k, const KopfTeile &kopf, int zeilen) override
     {
         k_ = &k;
         plan_.GitterEinrichten();
@@ -757,6 +1049,7 @@ public:
         for (const KopfWert &w : KopfWerte(k, kopf))
             plan_.setKopf(w.feld, w.text);
         plan_.setKopf(KfRaum, QString());
+        plan_.setLehrplanVerweis(KopfVerweis(k, kopf));
     }
 
     // The row stays with what it had when its date is no date.
@@ -769,6 +1062,7 @@ public:
         plan_.setZelle(r, SpKS, kurz_.ks(teile, *k_));
         for (int i = 0; i < 4; ++i)
             plan_.setZelle(r, TextSpalten[i], teile.textZelle(i, *k_));
+        plan_.setKompetenzbereiche(r, teile.kompetenzbereiche(*k_));
         plan_.ZeilenHoehe(r);
     }
 
@@ -794,13 +1088,16 @@ Ergebnis PlanBytesLesen(QByteArray daten, ZeilenZiel &ziel)
     // element. The file's declaration says its encoding.
     ZeilenbruecheEntfernen(daten);
     const QByteArrayView bytes(daten);
-    if (!bytes.contains("<KOBPLANUNG>"))
+    const qsizetype planAnfang = bytes.indexOf("<KOBPLANUNG>");
+    if (planAnfang < 0)
         return Ergebnis::fehler(KeineKobDateiMeldung(), Ergebnis::Status::KeineKobDatei);
     const ImportKodierung kodierung = ImportKodierung::ausErklaerung(bytes);
-    ZeilenLeser zeilen(bytes, kodierung);
-    ziel.anfangen(kodierung, zeilen.offen() < 0 ? bytes : bytes.first(zeilen.offen()),
-                  int(bytes.count("<ZEILE>")));
+    ZeilenLeser zeilen(bytes, kodierung, planAnfang);
+    const bool zeileFolgt = zeilen.offen() >= 0;
+    const KopfTeile kopf(zeileFolgt ? bytes.first(zeilen.offen()) : bytes, planAnfang, zeileFolgt);
+    ziel.anfangen(kodierung, kopf, int(bytes.count("<ZEILE>")));
     Durchgang d;
+    d.befund.merken(kopf.befundZeile(), kopf.befund());
     try {
         zeilenDurchgehen(zeilen, ziel, d);
     } catch (const Fehler &f) {

@@ -25,7 +25,10 @@ QString PlanWert(QString text, bool mehrzeilig = false);
 // The parts of one row, found in a single pass over its tags. For each element
 // the first opening tag and the first closing tag after it delimit the
 // content; the four text elements count only inside the TEXT element, and
-// each of them may occur once per line of its cell.
+// each of them may occur once per line of its cell. A text element holds
+// text up to its own end tag, whatever looks like a tag in it ("Taste
+// <Enter> drücken", as the old program wrote it raw); one without its end
+// tag before "</TEXT>" keeps its text up to the next text element.
 class ZeilenTeile {
 public:
     enum Element { Datum, Std, Woche, Ks, Text, Anzahl };
@@ -45,12 +48,15 @@ public:
     // Text column i (0 Lehrstoff ... 3 Kompetenzen) as the plan holds it:
     // the lines joined by CR LF, or the whole TEXT in Lehrstoff.
     QString textZelle(int i, const ImportKodierung &kodierung) const;
+    // The ids of the KB elements, in their order.
+    QStringList kompetenzbereiche(const ImportKodierung &kodierung) const;
 
 private:
     struct Tag;
     static Tag erkennen(QByteArrayView zeile, qsizetype pos);
-    void tag(QByteArrayView zeile, qsizetype pos);
-    void zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
+    qsizetype tag(QByteArrayView zeile, qsizetype pos);
+    qsizetype zeilenTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
+    qsizetype bereichTag(QByteArrayView zeile, qsizetype pos, const Tag &t);
     bool alleGeschlossen() const;
     void abgeschnittenesEndeLesen(QByteArrayView zeile);
     QString zeilen(int i, const ImportKodierung &kodierung) const;
@@ -58,10 +64,48 @@ private:
     std::array<qsizetype, Anzahl> anfang_{-1, -1, -1, -1, -1};
     std::array<QByteArrayView, Anzahl> inhalt_{};
     std::array<bool, Anzahl> fertig_{};
-    std::array<qsizetype, 4> zeilenAnfang_{-1, -1, -1, -1};
     std::array<Zeilen, 4> zeilen_;
+    qsizetype bereichAnfang_ = -1; // an open KB element's text
+    QVarLengthArray<QByteArrayView, 2> bereiche_;
     bool gegliedert_ = false;
+    bool zeileOffen_ = false; // a text element without its end tag
     bool vollstaendig_ = true;
+};
+
+// The header: what stands before the first row. Its fields hold text up to
+// their own end tag, as the old program wrote them raw ("Formeln <Band 2>");
+// a field without its end tag is left empty, and the header goes on at the
+// next field. What the header holds that the format does not have is its
+// finding, with its place: the header up to "</KOPF>", else the first row,
+// where a damaged first row ("<ZEKLE>", "<ZEILE a=\"x\">") is left.
+class KopfTeile {
+public:
+    enum Feld { Schule, Strasse, Ort, Schuljahr, Lehrgang, Klasse, Gruppe, Gegenstand, Lehrbuch,
+                Lehrplan, LpGegenstand, LpStufe, Anzahl };
+
+    // vorZeilen: the file's bytes before its first row; planAnfang: where
+    // "<KOBPLANUNG>" stands in them; zeileFolgt: a row follows, so an element
+    // open at the end was not cut off with the file.
+    KopfTeile(QByteArrayView vorZeilen, qsizetype planAnfang, bool zeileFolgt);
+
+    // The text of a field; null when the header lacks it.
+    QByteArrayView inhalt(Feld f) const { return inhalt_[f]; }
+    // The first finding, empty when none; befundZeile 0 for the header, 1 for
+    // the first row.
+    const QString &befund() const { return befund_; }
+    int befundZeile() const { return befundZeile_; }
+
+private:
+    void vorDemPlan(QByteArrayView prolog);
+    void lesen(QByteArrayView kopf, bool zeileFolgt);
+    qsizetype feld(QByteArrayView kopf, qsizetype lt, int nummer, bool zeileFolgt);
+    void merken(qsizetype stelle, const QString &was);
+
+    std::array<QByteArrayView, Anzahl> inhalt_{};
+    std::array<bool, Anzahl> gesehen_{};
+    qsizetype kopfEnde_ = 0; // findings before it are the header's
+    int befundZeile_ = 0;
+    QString befund_;
 };
 
 // The columns of the four text elements LS, LZ, LZV, LKO.
@@ -98,15 +142,16 @@ struct KopfWert {
     KopfFeld feld;
     QString text;
 };
-std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, QByteArrayView kopf);
+std::array<KopfWert, 6> KopfWerte(const ImportKodierung &k, const KopfTeile &kopf);
+// The link to a curriculum the header stores, decoded the same way.
+LehrplanVerweis KopfVerweis(const ImportKodierung &k, const KopfTeile &kopf);
 
 // What the reading hands its rows to.
 class ZeilenZiel {
 public:
     virtual ~ZeilenZiel() = default;
-    // Before the rows: the bytes before the first row (the header), and how
-    // many rows the file opens at most.
-    virtual void anfangen(const ImportKodierung &k, QByteArrayView kopf, int zeilen) = 0;
+    // Before the rows: the header, and how many rows the file opens at most.
+    virtual void anfangen(const ImportKodierung &k, const KopfTeile &kopf, int zeilen) = 0;
     // Row r, from 1 on; throws Fehler when its date is no date.
     virtual void zeile(int r, const ZeilenTeile &teile) = 0;
     // After the last row, unless a date ended the reading.

@@ -38,6 +38,11 @@ const char XSLText[] =
     R"xsl(<td>Gruppe: <xsl:value-of select="GRUPPE"/></td>)xsl"
     R"xsl(<td>Gegenstand: <xsl:value-of select="GEGENSTAND"/></td></tr>)xsl"
     R"xsl(<tr><td colspan="5">Lehrbuch: <xsl:value-of select="LEHRBUCH"/></td></tr>)xsl"
+    R"xsl(<xsl:if test="LEHRPLAN | LPGEGENSTAND | LPSTUFE"><tr><td colspan="5">)xsl"
+    R"xsl(Lehrplan: <xsl:value-of select="LEHRPLAN"/>)xsl"
+    R"xsl(<xsl:if test="LPGEGENSTAND">, Gegenstand <xsl:value-of select="LPGEGENSTAND"/></xsl:if>)xsl"
+    R"xsl(<xsl:if test="LPSTUFE">, Schulstufe <xsl:value-of select="LPSTUFE"/></xsl:if>)xsl"
+    R"xsl(</td></tr></xsl:if>)xsl"
     R"xsl(</table></xsl:template>)xsl"
     R"xsl(<xsl:template match="ZEILE"><tr>)xsl"
     R"xsl(<td style="text-align: center; vertical-align:top;"><xsl:value-of select="DATE"/></td>)xsl"
@@ -45,7 +50,11 @@ const char XSLText[] =
     R"xsl(<td style="text-align: center; vertical-align:top;"><xsl:value-of select="WOCHE"/></td>)xsl"
     R"xsl(<td style="text-align: center; vertical-align:top;"><input type="checkbox" name="K">)xsl"
     R"xsl(<xsl:if test="KS='1'"><xsl:attribute name="checked">yes</xsl:attribute></xsl:if>)xsl"
-    R"xsl(</input></td><td><xsl:apply-templates select="TEXT"/></td></tr></xsl:template>)xsl"
+    R"xsl(</input></td><td><xsl:apply-templates select="TEXT"/>)xsl"
+    R"xsl(<xsl:if test="KB"><font style="font-size: 9pt;">Kompetenzbereiche: )xsl"
+    R"xsl(<xsl:for-each select="KB"><xsl:if test="position() &gt; 1">, </xsl:if>)xsl"
+    R"xsl(<xsl:value-of select="."/></xsl:for-each></font><br/></xsl:if>)xsl"
+    R"xsl(</td></tr></xsl:template>)xsl"
     R"xsl(<xsl:template match="TEXT"><xsl:for-each select="LS"><xsl:value-of select="."/><br/>)xsl"
     R"xsl(</xsl:for-each><xsl:for-each select="LZ">)xsl"
     R"xsl(<font style="padding-left: 20px; font-size: 9pt;"><xsl:value-of select="."/></font><br/>)xsl"
@@ -58,7 +67,7 @@ const char XSLText[] =
 
 const char DTDText[] =
     "<!ELEMENT KOPF (#PCDATA | SCHULE | STRASSE | ORT | SCHULJAHR | LEHRGANG | KLASSE"
-    " | GRUPPE | GEGENSTAND | LEHRBUCH)*>"
+    " | GRUPPE | GEGENSTAND | LEHRBUCH | LEHRPLAN | LPGEGENSTAND | LPSTUFE)*>"
     "<!ELEMENT SCHULE (#PCDATA)>"
     "<!ELEMENT STRASSE (#PCDATA)>"
     "<!ELEMENT ORT (#PCDATA)>"
@@ -68,7 +77,10 @@ const char DTDText[] =
     "<!ELEMENT GRUPPE (#PCDATA)>"
     "<!ELEMENT GEGENSTAND (#PCDATA)>"
     "<!ELEMENT LEHRBUCH (#PCDATA)>"
-    "<!ELEMENT ZEILE (#PCDATA | DATE | STD | WOCHE | KS | TEXT)*>"
+    "<!ELEMENT LEHRPLAN (#PCDATA)>"
+    "<!ELEMENT LPGEGENSTAND (#PCDATA)>"
+    "<!ELEMENT LPSTUFE (#PCDATA)>"
+    "<!ELEMENT ZEILE (#PCDATA | DATE | STD | WOCHE | KS | TEXT | KB)*>"
     "<!ELEMENT DATE (#PCDATA)>"
     "<!ELEMENT STD (#PCDATA)>"
     "<!ELEMENT WOCHE (#PCDATA)>"
@@ -77,7 +89,8 @@ const char DTDText[] =
     "<!ELEMENT LS (#PCDATA)>"
     "<!ELEMENT LZ (#PCDATA)>"
     "<!ELEMENT LZV (#PCDATA)>"
-    "<!ELEMENT LKO (#PCDATA)>";
+    "<!ELEMENT LKO (#PCDATA)>"
+    "<!ELEMENT KB (#PCDATA)>";
 
 QString SpeichernUnterMeldung() { return u"Benutzen sie \"Speichern unter\" "_s; }
 
@@ -184,7 +197,22 @@ void zeileSchreiben(PlanSchreiber &s, const PlanDokument &plan, int r, int aktue
     s.ziel() += "<TEXT>";
     for (const TextElement &t : textElemente)
         s.zeilenElemente(plan.zelle(r, t.spalte), t.auf, t.zu);
-    s.ziel() += "</TEXT></ZEILE>\r\n";
+    s.ziel() += "</TEXT>";
+    for (const QString &id : plan.kompetenzbereiche(r))
+        s.element("<KB>", id, "</KB>");
+    s.ziel() += "</ZEILE>\r\n";
+}
+
+// Each part of the link only when it is set, so a plan without one is
+// written as before there were links.
+void verweisSchreiben(PlanSchreiber &s, const LehrplanVerweis &v)
+{
+    if (!v.datei.isEmpty())
+        s.element("<LEHRPLAN>", v.datei, "</LEHRPLAN>");
+    if (!v.gegenstand.isEmpty())
+        s.element("<LPGEGENSTAND>", v.gegenstand, "</LPGEGENSTAND>");
+    if (!v.stufe.isEmpty())
+        s.element("<LPSTUFE>", v.stufe, "</LPSTUFE>");
 }
 
 void planSchreiben(PlanSchreiber &s, const PlanDokument &plan, const SchulAdresse &adresse,
@@ -201,7 +229,9 @@ void planSchreiben(PlanSchreiber &s, const PlanDokument &plan, const SchulAdress
     s.element("<KLASSE>", plan.kopf(KfKlasse), "</KLASSE>");
     s.element("<GRUPPE>", plan.kopf(KfGruppe), "</GRUPPE>");
     s.element("<GEGENSTAND>", plan.kopf(KfGegenstand), "</GEGENSTAND>");
-    s.element("<LEHRBUCH>", plan.kopf(KfLehrbuch), "</LEHRBUCH></KOPF>");
+    s.element("<LEHRBUCH>", plan.kopf(KfLehrbuch), "</LEHRBUCH>");
+    verweisSchreiben(s, plan.lehrplanVerweis());
+    s.ziel() += "</KOPF>";
     for (int r = 1; r < plan.zeilenZahl(); ++r)
         zeileSchreiben(s, plan, r, aktuellesJahr);
     s.ziel() += "</KOBPLANUNG>\r\n";

@@ -20,6 +20,17 @@ bool gleich(const std::array<QString, N> &a, const std::array<QString, N> &b)
                       [](const QString &x, const QString &y) { return gleich(x, y); });
 }
 
+bool gleich(const QStringList &a, const QStringList &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool gleich(const Feld &a, const Feld &b)
+{
+    return gleich(static_cast<const Feld::array &>(a), static_cast<const Feld::array &>(b))
+        && gleich(a.kompetenzbereiche, b.kompetenzbereiche);
+}
+
 // A row the change moved or left alone keeps its texts' data, so for finding
 // a moved block the data alone tells, without comparing characters. A row
 // that only looks the same is then kept in the step: larger, never wrong.
@@ -35,12 +46,45 @@ bool dieselben(const std::array<QString, N> &a, const std::array<QString, N> &b)
                       [](const QString &x, const QString &y) { return dieselben(x, y); });
 }
 
+// Rows without areas have lists of no data or of data no longer shared.
+bool dieselben(const QStringList &a, const QStringList &b)
+{
+    return (a.isEmpty() && b.isEmpty()) || (a.constData() == b.constData() && a.size() == b.size());
+}
+
+bool dieselben(const Feld &a, const Feld &b)
+{
+    return dieselben(static_cast<const Feld::array &>(a), static_cast<const Feld::array &>(b))
+        && dieselben(a.kompetenzbereiche, b.kompetenzbereiche);
+}
+
 qint64 textBytes(const QString &text)
 {
     // Header of the shared block plus the characters and the closing zero;
     // literals and empty texts own no block.
     constexpr qint64 Kopf = 16;
     return text.capacity() > 0 ? Kopf + 2 * (qint64(text.capacity()) + 1) : 0;
+}
+
+template <size_t N>
+qint64 zeilenBytes(const std::array<QString, N> &zeile)
+{
+    qint64 bytes = 0;
+    for (const QString &text : zeile)
+        bytes += textBytes(text);
+    return bytes;
+}
+
+// The cells, and the list of areas with its header, as textBytes counts.
+qint64 zeilenBytes(const Feld &feld)
+{
+    constexpr qint64 Kopf = 16;
+    qint64 bytes = zeilenBytes(static_cast<const Feld::array &>(feld));
+    if (feld.kompetenzbereiche.capacity() > 0)
+        bytes += Kopf + qint64(sizeof(QString)) * feld.kompetenzbereiche.capacity();
+    for (const QString &id : feld.kompetenzbereiche)
+        bytes += textBytes(id);
+    return bytes;
 }
 
 // How far a block of rows may have moved to be found, and how long it must be
@@ -121,6 +165,8 @@ PlanSchritt::PlanSchritt(const PlanStand &vorher, const PlanStand &nachher)
         if (!gleich(vorher.kopf[size_t(f)], nachher.kopf[size_t(f)]))
             kopf_.push_back({KopfFeld(f), vorher.kopf[size_t(f)], nachher.kopf[size_t(f)]});
     }
+    if (vorher.lehrplan != nachher.lehrplan)
+        lehrplan_ = VerweisAenderung{vorher.lehrplan, nachher.lehrplan};
 }
 
 PlanSchritt::PlanSchritt(const PlanDokument &plan, std::vector<FeldLauf> laeufe,
@@ -170,6 +216,8 @@ void PlanSchritt::undo(PlanDokument &plan) const
     plan.ZeilenErsetzen(zurueck(plaetze_), zurueck(felder_));
     for (const KopfAenderung &k : kopf_)
         plan.setKopf(k.feld, k.vorher);
+    if (lehrplan_)
+        plan.setLehrplanVerweis(lehrplan_->vorher);
 }
 
 void PlanSchritt::redo(PlanDokument &plan) const
@@ -177,11 +225,13 @@ void PlanSchritt::redo(PlanDokument &plan) const
     plan.ZeilenErsetzen(vor(plaetze_), vor(felder_));
     for (const KopfAenderung &k : kopf_)
         plan.setKopf(k.feld, k.nachher);
+    if (lehrplan_)
+        plan.setLehrplanVerweis(lehrplan_->nachher);
 }
 
 bool PlanSchritt::leer() const
 {
-    return plaetze_.empty() && felder_.empty() && kopf_.empty();
+    return plaetze_.empty() && felder_.empty() && kopf_.empty() && !lehrplan_;
 }
 
 template <typename Zeile>
@@ -191,10 +241,8 @@ qint64 PlanSchritt::speicherBytes(const Stuecke<Zeile> &stuecke)
     for (const Stueck<Zeile> &s : stuecke) {
         bytes += qint64(sizeof(Zeile) * (s.vorher.capacity() + s.nachher.capacity()));
         for (const auto *zeilen : {&s.vorher, &s.nachher}) {
-            for (const Zeile &zeile : *zeilen) {
-                for (const QString &text : zeile)
-                    bytes += textBytes(text);
-            }
+            for (const Zeile &zeile : *zeilen)
+                bytes += zeilenBytes(zeile);
         }
     }
     return bytes;
@@ -206,6 +254,10 @@ qint64 PlanSchritt::speicherBytes() const
                    + qint64(sizeof(KopfAenderung) * kopf_.capacity());
     for (const KopfAenderung &k : kopf_)
         bytes += textBytes(k.vorher) + textBytes(k.nachher);
+    if (lehrplan_) {
+        for (const LehrplanVerweis *v : {&lehrplan_->vorher, &lehrplan_->nachher})
+            bytes += textBytes(v->datei) + textBytes(v->gegenstand) + textBytes(v->stufe);
+    }
     return bytes + speicherBytes(plaetze_) + speicherBytes(felder_);
 }
 

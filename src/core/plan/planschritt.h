@@ -1,10 +1,11 @@
 #pragma once
-// One step of a plan's undo history: what a change did to the rows and the
-// header, found by comparing the plan before and after it. Each of the two row
-// parts (slots and fields) keeps only the rows between its common start and
-// its common end, so inserting a field at row 1 of a long plan holds one field
-// and one slot, not the plan; linking a calendar holds the slots and nothing
-// of the fields. Where the rows between moved by a few rows as a block (a
+// One step of a plan's undo history: what a change did to the rows (their
+// cells and linked competence areas) and the header (its texts and the link
+// to a curriculum), found by comparing the plan before and after it. Each of
+// the two row parts (slots and fields) keeps only the rows between its common
+// start and its common end, so inserting a field at row 1 of a long plan
+// holds one field and one slot, not the plan; linking a calendar holds the
+// slots and nothing of the fields. Where the rows between moved by a few rows as a block (a
 // field deleted near the start leaves a blank one at the end, a field moved
 // from the first row to the last), the block is left out too and the step
 // keeps the rows before and after it. Undo and redo put the rows back in one
@@ -20,6 +21,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace kob {
@@ -68,6 +70,10 @@ private:
         QString vorher;
         QString nachher;
     };
+    struct VerweisAenderung {
+        LehrplanVerweis vorher;
+        LehrplanVerweis nachher;
+    };
 
     template <typename Zeile>
     static Stuecke<Zeile> unterschied(const std::vector<Zeile> &vorher,
@@ -82,6 +88,7 @@ private:
     Stuecke<Platz> plaetze_;
     Stuecke<Feld> felder_;
     std::vector<KopfAenderung> kopf_;
+    std::optional<VerweisAenderung> lehrplan_;
 };
 
 } // namespace kob

@@ -23,13 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-int intervallAusUmgebung()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("KOB_AUTOSICHERUNG_MS", &ok);
-    return ok && ms > 0 ? ms : Autosicherung::StandardIntervall;
-}
-
 QString zeitText(const QDateTime &zeit)
 {
     return zeit.toLocalTime().toString(u"dd.MM.yyyy, HH:mm 'Uhr'"_s);
@@ -37,7 +30,7 @@ QString zeitText(const QDateTime &zeit)
 
 bool ungesichert(const PlanFenster &fenster)
 {
-    return fenster.plan().Geaendert() || fenster.EditOffen;
+    return fenster.plan().Geaendert() || fenster.zelleneditorOffen();
 }
 
 // The first "Temp<n>" that no open plan window is called.
@@ -57,7 +50,7 @@ QString freierTempName(const QList<PlanFenster *> &fenster)
 Autosicherung::Autosicherung(Hauptfenster &hauptfenster, Prompts &prompts)
     : QObject(&hauptfenster), hauptfenster_(hauptfenster), prompts_(prompts),
       sitzung_(std::make_unique<Sitzung>(WiederherstellungsOrdner())),
-      intervall_(intervallAusUmgebung())
+      intervall_(StandardIntervall)
 {
     schreiber_.setMaxThreadCount(1);
 }
@@ -112,7 +105,7 @@ void Autosicherung::geaendert(PlanFenster &fenster)
 
 void Autosicherung::gespeichert(PlanFenster &fenster)
 {
-    if (!fenster.EditOffen)
+    if (!fenster.zelleneditorOffen())
         kopieEntfernen(fenster);
 }
 
@@ -212,8 +205,6 @@ void Autosicherung::wiederherstellenAnbieten()
     }
     beschaedigteMelden(fund);
     sitzungOeffnen();
-    if (qEnvironmentVariableIsSet("KOB_TESTEINGABE"))
-        QTimer::singleShot(0, this, &Autosicherung::testEingabeTippen);
 }
 
 QString Autosicherung::frageText(const Wiederherstellung &fund) const
@@ -321,26 +312,6 @@ void Autosicherung::beschaedigteMelden(const Wiederherstellung &fund)
                      u"Diese Sicherungskopien können nicht wiederhergestellt werden. Sie wurden "
                      "nicht gelöscht, sondern beiseitegelegt:\n%1"_s.arg(liste),
                      true);
-}
-
-// Test runs only (KOB_TESTEINGABE): types the text into the first Lehrstoff
-// cell of the active plan, as the teacher would, and leaves the editor open.
-void Autosicherung::testEingabeTippen()
-{
-    PlanFenster *fenster = hauptfenster_.aktivesFenster();
-    if (!fenster)
-        return;
-    KOBGrid &grid = fenster->grid();
-    const QModelIndex zelle = grid.model()->index(PlanModell::modellZeile(1), SpLehrstoff);
-    grid.setCurrentIndex(zelle);
-    static_cast<QAbstractItemView &>(grid).edit(zelle);
-    auto *editor = fenster->findChild<QPlainTextEdit *>(u"Zelleneditor"_s);
-    if (!editor)
-        return;
-    for (const QChar zeichen : qEnvironmentVariable("KOB_TESTEINGABE")) {
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
-        QCoreApplication::sendEvent(editor, &druck);
-    }
 }
 
 } // namespace kob

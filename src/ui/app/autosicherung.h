@@ -29,8 +29,7 @@ class Autosicherung : public QObject {
 public:
     static constexpr int StandardIntervall = 2 * 60 * 1000;
 
-    // The interval is StandardIntervall unless the environment variable
-    // KOB_AUTOSICHERUNG_MS gives another (tests only; no user setting).
+    // The interval is StandardIntervall until setzeIntervall gives another.
     Autosicherung(Hauptfenster &hauptfenster, Prompts &prompts);
     ~Autosicherung() override;
 
@@ -38,8 +37,6 @@ public:
     void beobachten(PlanFenster &fenster);
     // At start: offers the plans that ended sessions left copies of, and
     // reports damaged copies. Opens this program's own session afterwards.
-    // In test runs, the environment variable KOB_TESTEINGABE is then typed
-    // into the first Lehrstoff cell of the active plan once the start is done.
     void wiederherstellenAnbieten();
 
     void setzeIntervall(int ms);
@@ -72,7 +69,6 @@ private:
     void alsNeuerPlan(PlanFenster &fenster, const WiederherstellbareKopie &kopie,
                       QStringList &hinweise);
     void beschaedigteMelden(const Wiederherstellung &fund);
-    void testEingabeTippen();
 
     Hauptfenster &hauptfenster_;
     Prompts &prompts_;

@@ -1,5 +1,7 @@
 #include "ui/app/einzelinstanz.h"
 
+#include "core/util/planuebergabe.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -13,10 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The first line of a handover; a program of another version answers nothing.
-constexpr QByteArrayView Kennung = "KOB-PLAENE 1\n";
-constexpr QByteArrayView Bestaetigung = "OK\n";
-
 QString anzeige()
 {
     const QString x11 = qEnvironmentVariable("DISPLAY");
@@ -26,14 +24,6 @@ QString anzeige()
         name = u"ohne-anzeige"_s;
     // ":0.0" and "host:10" become parts of a file name.
     return name.replace(QRegularExpression(u"[^A-Za-z0-9._-]"_s), u"_"_s);
-}
-
-QByteArray nachricht(const QStringList &plaene)
-{
-    QByteArray text(Kennung.data(), Kennung.size());
-    for (const QString &plan : plaene)
-        text += QFileInfo(plan).absoluteFilePath().toUtf8() + '\n';
-    return text + '\n';
 }
 
 } // namespace
@@ -50,13 +40,17 @@ bool Einzelinstanz::uebergeben(const QString &name, const QStringList &plaene, i
     socket.connectToServer(name);
     if (!socket.waitForConnected(wartezeitMs))
         return false;
-    socket.write(nachricht(plaene));
+    QStringList absolut;
+    for (const QString &plan : plaene)
+        absolut << QFileInfo(plan).absoluteFilePath();
+    socket.write(planuebergabe::nachricht(absolut));
     if (!socket.waitForBytesWritten(wartezeitMs))
         return false;
-    while (socket.bytesAvailable() < Bestaetigung.size())
+    const auto bestaetigung = planuebergabe::Bestaetigung;
+    while (socket.bytesAvailable() < bestaetigung.size())
         if (!socket.waitForReadyRead(wartezeitMs))
             return false;
-    return socket.readAll().startsWith(Bestaetigung);
+    return socket.readAll().startsWith(bestaetigung);
 }
 
 Einzelinstanz::Einzelinstanz(const QString &name, QObject *parent)
@@ -87,27 +81,30 @@ bool Einzelinstanz::lauschen()
 void Einzelinstanz::verbindungAnnehmen()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
+        // Deleted by the event loop once the connection is over, never
+        // inside one of its own signals.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QByteArray text = socket->peek(socket->bytesAvailable());
-            // The message ends with an empty line; wait for the rest.
-            if (!text.endsWith("\n\n") || text.size() <= Kennung.size())
-                return;
-            socket->readAll();
-            if (!text.startsWith(Kennung)) {
-                socket->disconnectFromServer();
-                return;
-            }
-            text.remove(0, Kennung.size());
-            QStringList plaene;
-            for (const QByteArray &zeile : text.split('\n'))
-                if (!zeile.isEmpty())
-                    plaene << QString::fromUtf8(zeile);
-            socket->write(Bestaetigung.data(), Bestaetigung.size());
-            socket->flush();
-            emit plaeneErhalten(plaene);
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { lesen(*socket); });
     }
+}
+
+void Einzelinstanz::lesen(QLocalSocket &socket)
+{
+    const planuebergabe::Gelesen gelesen = planuebergabe::lesen(socket.peek(socket.bytesAvailable()));
+    if (gelesen.stand == planuebergabe::Stand::Unvollstaendig)
+        return;
+    socket.readAll();
+    if (gelesen.stand == planuebergabe::Stand::Vollstaendig) {
+        socket.write(planuebergabe::Bestaetigung.data(), planuebergabe::Bestaetigung.size());
+        socket.flush();
+        // Opening a plan may ask a question, whose event loop would run this
+        // socket's signals again while its handler is still on the stack: the
+        // plans are opened once the handler has returned.
+        QMetaObject::invokeMethod(
+            this, [this, plaene = gelesen.plaene] { emit plaeneErhalten(plaene); },
+            Qt::QueuedConnection);
+    }
+    socket.disconnectFromServer();
 }
 
 } // namespace kob

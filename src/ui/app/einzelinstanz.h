@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace kob {
 
@@ -36,6 +37,7 @@ signals:
 
 private:
     void verbindungAnnehmen();
+    void lesen(QLocalSocket &socket);
 
     QString name_;
     QLocalServer *server_;

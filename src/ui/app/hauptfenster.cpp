@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QKeyEvent>
@@ -218,7 +219,7 @@ Hauptfenster::Hauptfenster(Prompts &prompts, QWidget *parent)
 // paste while the clipboard holds text.
 void Hauptfenster::bearbeitenBefehleSetzen()
 {
-    QWidget *fokus = QApplication::focusWidget();
+    QWidget *fokus = bearbeitungsFokus();
     bool textFeld = false;
     bool auswahl = false;
     if (auto *zeile = qobject_cast<QLineEdit *>(fokus)) {
@@ -238,6 +239,9 @@ void Hauptfenster::bearbeitenBefehleSetzen()
 
 void Hauptfenster::fokusBeobachten(QWidget *fokus)
 {
+    if (qobject_cast<QMenuBar *>(fokus) || qobject_cast<QMenu *>(fokus))
+        return; // the field the teacher works in stays the one the commands act on
+    letzterFokus_ = fokus;
     disconnect(auswahlVerbindung_);
     if (auto *zeile = qobject_cast<QLineEdit *>(fokus))
         auswahlVerbindung_ = connect(zeile, &QLineEdit::selectionChanged, this,
@@ -481,14 +485,14 @@ void Hauptfenster::bearbeitenMenueAufbauen()
     bearbeiten->setToolTip(u"Anweisungen zur Bearbeitung"_s);
     b.ausschneiden = befehl(u"&Ausschneiden"_s, 0,
                             u"Ausschneiden|Das markierte Objekt in die Zwischenablage verschieben"_s,
-                            [this] { bearbeitenAktion("cut"); });
+                            [this] { bearbeitenAktion(Bearbeitung::Ausschneiden); });
     b.ausschneiden->setShortcut(QKeySequence(u"Ctrl+X"_s));
     b.kopieren = befehl(u"&Kopieren"_s, 1,
                         u"Kopieren|Das markierte Objekt in die Zwischenablage kopieren"_s,
-                        [this] { bearbeitenAktion("copy"); });
+                        [this] { bearbeitenAktion(Bearbeitung::Kopieren); });
     b.kopieren->setShortcut(QKeySequence(u"Ctrl+C"_s));
     b.einfuegen = befehl(u"&Einfügen"_s, 2, u"Einfügen|Den Inhalt der Zwischenablage einfügen"_s,
-                         [this] { bearbeitenAktion("paste"); });
+                         [this] { bearbeitenAktion(Bearbeitung::Einfuegen); });
     b.einfuegen->setShortcut(QKeySequence(u"Ctrl+V"_s));
     for (QAction *a : {b.ausschneiden, b.kopieren, b.einfuegen})
         a->setShortcutContext(Qt::ApplicationShortcut);
@@ -746,6 +750,7 @@ PlanFenster *Hauptfenster::fensterAnlegen(const QString &name, bool neu, bool sc
         planOrdnerMerken(name);
     if (!neu && kind->plan().dateiName() == name) // read without a fault
         zuletzt_->merken(name);
+    kind->grid().setFocus(Qt::OtherFocusReason);
     if (mdi_->subWindowList().size() == 1) {
         planBefehleSetzen(true);
         befehle_.druckerEinrichten->setEnabled(true);
@@ -841,8 +846,6 @@ void Hauptfenster::BefehleAbgleichen()
     if (!kind)
         return;
     const QUndoStack &verlauf = kind->verlauf();
-    // Saving is offered while there is something to save.
-    befehle_.speichern->setEnabled(kind->plan().Geaendert());
     befehle_.rueckgaengig->setEnabled(verlauf.canUndo());
     befehle_.wiederholen->setEnabled(verlauf.canRedo());
     // The menu names the step; the tool buttons keep their hints.
@@ -869,10 +872,46 @@ void Hauptfenster::dialogPosition(QWidget &dialog) const
     dialog.move(ort);
 }
 
-void Hauptfenster::bearbeitenAktion(const char *methode)
+namespace {
+
+template <typename Feld>
+void bearbeiten(Feld &feld, Hauptfenster::Bearbeitung was)
 {
-    if (QWidget *fokus = QApplication::focusWidget())
-        QMetaObject::invokeMethod(fokus, methode);
+    switch (was) {
+    case Hauptfenster::Bearbeitung::Ausschneiden:
+        feld.cut();
+        break;
+    case Hauptfenster::Bearbeitung::Kopieren:
+        feld.copy();
+        break;
+    case Hauptfenster::Bearbeitung::Einfuegen:
+        feld.paste();
+        break;
+    }
+}
+
+} // namespace
+
+// On the field the teacher works in, also while the menu bar has the keys.
+void Hauptfenster::bearbeitenAktion(Bearbeitung was)
+{
+    QWidget *fokus = bearbeitungsFokus();
+    if (auto *zeile = qobject_cast<QLineEdit *>(fokus))
+        bearbeiten(*zeile, was);
+    else if (auto *editor = qobject_cast<QPlainTextEdit *>(fokus))
+        bearbeiten(*editor, was);
+    else if (auto *grid = qobject_cast<KOBGrid *>(fokus))
+        bearbeiten(*grid, was);
+}
+
+// The widget with the keys, or the one that had them before the menu bar or
+// a menu took them.
+QWidget *Hauptfenster::bearbeitungsFokus() const
+{
+    QWidget *fokus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar *>(fokus) || qobject_cast<QMenu *>(fokus) || !fokus)
+        return letzterFokus_;
+    return fokus;
 }
 
 // ---- file commands ----

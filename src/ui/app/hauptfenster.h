@@ -107,6 +107,8 @@ public:
     bool einstellungenGeschrieben() const { return einstellungenGeschrieben_; }
     Autosicherung &autosicherung() { return *autosicherung_; }
 
+    enum class Bearbeitung { Ausschneiden, Kopieren, Einfuegen };
+
     // Command handlers, reachable from tests.
     void neuerPlan();
     void planOeffnen();
@@ -174,7 +176,8 @@ private:
     void bearbeitenBefehleSetzen();
     void fokusBeobachten(QWidget *fokus);
     void dialogPosition(QWidget &dialog) const;
-    void bearbeitenAktion(const char *methode);
+    void bearbeitenAktion(Bearbeitung was);
+    QWidget *bearbeitungsFokus() const;
     bool alleSchliessen();
     void fensterKacheln(bool horizontal);
     void fensterUeberlappen();
@@ -214,6 +217,7 @@ private:
     bool fensterWerdenGeordnet_ = false;
     QString letzterPlanOrdner_;
     QMetaObject::Connection auswahlVerbindung_;
+    QPointer<QWidget> letzterFokus_;
     QMetaObject::Connection fokusVerbindung_;
 };
 

@@ -258,7 +258,7 @@ QModelIndex KOBGrid::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modif
     const QModelIndex ziel = zielZelle(aktion, modifier);
     if (!ziel.isValid() || ziel == currentIndex())
         return ziel;
-    if (!fenster_.KOBGridSelectCell(ziel.column(), PlanModell::planZeile(ziel.row())))
+    if (!fenster_.zelleWaehlen(PlanModell::planZeile(ziel.row()), ziel.column()))
         return currentIndex();
     return ziel;
 }
@@ -268,7 +268,7 @@ QModelIndex KOBGrid::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modif
 void KOBGrid::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher)
 {
     QTableView::currentChanged(aktuell, vorher);
-    if (aktuell.isValid() && !fenster_.Ziehen)
+    if (aktuell.isValid() && !fenster_.ZeilenZugLaeuft())
         scrollTo(aktuell);
 }
 
@@ -281,7 +281,7 @@ void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
         && (ereignis->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         && zeileGewaehlt(PlanModell::planZeile(index.row()))) {
         fenster_.offeneBearbeitungAbschliessen();
-        fenster_.AktZeile = PlanModell::planZeile(index.row());
+        fenster_.aktuelleZeileSetzen(PlanModell::planZeile(index.row()));
         fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
         return;
     }
@@ -299,12 +299,12 @@ void KOBGrid::mousePressEvent(QMouseEvent *ereignis)
             && editor->geometry().contains(ereignis->position().toPoint()))
             return;
         if (index.isValid())
-            fenster_.KontextMenue(index.column(), PlanModell::planZeile(index.row()),
+            fenster_.KontextMenue(PlanModell::planZeile(index.row()), index.column(),
                                   ereignis->globalPosition().toPoint());
         return;
     }
     if (ereignis->button() == Qt::LeftButton && index.isValid()) {
-        if (fenster_.KOBGridSelectCell(index.column(), PlanModell::planZeile(index.row())))
+        if (fenster_.zelleWaehlen(PlanModell::planZeile(index.row()), index.column()))
             QTableView::mousePressEvent(ereignis);
     }
     fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), false);
@@ -320,7 +320,7 @@ void KOBGrid::mouseDoubleClickEvent(QMouseEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
     if (ereignis->button() == Qt::LeftButton && index.isValid()) {
-        if (!fenster_.KOBGridSelectCell(index.column(), PlanModell::planZeile(index.row())))
+        if (!fenster_.zelleWaehlen(PlanModell::planZeile(index.row()), index.column()))
             return;
     }
     fenster_.MouseDown(ereignis->buttons(), ereignis->modifiers(), true);

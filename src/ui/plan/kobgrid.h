@@ -59,11 +59,11 @@ public:
     void planZeilenWaehlen(int von, int bis);
     int ersteSichtbarePlanZeile() const;
 
-    // The edit commands of the menu reach the grid by these names when it
-    // has the focus; they act on the selected cells.
-    Q_INVOKABLE void cut();
-    Q_INVOKABLE void copy();
-    Q_INVOKABLE void paste();
+    // The menu's cut, copy and paste when the grid has the focus: they act on
+    // the selected cells.
+    void cut();
+    void copy();
+    void paste();
 
     void scrollTo(const QModelIndex &index, ScrollHint hinweis = EnsureVisible) override;
 

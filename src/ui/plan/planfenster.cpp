@@ -4,12 +4,13 @@
 #include "ui/plan/planbefehle.h"
 #include "ui/plan/zeilenmenue.h"
 #include "ui/plan/kobgrid.h"
-#include "ui/plan/neuladenleiste.h"
+#include "ui/plan/hinweisleiste.h"
 #include "ui/plan/suchleiste.h"
 #include "ui/plan/rechtschreibdialog.h"
 #include "ui/gemeinsam/rechtschreibmarkierung.h"
 #include "ui/gemeinsam/rechtschreibung.h"
 #include "ui/plan/planmodell.h"
+#include "ui/plan/planverlauf.h"
 #include "ui/plan/zellendelegate.h"
 #include "ui/plan/zwischenablage.h"
 #include "core/plan/austausch.h"
@@ -92,8 +93,10 @@ int kopfFeldBreite(const QLineEdit &feld, int laenge)
 PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent)
     : QWidget(parent), prompts_(prompts), einstellungen_(einstellungen), plan_(new PlanDokument(this)),
       modell_(new PlanModell(*plan_, this)), grid_(new KOBGrid(*this)),
-      delegate_(new ZellenDelegate(*this, this)), verlauf_(new QUndoStack(this)),
-      beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new NeuLadenLeiste(this)),
+      delegate_(new ZellenDelegate(*this, this)), verlauf_(new PlanVerlauf(*plan_, this)),
+      beobachter_(new QFileSystemWatcher(this)), neuLadenLeiste_(new HinweisLeiste(u"Neu laden"_s, HinweisLeiste::Schliessen::Moeglich, this)),
+      schreibschutzLeiste_(new HinweisLeiste(u"Als Kopie bearbeiten"_s,
+                                             HinweisLeiste::Schliessen::Nicht, this)),
       suchLeiste_(new SuchLeiste(
           *plan_,
           [this](const QString &name, const std::function<void()> &aenderung) {
@@ -103,10 +106,6 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
           this)),
       sperre_(std::make_unique<Sperrdatei>())
 {
-    // Deep enough for a day's work; a step holds only what it changed.
-    verlauf_->setUndoLimit(200);
-    connect(verlauf_, &QUndoStack::cleanChanged, plan_,
-            [this](bool sauber) { plan_->setGeaendert(!sauber); });
     connect(plan_, &PlanDokument::geaendertGeaendert, this, &PlanFenster::geaendertVerfolgen);
     setObjectName(u"PlanFenster"_s);
     resize(994, 423);
@@ -116,13 +115,17 @@ PlanFenster::PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen,
     auto *kopf = new QWidget(this);
     kopf->setFixedHeight(64);
     layout->addWidget(kopf);
+    layout->addWidget(schreibschutzLeiste_);
     layout->addWidget(neuLadenLeiste_);
     layout->addWidget(grid_);
     layout->addWidget(suchLeiste_);
     suchLeiste_->hide();
     connect(suchLeiste_, &SuchLeiste::gefunden, this, &PlanFenster::fundZeigen);
     connect(suchLeiste_, &SuchLeiste::geschlossen, grid_, [this] { grid_->setFocus(); });
-    connect(neuLadenLeiste_, &NeuLadenLeiste::neuLaden, this, &PlanFenster::neuLaden);
+    neuLadenLeiste_->setObjectName(u"neuLadenLeiste"_s);
+    schreibschutzLeiste_->setObjectName(u"schreibschutzLeiste"_s);
+    connect(neuLadenLeiste_, &HinweisLeiste::gewaehlt, this, &PlanFenster::neuLaden);
+    connect(schreibschutzLeiste_, &HinweisLeiste::gewaehlt, this, &PlanFenster::alsKopieBearbeiten);
     // Saving replaces the file by a rename, which ends the watch on it; the
     // folder's changes tell when a file by that name is back.
     connect(beobachter_, &QFileSystemWatcher::fileChanged, this,
@@ -193,15 +196,14 @@ void PlanFenster::kopfAufbauen(QWidget &kopf)
 void PlanFenster::kopfBearbeitet(KopfFeld feld, const QString &text)
 {
     // Typing left in a cell is a step of its own, before this one.
-    if (EditOffen || editVorher_)
+    if (editOffen_ || verlauf_->eingabeOffen())
         EingabeUebernehmen();
     const QString vorher = plan_->kopf(feld);
     plan_->setKopf(feld, text);
     // The room is not stored with the plan, so it is no change to save or undo.
     if (feld == KfRaum || text == vorher)
         return;
-    verlauf_->push(new KopfBefehl(*plan_, feld, vorher, text, kopfBearbeitung_));
-    plan_->setGeaendert(!verlauf_->isClean());
+    verlauf_->kopfGeaendert(feld, vorher, text, kopfBearbeitung_);
 }
 
 void PlanFenster::kopfZeigen(int feld)
@@ -224,10 +226,35 @@ void PlanFenster::titelSetzen()
     setWindowTitle(schreibgeschuetzt_ ? titel + u" (schreibgeschützt)"_s : titel);
 }
 
+// Read-only, the plan can be read, printed, exported and saved under another
+// name, but not changed until the teacher chooses to edit it as a copy.
 void PlanFenster::setSchreibgeschuetzt(bool schreibgeschuetzt)
 {
     schreibgeschuetzt_ = schreibgeschuetzt;
+    alsKopie_ = false;
     titelSetzen();
+    bearbeitbarkeitZeigen();
+}
+
+void PlanFenster::alsKopieBearbeiten()
+{
+    alsKopie_ = true;
+    bearbeitbarkeitZeigen();
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+bool PlanFenster::bearbeitbar() const { return !schreibgeschuetzt_ || alsKopie_; }
+
+void PlanFenster::bearbeitbarkeitZeigen()
+{
+    for (QLineEdit *feld : kopfFelder_)
+        feld->setReadOnly(!bearbeitbar());
+    if (bearbeitbar())
+        schreibschutzLeiste_->hide();
+    else
+        schreibschutzLeiste_->zeigen(
+            u"Schreibgeschützt geöffnet: ein anderes Programm hat den Plan offen. Eine Kopie "
+            u"lässt sich bearbeiten und unter einem anderen Namen speichern."_s);
 }
 
 void PlanFenster::zeigeFehler(const QString &text)
@@ -244,6 +271,9 @@ bool dieselbeDatei(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty()
         && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
+
+// Reading the file again over unsaved changes: the default keeps them.
+const QStringList NeuLadenKnoepfe = {u"Verwerfen und neu laden"_s, u"Änderungen behalten"_s};
 
 QString geaendertText(const QString &name)
 {
@@ -268,8 +298,7 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
         return neu ? kob::DateiEinlesen(*plan_, name, true)
                    : kob::DateiEinlesen(*plan_, name, gelesen);
     }();
-    verlauf_->clear();
-    editVorher_.reset();
+    verlauf_->leeren();
     if (!ergebnis.ok())
         unvollstaendigeDatei_ = name;
     if (!neu)
@@ -278,8 +307,10 @@ void PlanFenster::DateiEinlesen(const QString &name, bool neu)
     const QModelIndex start = modell_->index(0, SpKS);
     if (start.isValid())
         grid_->setCurrentIndex(start);
-    AktSpalte = SpKS;
-    AktZeile = 1;
+    aktSpalte_ = SpKS;
+    aktZeile_ = 1;
+    // The keys go to the grid at once, also after the message below.
+    grid_->setFocus(Qt::OtherFocusReason);
     // The message comes last: behind it the teacher sees the plan as it was
     // read, and the file is already watched.
     if (ergebnis.status == Ergebnis::Status::KeineKobDatei)
@@ -396,11 +427,14 @@ void PlanFenster::neuLaden()
     if (datei_.isEmpty())
         return;
     offeneBearbeitungAbschliessen();
+    // Keeping the changes is the default and what Escape chooses.
     if (plan_->Geaendert()
-        && prompts_.frage(this, u"Der Plan hat Änderungen, die nicht gespeichert sind. Neu laden "
-                                u"verwirft sie und liest „%1“ so, wie die Datei jetzt ist.\n\n"
-                                u"Neu laden?"_s.arg(QFileInfo(datei_).fileName()))
-            != Antwort::Ja)
+        && prompts_.auswahl(this, u"Neu laden"_s,
+                            u"Der Plan hat Änderungen, die nicht gespeichert sind. Neu laden "
+                            u"verwirft sie und liest „%1“ so, wie die Datei jetzt ist."_s.arg(
+                                QFileInfo(datei_).fileName()),
+                            NeuLadenKnoepfe, 1)
+            != 0)
         return;
     unvollstaendigeDatei_.clear();
     DateiEinlesen(caption_, false);
@@ -488,62 +522,49 @@ bool PlanFenster::zelleWaehlbar(int spalte) const
     return einstellungen_.erweiterteBearbeitung ? spalte < SpZeilen : spalte >= SpKS && spalte <= SpKompetenzen;
 }
 
-bool PlanFenster::KOBGridSelectCell(int spalte, int zeile)
+bool PlanFenster::zelleWaehlen(int zeile, int spalte)
 {
-    AktSpalte = spalte;
-    AktZeile = zeile;
+    aktSpalte_ = spalte;
+    aktZeile_ = zeile;
     const bool erlaubt = zelleWaehlbar(spalte);
-    if (EditOffen)
+    if (editOffen_)
         EingabeUebernehmen();
     return erlaubt;
 }
 
-void PlanFenster::EditorGeoeffnet(int spalte, int zeile)
+void PlanFenster::EditorGeoeffnet(int zeile, int spalte)
 {
     editOriginal_ = plan_->zelle(zeile, spalte);
-    editVorher_ = plan_->stand();
+    verlauf_->eingabeBeginnt();
 }
 
-void PlanFenster::Editieren(int spalte, int zeile, const QString &text)
+void PlanFenster::Editieren(int zeile, int spalte, const QString &text)
 {
-    if (!EditOffen || spalte != EditSpalte || zeile != EditZeile)
-        EditorGeoeffnet(spalte, zeile);
-    EditSpalte = spalte;
-    EditZeile = zeile;
-    EditOffen = true;
+    if (!editOffen_ || spalte != editSpalte_ || zeile != editZeile_)
+        EditorGeoeffnet(zeile, spalte);
+    editSpalte_ = spalte;
+    editZeile_ = zeile;
+    editOffen_ = true;
     plan_->setZelle(zeile, spalte, text);
 }
 
 void PlanFenster::EditierenAbbrechen()
 {
-    if (!EditOffen)
+    if (!editOffen_)
         return;
-    plan_->setZelle(EditZeile, EditSpalte, editOriginal_);
-    EditOffen = false;
+    plan_->setZelle(editZeile_, editSpalte_, editOriginal_);
+    editOffen_ = false;
     // What stays (a line added with Ctrl+Enter) is a step like any other.
-    bearbeitungAblegen();
+    verlauf_->eingabeAblegen();
 }
 
 void PlanFenster::EingabeUebernehmen()
 {
-    if (EditOffen) {
-        // The changed mark comes from the history when the step is filed.
-        zeichnetAuf_ = true;
-        plan_->ZelleNachbearbeiten(EditZeile, EditSpalte);
-        zeichnetAuf_ = false;
-    }
-    EditOffen = false;
-    bearbeitungAblegen();
-}
-
-// The edit of the cell editor since it opened becomes one step.
-void PlanFenster::bearbeitungAblegen()
-{
-    if (!editVorher_)
-        return;
-    const PlanStand vorher = std::move(*editVorher_);
-    editVorher_.reset();
-    schrittAblegen(u"Eingabe"_s, vorher);
+    // The edit of the cell editor since it opened becomes one step.
+    if (editOffen_)
+        verlauf_->nachbearbeiten([this] { plan_->ZelleNachbearbeiten(editZeile_, editSpalte_); });
+    editOffen_ = false;
+    verlauf_->eingabeAblegen();
 }
 
 void PlanFenster::offeneBearbeitungAbschliessen()
@@ -558,14 +579,14 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
     const Qt::KeyboardModifiers ohneKeypad = modifier & ~Qt::KeypadModifier;
     if (editorOffen) {
         if (enter && ohneKeypad == Qt::ControlModifier)
-            plan_->setZelle(AktZeile, SpZeilen, QString::number(plan_->zeilenHoeheZahl(AktZeile) + 1));
+            plan_->setZelle(aktZeile_, SpZeilen, QString::number(plan_->zeilenHoeheZahl(aktZeile_) + 1));
         else if (enter)
             EingabeUebernehmen();
         return;
     }
     const bool leertaste = taste == Qt::Key_Space && ohneKeypad == Qt::NoModifier;
-    if ((enter || leertaste) && AktSpalte == SpKS) {
-        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
+    if ((enter || leertaste) && aktSpalte_ == SpKS) {
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(aktZeile_); });
     } else if (taste == Qt::Key_Insert) {
         felderEinfuegen();
         aktuelleZeileAbgleichen();
@@ -579,10 +600,10 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
 // act on; deleting the last row takes both to the new last row.
 void PlanFenster::aktuelleZeileAbgleichen()
 {
-    AktZeile = std::clamp(AktZeile, 1, std::max(plan_->zeilenZahl() - 1, 1));
+    aktZeile_ = std::clamp(aktZeile_, 1, std::max(plan_->zeilenZahl() - 1, 1));
     const QModelIndex aktuell = grid_->currentIndex();
     const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
-    const QModelIndex ziel = modell_->index(PlanModell::modellZeile(AktZeile), spalte);
+    const QModelIndex ziel = modell_->index(PlanModell::modellZeile(aktZeile_), spalte);
     if (ziel.isValid() && ziel != aktuell)
         grid_->setCurrentIndex(ziel);
 }
@@ -599,92 +620,40 @@ void PlanFenster::FeldLoeschen(int zeile)
     aufzeichnen(u"Zeile löschen"_s, [&] { plan_->FeldLoeschen(zeile); });
 }
 
+// Nothing changes in a window opened read-only; row heights are set once
+// for all rows the change touched.
 void PlanFenster::aufzeichnen(const QString &name, const std::function<void()> &aenderung)
 {
-    if (zeichnetAuf_) { // part of a step already being taken
-        aenderung();
+    if (!bearbeitbar())
         return;
-    }
-    getipptesAblegen();
-    const PlanStand vorher = plan_->stand();
-    zeichnetAuf_ = true;
-    {
-        const KOBGrid::HoehenSammlung einmal(*grid_);
-        aenderung();
-    }
-    zeichnetAuf_ = false;
-    schrittAblegen(name, vorher);
-    if (editVorher_)
-        editVorher_ = plan_->stand();
+    const KOBGrid::HoehenSammlung einmal(*grid_);
+    verlauf_->aufzeichnen(name, aenderung);
 }
 
 void PlanFenster::ausfuehren(const QString &name, PlanSchritt schritt)
 {
-    if (zeichnetAuf_) { // part of a step already being taken
-        schritt.redo(*plan_);
+    if (!bearbeitbar())
         return;
-    }
-    getipptesAblegen();
-    {
-        const KOBGrid::HoehenSammlung einmal(*grid_);
-        schrittAblegen(name, std::move(schritt), PlanSchrittBefehl::NochZuTun);
-    }
-    if (editVorher_)
-        editVorher_ = plan_->stand();
+    const KOBGrid::HoehenSammlung einmal(*grid_);
+    verlauf_->ausfuehren(name, std::move(schritt));
 }
 
-// Typing in an open editor so far is a step of its own, before the next one.
-void PlanFenster::getipptesAblegen()
-{
-    if (!editVorher_)
-        return;
-    const PlanStand getippt = std::move(*editVorher_);
-    schrittAblegen(u"Eingabe"_s, getippt);
-    editVorher_ = plan_->stand();
-}
+void PlanFenster::geaendertVerfolgen(bool geaendert) { setWindowModified(geaendert); }
 
-void PlanFenster::schrittAblegen(const QString &name, const PlanStand &vorher)
-{
-    schrittAblegen(name, PlanSchritt(vorher, plan_->stand()), PlanSchrittBefehl::Geschehen);
-}
+QUndoStack &PlanFenster::verlauf() { return verlauf_->stapel(); }
 
-void PlanFenster::schrittAblegen(const QString &name, PlanSchritt schritt,
-                                 PlanSchrittBefehl::Zustand zustand)
-{
-    if (!schritt.leer())
-        verlauf_->push(new PlanSchrittBefehl(*plan_, std::move(schritt), name, zustand));
-    // A change that changed nothing leaves the mark as the history has it.
-    plan_->setGeaendert(!verlauf_->isClean());
-}
-
-// A save or a fresh read clears the changed mark: the present state is the
-// one the history returns to without a question.
-void PlanFenster::geaendertVerfolgen(bool geaendert)
-{
-    if (!geaendert)
-        verlauf_->setClean();
-    setWindowModified(geaendert);
-}
-
-void PlanFenster::inhaltErsetzt(bool geaendert)
-{
-    verlauf_->clear();
-    editVorher_.reset();
-    if (geaendert)
-        verlauf_->resetClean();
-    plan_->setGeaendert(geaendert);
-}
+void PlanFenster::inhaltErsetzt(bool geaendert) { verlauf_->neuBeginnen(geaendert); }
 
 // An editor the view has closed may wait for its deletion; it is not open.
 QPlainTextEdit *PlanFenster::offenerZelleneditor() const
 {
     auto *editor = qobject_cast<QPlainTextEdit *>(delegate_->offenerEditor());
-    return editor && EditOffen && editor->isVisible() ? editor : nullptr;
+    return editor && editOffen_ && editor->isVisible() ? editor : nullptr;
 }
 
 void PlanFenster::rueckgaengig()
 {
-    if (Ziehen)
+    if (ziehen_)
         return;
     if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isUndoAvailable()) {
@@ -693,13 +662,13 @@ void PlanFenster::rueckgaengig()
         }
         offeneBearbeitungAbschliessen();
     }
-    verlauf_->undo();
+    verlauf_->rueckgaengig();
     aktuelleZeileAbgleichen();
 }
 
 void PlanFenster::wiederholen()
 {
-    if (Ziehen)
+    if (ziehen_)
         return;
     if (auto *editor = offenerZelleneditor()) {
         if (editor->document()->isRedoAvailable()) {
@@ -708,7 +677,7 @@ void PlanFenster::wiederholen()
         }
         offeneBearbeitungAbschliessen();
     }
-    verlauf_->redo();
+    verlauf_->wiederholen();
     aktuelleZeileAbgleichen();
 }
 
@@ -723,10 +692,10 @@ void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
         ZwischenablageBefehl(wahl);
         break;
     case ZeilenMenue::ZeileEinfuegen:
-        FeldEinfuegen(AktZeile);
+        FeldEinfuegen(aktZeile_);
         break;
     case ZeilenMenue::ZeileLoeschen:
-        FeldLoeschen(AktZeile);
+        FeldLoeschen(aktZeile_);
         break;
     default:
         break;
@@ -736,12 +705,12 @@ void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
 
 // The right button makes the cell under the mouse current, then pops the
 // menu up at the mouse for it.
-void PlanFenster::KontextMenue(int spalte, int zeile, const QPoint &ort)
+void PlanFenster::KontextMenue(int zeile, int spalte, const QPoint &ort)
 {
     if (!zelleWaehlbar(spalte) || zeile < 1 || zeile >= plan_->zeilenZahl())
         return;
     offeneBearbeitungAbschliessen();
-    KOBGridSelectCell(spalte, zeile);
+    zelleWaehlen(zeile, spalte);
     grid_->setCurrentIndex(modell_->index(PlanModell::modellZeile(zeile), spalte));
     if (spalte > SpKS)
         ZeilenMenueZeigen(ort);
@@ -770,7 +739,7 @@ QRect PlanFenster::auswahlRechteck() const
 {
     const QModelIndexList gewaehlt = grid_->selectionModel()->selectedIndexes();
     if (gewaehlt.size() < 2)
-        return QRect(AktSpalte, AktZeile, 1, 1);
+        return QRect(aktSpalte_, aktZeile_, 1, 1);
     QRect rechteck;
     for (const QModelIndex &i : gewaehlt)
         if (i.column() < SpZeilen)
@@ -843,14 +812,14 @@ void PlanFenster::einfuegen()
         return;
     const bool eigene = daten->hasFormat(QString::fromLatin1(KobZellenTyp));
     aufzeichnen(u"Einfügen"_s, [&] {
-        const int erste = std::max(AktZeile, 1);
+        const int erste = std::max(aktZeile_, 1);
         const int letzte = erste + int(block.size()) - 1;
         if (letzte >= plan_->zeilenZahl())
             plan_->setZeilenZahl(letzte + 1);
         for (int r = 0; r < block.size(); ++r) {
             const int zeile = erste + r;
-            for (int c = 0; c < block[r].size() && AktSpalte + c < SpZeilen; ++c) {
-                const int spalte = AktSpalte + c;
+            for (int c = 0; c < block[r].size() && aktSpalte_ + c < SpZeilen; ++c) {
+                const int spalte = aktSpalte_ + c;
                 if (!zelleWaehlbar(spalte))
                     continue;
                 plan_->setZelle(zeile, spalte, block[r][c]);
@@ -867,7 +836,7 @@ void PlanFenster::einfuegen()
 void PlanFenster::suchen(bool ersetzen)
 {
     offeneBearbeitungAbschliessen();
-    suchLeiste_->setAusgangspunkt(SuchOrt{AktZeile, AktSpalte});
+    suchLeiste_->setAusgangspunkt(SuchOrt{aktZeile_, aktSpalte_});
     suchLeiste_->oeffnen(ersetzen);
 }
 
@@ -895,7 +864,7 @@ void PlanFenster::fundZeigen(const Fundstelle &fund)
         feld->setSelection(fund.position, fund.laenge);
         return;
     }
-    KOBGridSelectCell(fund.ort.spalte, fund.ort.zeile);
+    zelleWaehlen(fund.ort.zeile, fund.ort.spalte);
     const QModelIndex ziel = modell_->index(PlanModell::modellZeile(fund.ort.zeile), fund.ort.spalte);
     grid_->setCurrentIndex(ziel);
     grid_->scrollTo(ziel);
@@ -944,30 +913,30 @@ void PlanFenster::MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modi
                           bool doppelklick)
 {
     if (knoepfe & Qt::LeftButton) {
-        Ziehen = true;
-        Bewegt = false;
-        ZiehZeile = AktZeile;
+        ziehen_ = true;
+        bewegt_ = false;
+        ziehZeile_ = aktZeile_;
         ziehBlock_ = gewaehlteZeilen();
-        if (ziehBlock_ && (ZiehZeile < ziehBlock_->von
-                           || ZiehZeile >= ziehBlock_->von + ziehBlock_->anzahl))
+        if (ziehBlock_ && (ziehZeile_ < ziehBlock_->von
+                           || ziehZeile_ >= ziehBlock_->von + ziehBlock_->anzahl))
             ziehBlock_.reset();
         if (modifier & (Qt::ControlModifier | Qt::ShiftModifier))
             grid_->editorSchliessen(delegate_->offenerEditor());
     }
     // The tick is saved with the plan, so toggling it is a change to save.
-    if (doppelklick && AktSpalte == SpKS)
-        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(AktZeile); });
+    if (doppelklick && aktSpalte_ == SpKS)
+        aufzeichnen(u"KS ändern"_s, [this] { plan_->KSUmschalten(aktZeile_); });
 }
 
 bool PlanFenster::MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
-    if (!Ziehen)
+    if (!ziehen_)
         return false;
     if (modifier & Qt::ControlModifier)
         grid_->viewport()->setCursor(Qt::DragCopyCursor);
     else if (modifier & Qt::ShiftModifier)
         grid_->viewport()->setCursor(Qt::DragMoveCursor);
-    Bewegt = true;
+    bewegt_ = true;
     letzterMauspunkt_ = punkt;
     scrollenWennAmRand(punkt);
     // With Ctrl or Shift the drag moves rows; the view must not extend a selection.
@@ -986,7 +955,7 @@ void PlanFenster::scrollenWennAmRand(const QPoint &punkt)
     scrollGeplant_ = true;
     QTimer::singleShot(50, this, [this] {
         scrollGeplant_ = false;
-        if (!Ziehen)
+        if (!ziehen_)
             return;
         const int oberste = grid_->ersteSichtbarePlanZeile();
         const int hoehe = grid_->viewport()->height();
@@ -999,7 +968,7 @@ void PlanFenster::scrollenWennAmRand(const QPoint &punkt)
 
 void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 {
-    if (Ziehen && Bewegt) {
+    if (ziehen_ && bewegt_) {
         int ziel = grid_->planZeileBei(punkt);
         if (ziel < 1 || ziel > plan_->zeilenZahl() - 1)
             ziel = 1;
@@ -1008,11 +977,11 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
         if (kopieren || verschieben)
             ziehenAbschliessen(ziel, kopieren, verschieben);
         else
-            AktZeile = ziel;
-        ZiehZeile = AktZeile;
+            aktZeile_ = ziel;
+        ziehZeile_ = aktZeile_;
         const QModelIndex aktuell = grid_->currentIndex();
         const int spalte = aktuell.isValid() ? aktuell.column() : int(SpKS);
-        const QModelIndex neu = modell_->index(PlanModell::modellZeile(AktZeile), spalte);
+        const QModelIndex neu = modell_->index(PlanModell::modellZeile(aktZeile_), spalte);
         if (ziehBlock_ && (kopieren || verschieben)) {
             grid_->selectionModel()->setCurrentIndex(neu, QItemSelectionModel::NoUpdate);
             grid_->planZeilenWaehlen(ziehBlock_->von, ziehBlock_->von + ziehBlock_->anzahl - 1);
@@ -1020,8 +989,8 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
             grid_->setCurrentIndex(neu);
         }
     }
-    Ziehen = false;
-    Bewegt = false;
+    ziehen_ = false;
+    bewegt_ = false;
     ziehBlock_.reset();
     grid_->viewport()->unsetCursor();
 }
@@ -1032,10 +1001,10 @@ void PlanFenster::MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier)
 // the step the drag block is where the rows went.
 void PlanFenster::ziehenAbschliessen(int ziel, bool kopieren, bool verschieben)
 {
-    const ZeilenBereich block = ziehBlock_.value_or(ZeilenBereich{ZiehZeile, 1});
+    const ZeilenBereich block = ziehBlock_.value_or(ZeilenBereich{ziehZeile_, 1});
     const int letzte = plan_->zeilenZahl() - 1;
     const int hoechsterAnfang = kopieren ? letzte : letzte - block.anzahl + 1;
-    const int anfang = std::clamp(block.von + ziel - ZiehZeile, 1, std::max(hoechsterAnfang, 1));
+    const int anfang = std::clamp(block.von + ziel - ziehZeile_, 1, std::max(hoechsterAnfang, 1));
     const QString name = block.anzahl > 1
         ? (verschieben ? u"Zeilen verschieben"_s : u"Zeilen kopieren"_s)
         : (verschieben ? u"Zeile verschieben"_s : u"Zeile kopieren"_s);
@@ -1045,7 +1014,7 @@ void PlanFenster::ziehenAbschliessen(int ziel, bool kopieren, bool verschieben)
         if (verschieben)
             plan_->FeldVerschieben(block.von, block.anzahl, anfang);
     });
-    AktZeile = anfang + ZiehZeile - block.von;
+    aktZeile_ = anfang + ziehZeile_ - block.von;
     if (ziehBlock_)
         ziehBlock_->von = anfang;
 }

@@ -26,9 +26,10 @@ class QUndoStack;
 namespace kob {
 
 class KOBGrid;
-class NeuLadenLeiste;
+class HinweisLeiste;
 class PlanDokument;
 class PlanModell;
+class PlanVerlauf;
 class Prompts;
 class SuchLeiste;
 class Rechtschreibung;
@@ -55,14 +56,12 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString &name);
 
-    int AktSpalte = 0;
-    int AktZeile = 0;
-    int EditSpalte = 0;
-    int EditZeile = 0;
-    bool EditOffen = false;
-    bool Ziehen = false;
-    bool Bewegt = false;
-    int ZiehZeile = 0;
+    // The current cell (plan row, column) as the grid last reported it.
+    int aktuelleZeile() const { return aktZeile_; }
+    int aktuelleSpalte() const { return aktSpalte_; }
+    // The row a drag with Shift or Ctrl starts from, pressed on by the mouse.
+    void aktuelleZeileSetzen(int zeile) { aktZeile_ = zeile; }
+    bool zelleneditorOffen() const { return editOffen_; }
 
     // Files. A plan that was not read completely is never saved over its file
     // without asking.
@@ -82,7 +81,12 @@ public:
     // Writes the lock beside the plan file; false when the folder takes none.
     bool sperreNehmen();
     bool sperreGehalten() const;
-    NeuLadenLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    HinweisLeiste &neuLadenLeiste() { return *neuLadenLeiste_; }
+    HinweisLeiste &schreibschutzLeiste() { return *schreibschutzLeiste_; }
+    // Cells and header take changes: not while opened read-only, unless the
+    // teacher chose to edit a copy.
+    bool bearbeitbar() const;
+    void alsKopieBearbeiten();
     // Find and replace: the bar under the grid, starting at the current cell;
     // F3 and Shift+F3 go on from the last match (the bar opens when closed).
     SuchLeiste &suchLeiste() { return *suchLeiste_; }
@@ -102,14 +106,14 @@ public:
     void CSVImportieren(const QString &name);
 
     // Cells and keys.
-    bool KOBGridSelectCell(int spalte, int zeile);
+    bool zelleWaehlen(int zeile, int spalte);
     bool zelleWaehlbar(int spalte) const;
-    void Editieren(int spalte, int zeile, const QString &text);
+    void Editieren(int zeile, int spalte, const QString &text);
     void EditierenAbbrechen();
-    void EditorGeoeffnet(int spalte, int zeile);
+    void EditorGeoeffnet(int zeile, int spalte);
     void EingabeUebernehmen();
     void Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool editorOffen);
-    bool ZeilenZugLaeuft() const { return Ziehen; }
+    bool ZeilenZugLaeuft() const { return ziehen_; }
 
     // Field operations on the current row, the pop-up and the clipboard.
     // Each a step of the history.
@@ -117,7 +121,7 @@ public:
     void FeldLoeschen(int zeile);
     // The context menu at ort (global) for the current cell.
     void ZeilenMenueZeigen(const QPoint &ort);
-    void KontextMenue(int spalte, int zeile, const QPoint &ort);
+    void KontextMenue(int zeile, int spalte, const QPoint &ort);
     void ZwischenablageBefehl(int wahl);
     // The clipboard on the selected cells (the current cell without a
     // selection): tab-separated text plus the plan's own cells. Cut, paste
@@ -133,7 +137,8 @@ public:
     // Undoing back to the last save clears the changed mark. While a cell
     // editor is open, undo takes back its typing first; during a row drag
     // neither runs.
-    QUndoStack &verlauf() { return *verlauf_; }
+    QUndoStack &verlauf();
+    PlanVerlauf &planVerlauf() { return *verlauf_; }
     void rueckgaengig();
     void wiederholen();
     // Runs a change of the plan as one step named name.
@@ -198,15 +203,10 @@ private:
     void fundZeigen(const Fundstelle &fund);
     void austauschMelden(const Ergebnis &ergebnis);
     void kopfBearbeitet(KopfFeld feld, const QString &text);
-    // Files the step of a change since vorher, or a given step (done by the
-    // history's first redo when it is still to do).
-    void schrittAblegen(const QString &name, const PlanStand &vorher);
-    void schrittAblegen(const QString &name, PlanSchritt schritt, PlanSchrittBefehl::Zustand zustand);
-    void getipptesAblegen();
-    void bearbeitungAblegen();
     void geaendertVerfolgen(bool geaendert);
     QPlainTextEdit *offenerZelleneditor() const;
     void titelSetzen();
+    void bearbeitbarkeitZeigen();
     // Watches the file as this window read or wrote it; abdruck is its
     // fingerprint then.
     void dateiFolgen(const QString &name, const DateiAbdruck &abdruck);
@@ -217,6 +217,14 @@ private:
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;
+    int aktSpalte_ = 0;
+    int aktZeile_ = 0;
+    int editSpalte_ = 0;
+    int editZeile_ = 0;
+    bool editOffen_ = false;
+    bool ziehen_ = false;
+    bool bewegt_ = false;
+    int ziehZeile_ = 0;
     PlanDokument *plan_;
     PlanModell *modell_;
     KOBGrid *grid_;
@@ -228,17 +236,17 @@ private:
     QPoint letzterMauspunkt_;
     std::optional<ZeilenBereich> ziehBlock_; // selected whole rows grabbed by the drag
     bool schliessenEntschieden_ = false;
-    QUndoStack *verlauf_;
-    bool zeichnetAuf_ = false;
-    std::optional<PlanStand> editVorher_; // the plan as the open cell editor found it
+    PlanVerlauf *verlauf_;
     int kopfBearbeitung_ = 0;             // counts the edits of the header fields
     QString unvollstaendigeDatei_; // the file this plan was read from in part only
     QString caption_;
     bool schreibgeschuetzt_ = false;
+    bool alsKopie_ = false;
     QString datei_;        // the file read or last written; empty before either
     DateiAbdruck abdruck_; // that file as this window left it
     QFileSystemWatcher *beobachter_;
-    NeuLadenLeiste *neuLadenLeiste_;
+    HinweisLeiste *neuLadenLeiste_;
+    HinweisLeiste *schreibschutzLeiste_;
     SuchLeiste *suchLeiste_;
     Rechtschreibung *pruefung_ = nullptr;
     std::unique_ptr<Sperrdatei> sperre_;

@@ -66,6 +66,8 @@ void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
 QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &,
                                       const QModelIndex &index) const
 {
+    if (!fenster_.bearbeitbar())
+        return nullptr;
     auto *editor = new QPlainTextEdit(eltern);
     editor->setObjectName(u"Zelleneditor"_s);
     editor->setFrameStyle(0);
@@ -79,7 +81,7 @@ QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewIte
     const int zeile = PlanModell::planZeile(index.row());
     // The editor writes into the cell as the user types; the edit is posted later.
     connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, spalte, zeile] {
-        fenster_.Editieren(spalte, zeile, PlanModell::vomEditor(editor->toPlainText()));
+        fenster_.Editieren(zeile, spalte, PlanModell::vomEditor(editor->toPlainText()));
     });
     if (Rechtschreibung *pruefung = fenster_.rechtschreibung()) {
         new RechtschreibHervorhebung(editor->document(), *pruefung);

@@ -47,11 +47,10 @@ const QList<Land> &laender()
         {Bundesland::Burgenland, {{2, 11}, {11, 11}}, 2, true, false, -8, true, true, true},
         {Bundesland::Kaernten, {{2, 11}, {19, 3}, {10, 10}}, 0, true, false, -8, true, true, true},
         {Bundesland::Steiermark, {{2, 11}, {19, 3}}, 3, true, false, -8, true, true, true},
-        // The schools' own pages: no autumn break; Oberösterreich teaches on
-        // Whit Tuesday, Salzburg's Easter holidays begin on Holy Week Monday
-        // and its Whitsun holidays are Monday and Tuesday.
+        // The schools' and the state's own pages: no autumn break; Oberösterreich
+        // teaches on Whit Tuesday, Salzburg's Landesberufsschulen free both Tuesdays.
         {Bundesland::Oberoesterreich, {{2, 11}, {4, 5}}, 3, true, false, -8, true, true, false},
-        {Bundesland::Salzburg, {{2, 11}, {24, 9}}, 2, false, false, -6, true, false, true},
+        {Bundesland::Salzburg, {{2, 11}, {24, 9}}, 2, true, false, -8, true, true, true},
         // Not found: the autumn break trades the two Tuesdays, as before.
         {Bundesland::Niederoesterreich, {{2, 11}, {15, 11}}, 1, true, true, -8, true, true, true},
         {Bundesland::Tirol, {{2, 11}, {19, 3}}, 2, true, true, -8, true, true, true},
@@ -269,8 +268,8 @@ void TestBundeslaender::semesterwoche2025_data()
         << int(Bundesland::Niederoesterreich) << QDate(2025, 2, 3) << QDate(2025, 2, 8);
     QTest::newRow("Burgenland: second week") << int(Bundesland::Burgenland) << QDate(2025, 2, 10)
                                              << QDate(2025, 2, 15);
-    QTest::newRow("Salzburg: second week, to Friday")
-        << int(Bundesland::Salzburg) << QDate(2025, 2, 10) << QDate(2025, 2, 14);
+    QTest::newRow("Salzburg: second week") << int(Bundesland::Salzburg) << QDate(2025, 2, 10)
+                                           << QDate(2025, 2, 15);
     QTest::newRow("Tirol: second week") << int(Bundesland::Tirol) << QDate(2025, 2, 10)
                                         << QDate(2025, 2, 15);
     QTest::newRow("Vorarlberg: second week") << int(Bundesland::Vorarlberg) << QDate(2025, 2, 10)
@@ -429,15 +428,29 @@ void TestBundeslaender::quellenUndPruefung()
         for (const Regel &r : werk.regeln)
             QVERIFY2(!r.name.isEmpty() && !r.quelle.text.isEmpty(), qPrintable(e.kennung));
     }
-    // Checked against the law's text in Steiermark, each rule with the version
-    // read and the day it was compared.
+    // Checked against the law's text in Steiermark, under the law's own short title.
     const Regelwerk &steiermark = RegelwerkFuer(Bundesland::Steiermark);
     QVERIFY(UngepruefteRegeln(steiermark).empty());
-    for (const Regel &r : steiermark.regeln) {
-        QVERIFY2(r.quelle.text.contains(u"StBSOG 1979 § 44 Abs. 2 lit."_s), qPrintable(r.name));
-        QVERIFY2(!r.quelle.fassung.isEmpty(), qPrintable(r.name));
-        QVERIFY2(QDate::fromString(r.quelle.geprueftAm, u"yyyy-MM-dd"_s).isValid(),
-                 qPrintable(r.name));
+    for (const Regel &r : steiermark.regeln)
+        QVERIFY2(r.quelle.text.contains(u"StBOG § 44 Abs. 2 lit."_s), qPrintable(r.name));
+    // Every checked rule, in every state, names the version read and the day
+    // it was compared.
+    for (const BundeslandEintrag &e : Bundeslaender())
+        for (const Regel &r : RegelwerkFuer(e.land).regeln)
+            if (r.quelle.geprueft) {
+                QVERIFY2(!r.quelle.fassung.isEmpty(), qPrintable(r.name));
+                QVERIFY2(QDate::fromString(r.quelle.geprueftAm, u"yyyy-MM-dd"_s).isValid(),
+                         qPrintable(r.name));
+            }
+    // Kärnten: only lit. a was read in the version in force since 1 July 2022;
+    // what rests on the earlier version stays unchecked and says so.
+    for (const Regel &r : RegelwerkFuer(Bundesland::Kaernten).regeln) {
+        if (r.quelle.geprueft)
+            QVERIFY2(r.quelle.text.endsWith(u"lit. a"_s)
+                         && r.quelle.fassung.contains(u"seit 01.07.2022"_s),
+                     qPrintable(r.name));
+        else
+            QVERIFY2(r.quelle.fassung.contains(u"vor dem 1. Juli 2022"_s), qPrintable(r.name));
     }
     // An unchecked rule never claims a day it was checked.
     for (const BundeslandEintrag &e : Bundeslaender())

@@ -152,7 +152,7 @@ private slots:
               u"„2024-11-08..2024-11-05“ endet vor seinem Anfang"_s);
         // The law frees both Tuesdays and knows no autumn break: no trade.
         zeile("autumn break in Steiermark", u"steiermark"_s, true, {}, {}, {},
-              u"--herbstferien: In Steiermark nicht möglich. Keine Herbstferien: StBSOG 1979"_s);
+              u"--herbstferien: In Steiermark nicht möglich. Keine Herbstferien: StBOG § 44"_s);
         zeile("autumn break in Burgenland", u"burgenland"_s, true, {}, {}, {},
               u"In Burgenland nicht möglich"_s);
         zeile("autumn break in Kärnten", u"kaernten"_s, true, {}, {}, {},

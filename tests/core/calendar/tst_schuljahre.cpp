@@ -73,9 +73,40 @@ struct Jahr {
 
 int schuljahrVon(const QDate &d) { return d.month() >= 9 ? d.year() : d.year() - 1; }
 
+// Free days of a school year as written down: "2026-12-28..2026-12-31" or a
+// single day, with the reason the calendar gives; Sundays inside are skipped.
+struct Frei {
+    QString tage;
+    QString grund;
+};
+
+// One line per free day other than a Sunday: date, weekday, reason, and "[F]"
+// for the holiday flag.
+QString zeile(const QDate &d, const QString &grund, bool feiertag)
+{
+    return d.toString(u"yyyy-MM-dd ddd "_s) + grund + (feiertag ? u" [F]"_s : QString());
+}
+
+QStringList erwarteteZeilen(const QList<Frei> &freie)
+{
+    QStringList zeilen;
+    for (const Frei &f : freie) {
+        const QStringList grenzen = f.tage.split(u".."_s);
+        const QDate von = QDate::fromString(grenzen.front(), Qt::ISODate);
+        const QDate bis = QDate::fromString(grenzen.back(), Qt::ISODate);
+        if (!von.isValid() || !bis.isValid() || bis < von)
+            qFatal("bad range in the test table");
+        for (QDate d = von; d <= bis; d = d.addDays(1))
+            if (d.dayOfWeek() != Qt::Sunday)
+                zeilen << zeile(d, f.grund, f.grund.startsWith(u"Feiertag "_s));
+    }
+    return zeilen;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Wahl)
+Q_DECLARE_METATYPE(Frei)
 
 class TestSchuljahre : public QObject {
     Q_OBJECT
@@ -85,6 +116,8 @@ private slots:
     void jederFreieWerktagHatEinenGrund_data();
     void jederFreieWerktagHatEinenGrund();
     void erlassGiltNurInSeinemSchuljahr();
+    void freieWerktage_data();
+    void freieWerktage();
 };
 
 void TestSchuljahre::tag_data()
@@ -146,20 +179,28 @@ void TestSchuljahre::tag_data()
     zeile(u"Steiermark ab 8.2."_s, stmkWoche, {2027, 2, 13}, u"Semesterferien"_s);
     zeile(u"Steiermark ab 8.2."_s, stmkWoche, {2027, 2, 15}, {});
 
-    // Salzburg: Holy Week Monday to Easter Tuesday, Whit Monday and Tuesday.
+    // Salzburg: the decree moves 2026/27's week to 15 February; the Saturdays
+    // before Palm Sunday and Whitsun are free, and so are both Tuesdays.
     const Wahl sbg{Bundesland::Salzburg};
     zeile(u"Salzburg"_s, sbg, {2026, 9, 24}, u"Landespatron hl. Rupert"_s);
     zeile(u"Salzburg"_s, sbg, {2026, 10, 27}, {});
-    zeile(u"Salzburg"_s, sbg, {2027, 2, 8}, u"Semesterferien"_s);
-    zeile(u"Salzburg"_s, sbg, {2027, 2, 12}, u"Semesterferien"_s);
+    zeile(u"Salzburg"_s, sbg, {2027, 2, 8}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 2, 12}, {});
     zeile(u"Salzburg"_s, sbg, {2027, 2, 13}, {});
-    zeile(u"Salzburg"_s, sbg, {2027, 3, 20}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 2, 15}, u"Semesterferien"_s);
+    zeile(u"Salzburg"_s, sbg, {2027, 2, 20}, u"Semesterferien"_s);
+    zeile(u"Salzburg"_s, sbg, {2027, 2, 22}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 3, 19}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 3, 20}, u"Osterferien"_s);
     zeile(u"Salzburg"_s, sbg, {2027, 3, 22}, u"Osterferien"_s);
     zeile(u"Salzburg"_s, sbg, {2027, 3, 30}, u"Osterferien"_s);
     zeile(u"Salzburg"_s, sbg, {2027, 3, 31}, {});
-    zeile(u"Salzburg"_s, sbg, {2027, 5, 15}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 5, 14}, {});
+    zeile(u"Salzburg"_s, sbg, {2027, 5, 15}, u"Pfingstferien"_s);
     zeile(u"Salzburg"_s, sbg, {2027, 5, 17}, u"Feiertag Pfingstmontag"_s);
     zeile(u"Salzburg"_s, sbg, {2027, 5, 18}, u"Pfingstferien"_s);
+    zeile(u"Salzburg"_s, sbg, {2028, 2, 14}, u"Semesterferien"_s);
+    zeile(u"Salzburg"_s, sbg, {2028, 2, 21}, {});
     zeile(u"Salzburg"_s, sbg, {2028, 4, 10}, u"Osterferien"_s);
     zeile(u"Salzburg"_s, sbg, {2028, 6, 6}, u"Pfingstferien"_s);
     zeile(u"Salzburg mit Herbstferien"_s, {Bundesland::Salzburg, true}, {2026, 10, 27}, {});
@@ -277,9 +318,142 @@ void TestSchuljahre::erlassGiltNurInSeinemSchuljahr()
         QVERIFY(!e.quelle.text.isEmpty());
         QVERIFY(!e.quelle.fassung.isEmpty());
     }
-    QVERIFY(ErlassFuer(Bundesland::Vorarlberg, 2026) != nullptr);
-    QVERIFY(ErlassFuer(Bundesland::Vorarlberg, 2027) == nullptr);
-    QVERIFY(ErlassFuer(Bundesland::Tirol, 2026) == nullptr);
+    // 2026/27: the week moves in the three western states only.
+    for (const BundeslandEintrag &e : Bundeslaender()) {
+        const bool westen = e.land == Bundesland::Vorarlberg || e.land == Bundesland::Tirol
+                            || e.land == Bundesland::Salzburg;
+        const Erlass *erlass = ErlassFuer(e.land, 2026);
+        QVERIFY2((erlass != nullptr) == westen, qPrintable(e.kennung));
+        if (erlass)
+            QCOMPARE(erlass->semesterferienAb, QDate(2027, 2, 15));
+        QVERIFY2(ErlassFuer(e.land, 2027) == nullptr, qPrintable(e.kennung));
+    }
+}
+
+void TestSchuljahre::freieWerktage_data()
+{
+    QTest::addColumn<Wahl>("wahl");
+    QTest::addColumn<int>("schuljahr");
+    QTest::addColumn<QList<Frei>>("freie");
+    // Salzburg and Tirol move 2026/27's semester week to 15 February by the
+    // ministry's decree; Saturdays are school days here, so every rule shows.
+    // Salzburg: its Landesberufsschulen take the other schools' dates with
+    // Easter and Whit Tuesday free and no autumn break.
+    QTest::newRow("Salzburg 2026/27") << Wahl{Bundesland::Salzburg} << 2026 << QList<Frei>{
+        {u"2026-09-24"_s, u"Landespatron hl. Rupert"_s},
+        {u"2026-10-26"_s, u"Feiertag Nationalfeiertag"_s},
+        {u"2026-11-02"_s, u"Allerseelen"_s},
+        {u"2026-12-08"_s, u"Feiertag Mariä Empfängnis"_s},
+        {u"2026-12-24"_s, u"Weihnachtsferien"_s},
+        {u"2026-12-25"_s, u"Feiertag Christtag"_s},
+        {u"2026-12-26"_s, u"Feiertag Stefanitag"_s},
+        {u"2026-12-28..2026-12-31"_s, u"Weihnachtsferien"_s},
+        {u"2027-01-01"_s, u"Feiertag Neujahr"_s},
+        {u"2027-01-02"_s, u"Samstag nach schulfreiem Freitag"_s},
+        {u"2027-01-04..2027-01-05"_s, u"Weihnachtsferien"_s},
+        {u"2027-01-06"_s, u"Feiertag Heilige Drei Könige"_s},
+        {u"2027-02-15..2027-02-20"_s, u"Semesterferien"_s},
+        {u"2027-03-20..2027-03-27"_s, u"Osterferien"_s},
+        {u"2027-03-29"_s, u"Feiertag Ostermontag"_s},
+        {u"2027-03-30"_s, u"Osterferien"_s},
+        {u"2027-05-01"_s, u"Feiertag Staatsfeiertag"_s},
+        {u"2027-05-06"_s, u"Feiertag Christi Himmelfahrt"_s},
+        {u"2027-05-15"_s, u"Pfingstferien"_s},
+        {u"2027-05-17"_s, u"Feiertag Pfingstmontag"_s},
+        {u"2027-05-18"_s, u"Pfingstferien"_s},
+        {u"2027-05-27"_s, u"Feiertag Fronleichnam"_s},
+    };
+    // 2027/28: no decree; 24 September is a Friday and frees its Saturday.
+    QTest::newRow("Salzburg 2027/28") << Wahl{Bundesland::Salzburg} << 2027 << QList<Frei>{
+        {u"2027-09-24"_s, u"Landespatron hl. Rupert"_s},
+        {u"2027-09-25"_s, u"Samstag nach schulfreiem Freitag"_s},
+        {u"2027-10-26"_s, u"Feiertag Nationalfeiertag"_s},
+        {u"2027-11-01"_s, u"Feiertag Allerheiligen"_s},
+        {u"2027-11-02"_s, u"Allerseelen"_s},
+        {u"2027-12-08"_s, u"Feiertag Mariä Empfängnis"_s},
+        {u"2027-12-24"_s, u"Weihnachtsferien"_s},
+        {u"2027-12-25"_s, u"Feiertag Christtag"_s},
+        {u"2027-12-27..2027-12-31"_s, u"Weihnachtsferien"_s},
+        {u"2028-01-01"_s, u"Feiertag Neujahr"_s},
+        {u"2028-01-03..2028-01-05"_s, u"Weihnachtsferien"_s},
+        {u"2028-01-06"_s, u"Feiertag Heilige Drei Könige"_s},
+        {u"2028-02-14..2028-02-19"_s, u"Semesterferien"_s},
+        {u"2028-04-08..2028-04-15"_s, u"Osterferien"_s},
+        {u"2028-04-17"_s, u"Feiertag Ostermontag"_s},
+        {u"2028-04-18"_s, u"Osterferien"_s},
+        {u"2028-05-01"_s, u"Feiertag Staatsfeiertag"_s},
+        {u"2028-05-25"_s, u"Feiertag Christi Himmelfahrt"_s},
+        {u"2028-06-03"_s, u"Pfingstferien"_s},
+        {u"2028-06-05"_s, u"Feiertag Pfingstmontag"_s},
+        {u"2028-06-06"_s, u"Pfingstferien"_s},
+        {u"2028-06-15"_s, u"Feiertag Fronleichnam"_s},
+        {u"2028-08-15"_s, u"Feiertag Mariä Himmelfahrt"_s},
+    };
+    // Tirol: 19 March, a Friday in 2027, frees the Saturday before Palm Sunday
+    // as the Saturday after it; both Tuesdays are free without the autumn break.
+    QTest::newRow("Tirol 2026/27") << Wahl{Bundesland::Tirol} << 2026 << QList<Frei>{
+        {u"2026-10-26"_s, u"Feiertag Nationalfeiertag"_s},
+        {u"2026-11-02"_s, u"Allerseelen"_s},
+        {u"2026-12-08"_s, u"Feiertag Mariä Empfängnis"_s},
+        {u"2026-12-24"_s, u"Weihnachtsferien"_s},
+        {u"2026-12-25"_s, u"Feiertag Christtag"_s},
+        {u"2026-12-26"_s, u"Feiertag Stefanitag"_s},
+        {u"2026-12-28..2026-12-31"_s, u"Weihnachtsferien"_s},
+        {u"2027-01-01"_s, u"Feiertag Neujahr"_s},
+        {u"2027-01-02"_s, u"Samstag nach schulfreiem Freitag"_s},
+        {u"2027-01-04..2027-01-05"_s, u"Weihnachtsferien"_s},
+        {u"2027-01-06"_s, u"Feiertag Heilige Drei Könige"_s},
+        {u"2027-02-15..2027-02-20"_s, u"Semesterferien"_s},
+        {u"2027-03-19"_s, u"Landespatron hl. Josef"_s},
+        {u"2027-03-20"_s, u"Samstag nach schulfreiem Freitag"_s},
+        {u"2027-03-22..2027-03-27"_s, u"Osterferien"_s},
+        {u"2027-03-29"_s, u"Feiertag Ostermontag"_s},
+        {u"2027-03-30"_s, u"Dienstag nach Ostern"_s},
+        {u"2027-05-01"_s, u"Feiertag Staatsfeiertag"_s},
+        {u"2027-05-06"_s, u"Feiertag Christi Himmelfahrt"_s},
+        {u"2027-05-15"_s, u"Pfingstferien"_s},
+        {u"2027-05-17"_s, u"Feiertag Pfingstmontag"_s},
+        {u"2027-05-18"_s, u"Dienstag nach Pfingsten"_s},
+        {u"2027-05-27"_s, u"Feiertag Fronleichnam"_s},
+    };
+    QTest::newRow("Tirol 2027/28") << Wahl{Bundesland::Tirol} << 2027 << QList<Frei>{
+        {u"2027-10-26"_s, u"Feiertag Nationalfeiertag"_s},
+        {u"2027-11-01"_s, u"Feiertag Allerheiligen"_s},
+        {u"2027-11-02"_s, u"Allerseelen"_s},
+        {u"2027-12-08"_s, u"Feiertag Mariä Empfängnis"_s},
+        {u"2027-12-24"_s, u"Weihnachtsferien"_s},
+        {u"2027-12-25"_s, u"Feiertag Christtag"_s},
+        {u"2027-12-27..2027-12-31"_s, u"Weihnachtsferien"_s},
+        {u"2028-01-01"_s, u"Feiertag Neujahr"_s},
+        {u"2028-01-03..2028-01-05"_s, u"Weihnachtsferien"_s},
+        {u"2028-01-06"_s, u"Feiertag Heilige Drei Könige"_s},
+        {u"2028-02-14..2028-02-19"_s, u"Semesterferien"_s},
+        {u"2028-04-08..2028-04-15"_s, u"Osterferien"_s},
+        {u"2028-04-17"_s, u"Feiertag Ostermontag"_s},
+        {u"2028-04-18"_s, u"Dienstag nach Ostern"_s},
+        {u"2028-05-01"_s, u"Feiertag Staatsfeiertag"_s},
+        {u"2028-05-25"_s, u"Feiertag Christi Himmelfahrt"_s},
+        {u"2028-06-03"_s, u"Pfingstferien"_s},
+        {u"2028-06-05"_s, u"Feiertag Pfingstmontag"_s},
+        {u"2028-06-06"_s, u"Dienstag nach Pfingsten"_s},
+        {u"2028-06-15"_s, u"Feiertag Fronleichnam"_s},
+        {u"2028-08-15"_s, u"Feiertag Mariä Himmelfahrt"_s},
+    };
+}
+
+void TestSchuljahre::freieWerktage()
+{
+    QFETCH(Wahl, wahl);
+    QFETCH(int, schuljahr);
+    QFETCH(QList<Frei>, freie);
+    const Jahr jahr(wahl, schuljahr);
+    QStringList gesehen;
+    for (const TDtm &t : jahr.tage) {
+        const QDate d = DatumAusWert(t.Datum);
+        if (d.dayOfWeek() != Qt::Sunday && t.Unterricht == 0)
+            gesehen << zeile(d, jahr.gruende.grund(t), t.Feiertag == 1);
+    }
+    QCOMPARE(gesehen, erwarteteZeilen(freie));
 }
 
 #include "testprogramm.h"

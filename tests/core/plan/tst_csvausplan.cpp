@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -80,6 +81,7 @@ private slots:
     void spaeterFehlerLaesstDateiStehen();
     void dateiNichtLesbar();
     void zielIstDerPlan();
+    void verweiseAendernNichts();
 };
 
 void TestCsvAusPlan::gleichWieUeberDasDokument_data()
@@ -146,6 +148,28 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
     QTest::newRow("unbekanntes Element") << plan(zeile("<LS>a</LS><TEXP>b</TEXP>"));
     QTest::newRow("Zeilenmarke in der Zelle") << plan(zeile("<LS>a</ZEILE>b</LS>"));
     QTest::newRow("Text zwischen Zeilen") << plan(zeile("<LS>a</LS>") + "x" + zeile("<LS>b</LS>"));
+    // Text that looks like markup, and damage before the first row.
+    QTest::newRow("Text wie Markierung")
+        << plan(zeile("<LS>Taste <Enter> dr\xfc" "cken</LS><LZ>x<y und y>z</LZ>"
+                      "<LKO><Strg>+<C> &amp; <b>\"fett\"</b>;</LKO>"));
+    QTest::newRow("Zeilenelement ohne Ende") << plan(zeile("<LS>a</LZ><LZ>b</LZ>"));
+    QTest::newRow("erste Zeile beschaedigt")
+        << plan("<ZEKLE><TEXT><LS>a</LS></TEXT></ZEILE>" + zeile("<LS>b</LS>"));
+    // Links to a curriculum, which the export leaves out; a byte they hold
+    // that UTF-8 cannot read is counted all the same.
+    QTest::newRow("Kompetenzbereiche")
+        << plan("<ZEILE><DATE>20100301</DATE><TEXT><LS>a</LS></TEXT><KB>FK-1</KB>"
+                "<KB>x &amp; y</KB></ZEILE>\r\n" + zeile("<LS>b</LS>"));
+    QTest::newRow("Kompetenzbereich ungueltig")
+        << plan("<ZEILE><DATE>20100301</DATE><TEXT><LS>a</LS></TEXT><KB>\xc3\xa4\xff</KB>"
+                "</ZEILE>\r\n", "UTF-8");
+    QTest::newRow("Lehrplan ungueltig")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><KOBPLANUNG><KOPF>"
+                      "<LEHRPLAN>\xfe.xml</LEHRPLAN><LPSTUFE>1</LPSTUFE></KOPF>"
+                      + zeile("<LS>\xc3\xa4</LS>") + "</KOBPLANUNG>");
+    QTest::newRow("Kopf beschaedigt")
+        << QByteArray("<KOBPLANUNG><KOPF><KLASSE>2a=/KLASSE></KOPF>" + zeile("<LS>b</LS>")
+                      + "</KOBPLANUNG>");
 }
 
 void TestCsvAusPlan::gleichWieUeberDasDokument()
@@ -184,7 +208,7 @@ void TestCsvAusPlan::zufaellig_data()
         "<LS>", "</LS>", "<LZ>", "</LZ>", "<LZV>", "</LZV>", "<LKO>", "</LKO>", "<LS/>", "<TEXT>",
         "</TEXT>", "a", "Wort", " ", "\"", ";", "\t", "\r\n", "&amp;", "&#8364;", "&#1;", "&",
         "<", ">", "\xe4", "\xc3\xa4", "\xc2\xa0", "\xc2\x85", "\xc3", "\x80", "\x9d", "\x01",
-        "\x7f", "\xef\xbb\xbf", "</ZEILE><ZEILE>", "<!--x-->"};
+        "\x7f", "\xef\xbb\xbf", "</ZEILE><ZEILE>", "<!--x-->", "<Enter>", "</b>"};
     static const QByteArray kodierungen[] = {"ISO-8859-1", "UTF-8", "", "KOI8-R"};
     QRandomGenerator zufall(2009);
     const auto wahl = [&](qsizetype n) { return qsizetype(zufall.bounded(int(n))); };
@@ -281,6 +305,24 @@ void TestCsvAusPlan::zielIstDerPlan()
     QVERIFY(e.gelesen.ok());
     QVERIFY(!e.geschrieben.ok());
     QCOMPARE(dateiInhalt(planName), inhalt);
+}
+
+// The links to a curriculum are no column: the exports of a linked plan are
+// those of the same plan without links, from the file and from the document.
+void TestCsvAusPlan::verweiseAendernNichts()
+{
+    const QByteArray ohne = plan(zeile("<LS>a</LS><LKO>k</LKO>") + zeile("<LS>b</LS>", "20100302"));
+    QByteArray mit = ohne;
+    mit.replace("</TEXT></ZEILE>", "</TEXT><KB>FK-1</KB><KB>FK-2</KB></ZEILE>");
+    mit.replace("</KOPF>", "<LEHRPLAN>L.xml</LEHRPLAN><LPGEGENSTAND>FK</LPGEGENSTAND></KOPF>");
+    PlanDokument mitVerweisen, ohneVerweise;
+    QVERIFY(PlanLesen(mitVerweisen, mit, Jahr).ok());
+    QVERIFY(PlanLesen(ohneVerweise, ohne, Jahr).ok());
+    QCOMPARE(mitVerweisen.kompetenzbereiche(2), (QStringList{u"FK-1"_s, u"FK-2"_s}));
+    QCOMPARE(CSVAusPlanDaten(mit, Jahr).wert, CSVAusPlanDaten(ohne, Jahr).wert);
+    int ersetzt = 0;
+    QCOMPARE(CSVExportDaten(mitVerweisen, ersetzt), CSVExportDaten(ohneVerweise, ersetzt));
+    QCOMPARE(TextExportDaten(mitVerweisen, ersetzt), TextExportDaten(ohneVerweise, ersetzt));
 }
 
 #include "testprogramm.h"

@@ -60,11 +60,13 @@ bool nurCRLF(const QString &t)
 }
 
 // The first difference in header and cells (Raum aside, line counts by their
-// meaning); empty when none.
+// meaning) and in the links to a curriculum; empty when none.
 QString unterschied(const PlanDokument &a, const PlanDokument &b)
 {
     if (a.zeilenZahl() != b.zeilenZahl())
         return u"%1 rows, then %2"_s.arg(a.zeilenZahl()).arg(b.zeilenZahl());
+    if (a.lehrplanVerweis() != b.lehrplanVerweis())
+        return u"the link to the curriculum"_s;
     for (int f = 0; f < KfRaum; ++f)
         if (a.kopf(KopfFeld(f)) != b.kopf(KopfFeld(f)))
             return u"header field %1: %2, then %3"_s.arg(f).arg(sichtbar(a.kopf(KopfFeld(f))),
@@ -77,6 +79,10 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b)
             if (a.zelle(r, s) != b.zelle(r, s))
                 return u"row %1 column %2: %3, then %4"_s.arg(r).arg(s).arg(
                     sichtbar(a.zelle(r, s)), sichtbar(b.zelle(r, s)));
+        if (a.kompetenzbereiche(r) != b.kompetenzbereiche(r))
+            return u"row %1: areas %2, then %3"_s.arg(r).arg(
+                sichtbar(a.kompetenzbereiche(r).join(u'|')),
+                sichtbar(b.kompetenzbereiche(r).join(u'|')));
     }
     return QString();
 }

@@ -8,7 +8,14 @@ using namespace kob;
 
 namespace {
 
-// A plan with data rows 1..n holding fields named by letters and dates D1..Dn.
+// The competence area a field named by a letter is linked to.
+QStringList bereicheVon(const QString &feld)
+{
+    return feld.isEmpty() ? QStringList() : QStringList{QStringLiteral("KB-") + feld};
+}
+
+// A plan with data rows 1..n holding fields named by letters, each linked to
+// an area of its letter, and dates D1..Dn.
 void fuelle(PlanDokument &plan, const QString &felder)
 {
     plan.NeuerPlan();
@@ -18,17 +25,22 @@ void fuelle(PlanDokument &plan, const QString &felder)
         plan.setZelle(i + 1, SpLehrstoff, QString(felder[i]));
         plan.setZelle(i + 1, SpKS, QStringLiteral("0"));
         plan.setZelle(i + 1, SpZeilen, QStringLiteral("1"));
+        plan.setKompetenzbereiche(i + 1, bereicheVon(QString(felder[i])));
     }
     plan.setGeaendert(false);
 }
 
-// Fields as letters ("_" for a blank field), then "|" and the date column.
+// Fields as letters ("_" for a blank field, "?" for one whose areas are not
+// those of its letter), then "|" and the date column.
 QString zustand(const PlanDokument &plan)
 {
     QString felder, daten;
     for (int r = 1; r < plan.zeilenZahl(); ++r) {
         const QString t = plan.zelle(r, SpLehrstoff);
-        felder += t.isEmpty() ? QStringLiteral("_") : t;
+        if (plan.kompetenzbereiche(r) != bereicheVon(t))
+            felder += QStringLiteral("?");
+        else
+            felder += t.isEmpty() ? QStringLiteral("_") : t;
         daten += plan.zelle(r, SpDatum).isEmpty() ? QStringLiteral("-")
                                                   : plan.zelle(r, SpDatum).mid(1);
     }
@@ -272,6 +284,48 @@ private slots:
         for (const QString &z : zeilen)
             QVERIFY2(z.size() <= 73, qPrintable(z));
         QCOMPARE(plan.zeilenHoeheZahl(1), int(zeilen.size()));
+    }
+
+    // The areas of a data row and the link to a curriculum are set on their
+    // own: no cell changes, the views are told, the plan is not marked (the
+    // history does that), and a new plan has neither.
+    void verweiseSetzen()
+    {
+        PlanDokument plan;
+        fuelle(plan, QStringLiteral("AB"));
+        QSignalSpy zeilen(&plan, &PlanDokument::zeilenGeaendert);
+        QSignalSpy verweis(&plan, &PlanDokument::lehrplanVerweisGeaendert);
+
+        plan.setKompetenzbereiche(2, {QStringLiteral("KB-1"), QStringLiteral("KB-2")});
+        plan.setKompetenzbereiche(2, {QStringLiteral("KB-1"), QStringLiteral("KB-2")});
+        QCOMPARE(plan.kompetenzbereiche(2), (QStringList{QStringLiteral("KB-1"), QStringLiteral("KB-2")}));
+        QCOMPARE(plan.feld(2).kompetenzbereiche, plan.kompetenzbereiche(2));
+        QCOMPARE(zeilen.size(), 1);
+        QCOMPARE(zeilen[0][0].toInt(), 2);
+        QCOMPARE(zeilen[0][1].toInt(), 2);
+        for (int zeile : {0, 3, -1}) {
+            plan.setKompetenzbereiche(zeile, {QStringLiteral("KB-9")});
+            QCOMPARE(plan.kompetenzbereiche(zeile), QStringList());
+        }
+        QCOMPARE(zeilen.size(), 1);
+
+        const LehrplanVerweis lehrplan{QStringLiteral("Lehrpläne/Elektro.xml"),
+                                       QStringLiteral("FK"), QStringLiteral("1")};
+        plan.setLehrplanVerweis(lehrplan);
+        plan.setLehrplanVerweis(lehrplan);
+        QVERIFY(plan.lehrplanVerweis() == lehrplan);
+        QVERIFY(!plan.lehrplanVerweis().leer());
+        QCOMPARE(verweis.size(), 1);
+        QVERIFY(LehrplanVerweis{}.leer());
+        QVERIFY(!LehrplanVerweis({{}, {}, QStringLiteral("2")}).leer());
+
+        QCOMPARE(zustand(plan), QStringLiteral("A?|12"));
+        QCOMPARE(plan.zelle(2, SpLehrstoff), QStringLiteral("B"));
+        QVERIFY(!plan.Geaendert());
+        plan.NeuerPlan();
+        QVERIFY(plan.lehrplanVerweis().leer());
+        QCOMPARE(verweis.size(), 2);
+        QCOMPARE(plan.kompetenzbereiche(1), QStringList());
     }
 
     void rowCountSignalsAnnounceBeforeTheChange()

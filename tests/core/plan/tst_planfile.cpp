@@ -78,6 +78,34 @@ void kleinerPlan(PlanDokument &plan)
     setzeZeile(plan, 3, {});
 }
 
+// The school of the fixtures.
+SchulAdresse schule()
+{
+    return {u"Berufsschule Nord"_s, u"Hafenstraße 3"_s, u"4020 Linz"_s};
+}
+
+// The plan of the fixture klein-lehrplan.xml: that of klein.xml linked to a
+// curriculum, rows 1 and 2 to competence areas.
+void verknuepfterPlan(PlanDokument &plan)
+{
+    kleinerPlan(plan);
+    plan.setLehrplanVerweis({u"Lehrpläne/Deutsch & Kommunikation.xml"_s, u"DK"_s, u"1"_s});
+    plan.setKompetenzbereiche(1, {u"DK-1"_s});
+    plan.setKompetenzbereiche(2, {u"DK-2"_s, u"DK-3 <Sprache> €"_s});
+}
+
+// What of two plans differs in the links to a curriculum; empty when nothing.
+QString verweisUnterschied(const PlanDokument &a, const PlanDokument &b)
+{
+    if (a.lehrplanVerweis() != b.lehrplanVerweis())
+        return u"Lehrplan"_s;
+    for (int r = 0; r < std::max(a.zeilenZahl(), b.zeilenZahl()); ++r)
+        if (a.kompetenzbereiche(r) != b.kompetenzbereiche(r))
+            return u"Kompetenzbereiche der Zeile %1: %2"_s.arg(r).arg(
+                b.kompetenzbereiche(r).join(u'|'));
+    return {};
+}
+
 } // namespace
 
 class TestPlanFile : public QObject {
@@ -218,6 +246,7 @@ private slots:
             << QByteArray("&#0; &#xD800; &#; &#12a; &#-5; &# 5; &nbsp; &#1114112; & ;&")
             << QStringLiteral("&#0; &#xD800; &#; &#12a; &#-5; &# 5; &nbsp; &#1114112; & ;&");
         QTest::newRow("verschachtelt") << QByteArray("&amp;amp;&&amp;") << QStringLiteral("&amp;&&");
+        QTest::newRow("U+FEFF") << QByteArray("&#65279;x&#xFEFF;") << u"\uFEFFx\uFEFF"_s;
     }
 
     void zeichenreferenzen()
@@ -878,11 +907,17 @@ private slots:
             << QByteArray("<rEILE><STD>1</STD><TEXT><LS>a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: unbekanntes Element „rEILE“");
         QTest::newRow("falsches Endtag")
+            << QByteArray("<ZEILE><STD>1</KS><TEXT><LS>a</LS></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Endtag „</KS>“ schließt nicht „<STD>“");
+        QTest::newRow("Zeilenelement ohne Ende vor </TEXT>")
             << QByteArray("<ZEILE><TEXT><LS>a</LZ></TEXT></ZEILE>")
-            << QStringLiteral("Zeile 3: Endtag „</LZ>“ schließt nicht „<LS>“");
-        QTest::newRow("verschachtelte Zeilenelemente")
-            << QByteArray("<ZEILE><TEXT><LS>a<LZ>b</LZ></LS></TEXT></ZEILE>")
-            << QStringLiteral("Zeile 3: Element „LZ“ in „LS“");
+            << QStringLiteral("Zeile 3: Element „LS“ ohne Ende vor „</TEXT>“");
+        QTest::newRow("Zeilenelement in einem Wert")
+            << QByteArray("<ZEILE><STD>1<LZ>b</LZ></STD><TEXT></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „LZ“ in „STD“");
+        QTest::newRow("unbekanntes Element in TEXT")
+            << QByteArray("<ZEILE><TEXT><LS>a</LS><Enter></TEXT></ZEILE>")
+            << QStringLiteral("Zeile 3: unbekanntes Element „Enter“");
         QTest::newRow("Zeilenelement außerhalb von TEXT")
             << QByteArray("<ZEILE><LS>a</LS><TEXT></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: Element „LS“ außerhalb von „TEXT“");
@@ -890,10 +925,10 @@ private slots:
             << QByteArray("<ZEILE><TEXT><LS farbe=\"rot\">a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: Attribut im Element „LS“");
         QTest::newRow("Kommentar")
-            << QByteArray("<ZEILE><TEXT><LS>a<!-- b --></LS></TEXT></ZEILE>")
+            << QByteArray("<ZEILE><TEXT><!-- b --><LS>a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: Kommentar");
         QTest::newRow("CDATA")
-            << QByteArray("<ZEILE><TEXT><LS><![CDATA[a<b]]></LS></TEXT></ZEILE>")
+            << QByteArray("<ZEILE><STD><![CDATA[1]]></STD><TEXT><LS>a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: CDATA-Abschnitt");
         QTest::newRow("Verarbeitungsanweisung")
             << QByteArray("<ZEILE><?php echo 1; ?><TEXT><LS>a</LS></TEXT></ZEILE>")
@@ -907,6 +942,23 @@ private slots:
         QTest::newRow("Text neben Zeilenelementen")
             << QByteArray("<ZEILE><TEXT>verloren<LS>a</LS></TEXT></ZEILE>")
             << QStringLiteral("Zeile 3: Text neben den Zeilenelementen");
+        QTest::newRow("KB mit fremdem Endtag")
+            << QByteArray("<ZEILE><TEXT><LS>a</LS></TEXT><KB>x</KS></ZEILE>")
+            << QStringLiteral("Zeile 3: Endtag „</KS>“ schließt nicht „<KB>“");
+        QTest::newRow("KB mit Attribut")
+            << QByteArray("<ZEILE><TEXT></TEXT><KB id=\"1\">x</KB></ZEILE>")
+            << QStringLiteral("Zeile 3: Attribut im Element „KB“");
+        QTest::newRow("KB in TEXT") << QByteArray("<ZEILE><TEXT><KB>x</KB></TEXT></ZEILE>")
+                                    << QStringLiteral("Zeile 3: Element „KB“ in „TEXT“");
+        QTest::newRow("Element in KB")
+            << QByteArray("<ZEILE><TEXT></TEXT><KB>x<LS>y</LS></KB></ZEILE>")
+            << QStringLiteral("Zeile 3: Element „LS“ in „KB“");
+        QTest::newRow("KB ohne Ende") << QByteArray("<ZEILE><TEXT></TEXT><KB>x<KB>y</KB></ZEILE>")
+                                      << QStringLiteral("Zeile 3: Element „KB“ in „KB“");
+        QTest::newRow("KB beschädigt") << QByteArray("<ZEILE><TEXT></TEXT><KX>x</KX></ZEILE>")
+                                       << QStringLiteral("Zeile 3: unbekanntes Element „KX“");
+        QTest::newRow("KB außerhalb einer Zeile")
+            << QByteArray("<KB>x</KB>") << QStringLiteral("Zeile 3: Element „KB“ außerhalb einer Zeile");
     }
 
     void befunde()
@@ -944,6 +996,9 @@ private slots:
             << QStringLiteral("3") << QStringLiteral("ää<&\"");
         QTest::newRow("leeres TEXT")
             << QByteArray("<ZEILE><STD>4</STD><TEXT/></ZEILE>") << QStringLiteral("4") << QString();
+        QTest::newRow("Leerraum in den Zeilentags")
+            << QByteArray("<ZEILE ><STD>5</STD><TEXT><LS>a</LS></TEXT></ZEILE\t>")
+            << QStringLiteral("5") << QStringLiteral("a");
     }
 
     void gueltigeFormen()
@@ -956,6 +1011,265 @@ private slots:
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         QCOMPARE(plan.zelle(1, SpStd), std);
         QCOMPARE(plan.zelle(1, SpLehrstoff), lehrstoff);
+    }
+
+    // Damage is named with its place wherever it sits: in the header, in the
+    // first row as in any later one, in a tag as an attribute. The read is
+    // incomplete, the rows around the damage are read, and the plan is marked
+    // as after a full read.
+    void schadenMitOrt_data()
+    {
+        QTest::addColumn<QByteArray>("alt"); // a piece of the intact file
+        QTest::addColumn<QByteArray>("neu"); // what the damage made of it
+        QTest::addColumn<int>("vorkommen");  // which occurrence of alt, from 0
+        QTest::addColumn<int>("zeilen");     // the rows read, the last one always
+        QTest::addColumn<QString>("befund");
+        const auto zeile = [](const char *name, const char *alt, const char *neu, int vorkommen,
+                              int zeilen, const QString &befund) {
+            QTest::newRow(name) << QByteArray(alt) << QByteArray(neu) << vorkommen << zeilen
+                                << befund;
+        };
+        zeile("Kopf: Endtag beschädigt", "</GEGENSTAND>", "=/GEGENSTAND>", 0, 3,
+              u"Kopf: Element „GEGENSTAND“ ohne Ende vor „</KOPF>“"_s);
+        zeile("Kopf: Anfangstag beschädigt", "<KLASSE>", "<KLASZE>", 0, 3,
+              u"Kopf: unbekanntes Element „KLASZE“"_s);
+        zeile("Kopf: Attribut", "<KLASSE>", "<KLASSE a=\"x\">", 0, 3,
+              u"Kopf: Attribut im Element „KLASSE“"_s);
+        zeile("Kopf: Element doppelt", "<GRUPPE>B</GRUPPE>", "<KLASSE>2b</KLASSE>", 0, 3,
+              u"Kopf: Element „KLASSE“ doppelt"_s);
+        zeile("Kopf: Text neben den Elementen", "<KLASSE>", "2a<KLASSE>", 0, 3,
+              u"Kopf: Text außerhalb der Elemente"_s);
+        zeile("Kopf: Kommentar", "<KLASSE>", "<!-- x --><KLASSE>", 0, 3,
+              u"Kopf: Kommentar „<!--“"_s);
+        zeile("Kopf: Ende beschädigt", "</KOPF>", "<KOPF>", 0, 3,
+              u"Kopf: Element „KOPF“ in „KOPF“"_s);
+        zeile("Kopf: fremdes Endtag", "</GRUPPE>", "</GRUPPE></KLASSE>", 0, 3,
+              u"Kopf: Endtag „</KLASSE>“ schließt nicht „<KOPF>“"_s);
+        zeile("Kopf: Ende fehlt", "</KOPF>", "", 0, 3,
+              u"Kopf: Element „KOPF“ ohne Ende vor der ersten Zeile"_s);
+        zeile("Kopf: Anfang beschädigt", "<KOPF>", "<KOPX>", 0, 3,
+              u"Kopf: unbekanntes Element „KOPX“"_s);
+        zeile("Kopf: Lehrplan ohne Ende", "</LPSTUFE>", "=/LPSTUFE>", 0, 3,
+              u"Kopf: Element „LPSTUFE“ ohne Ende vor „</KOPF>“"_s);
+        zeile("Kopf: Lehrplan doppelt", "</LPSTUFE>", "</LPSTUFE><LEHRPLAN>x</LEHRPLAN>", 0, 3,
+              u"Kopf: Element „LEHRPLAN“ doppelt"_s);
+        zeile("Zeile 2: KB ohne Ende", "</KB>", "=/KB>", 1, 3,
+              u"Zeile 2: Element „KB“ in „KB“"_s);
+        zeile("Zeile 1: KB mit Attribut", "<KB>", "<KB a=\"x\">", 0, 3,
+              u"Zeile 1: Attribut im Element „KB“"_s);
+        zeile("Zeile 1: Anfangstag beschädigt", "<ZEILE>", "<ZEKLE>", 0, 2,
+              u"Zeile 1: unbekanntes Element „ZEKLE“"_s);
+        zeile("Zeile 2: Anfangstag beschädigt", "<ZEILE>", "<ZEKLE>", 1, 2,
+              u"Zeile 2: unbekanntes Element „ZEKLE“"_s);
+        zeile("Zeile 1: Attribut", "<ZEILE>", "<ZEILE a=\"x\">", 0, 2,
+              u"Zeile 1: Attribut im Element „ZEILE“"_s);
+        zeile("Zeile 2: Attribut", "<ZEILE>", "<ZEILE a=\"x\">", 1, 2,
+              u"Zeile 2: Attribut im Element „ZEILE“"_s);
+        zeile("Zeile 1: Endtag ohne Anfang", "<ZEILE>", "</ZEILE><ZEILE>", 0, 3,
+              u"Zeile 1: Endtag „</ZEILE>“ ohne Anfang"_s);
+        zeile("Zeile 1: Text davor", "<ZEILE>", "x<ZEILE>", 0, 3,
+              u"Zeile 1: Text vor der ersten Zeile"_s);
+        zeile("Zeile 1: unbekanntes Element darin", "<TEXT>", "<TEXP>", 0, 3,
+              u"Zeile 1: unbekanntes Element „TEXP“"_s);
+        zeile("Zeile 2: unbekanntes Element darin", "<TEXT>", "<TEXP>", 1, 3,
+              u"Zeile 2: unbekanntes Element „TEXP“"_s);
+    }
+
+    void schadenMitOrt()
+    {
+        QFETCH(QByteArray, alt);
+        QFETCH(QByteArray, neu);
+        QFETCH(int, vorkommen);
+        QFETCH(int, zeilen);
+        QFETCH(QString, befund);
+        PlanDokument plan;
+        verknuepfterPlan(plan);
+        plan.setZelle(3, SpLehrstoff, u"letzte"_s);
+        QByteArray datei = PlanText(plan, {}, Jahr);
+        qsizetype stelle = -1;
+        for (int i = 0; i <= vorkommen; ++i)
+            stelle = datei.indexOf(alt, stelle + 1);
+        QVERIFY(stelle >= 0);
+        datei.replace(stelle, alt.size(), neu);
+
+        PlanDokument gelesen;
+        gelesen.setGeaendert(true);
+        const auto e = PlanLesen(gelesen, datei, Jahr);
+        QCOMPARE(e.status, Status::Unvollstaendig);
+        QVERIFY2(e.meldung.startsWith(befund + u'\n'), qPrintable(e.meldung));
+        QCOMPARE(gelesen.zeilenZahl(), zeilen + 1);
+        QCOMPARE(gelesen.zelle(zeilen, SpLehrstoff), u"letzte"_s);
+        QVERIFY(!gelesen.Geaendert());
+    }
+
+    // A header field without its end tag is left empty, and the fields after
+    // it are read.
+    void kopfNachSchaden()
+    {
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, "<KOBPLANUNG><KOPF><GEGENSTAND>Deutsch=/GEGENSTAND>"
+                                       "<LEHRBUCH>Buch</LEHRBUCH></KOPF>"
+                                       "<ZEILE><TEXT><LS>a</LS></TEXT></ZEILE></KOBPLANUNG>");
+        QCOMPARE(e.status, Status::Unvollstaendig);
+        QCOMPARE(plan.kopf(KfGegenstand), QString());
+        QCOMPARE(plan.kopf(KfLehrbuch), u"Buch"_s);
+        QCOMPARE(plan.zelle(1, SpLehrstoff), u"a"_s);
+    }
+
+    // Plans of the old program hold raw text that looks like markup: inside a
+    // line element everything up to its own end tag is the cell's text. Saved,
+    // it is written escaped, reads back the same and saves to the same bytes.
+    void textWieMarkierung_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // the content of TEXT
+        QTest::addColumn<QStringList>("spalten"); // Lehrstoff .. Kompetenzen
+        QTest::newRow("Taste") << QByteArray("<LS>Taste <Enter> dr\xfc" "cken</LS>")
+                               << QStringList{u"Taste <Enter> drücken"_s, {}, {}, {}};
+        QTest::newRow("Tastenkürzel") << QByteArray("<LS><Strg>+<C></LS><LZ><Alt> + <F4></LZ>")
+                                      << QStringList{u"<Strg>+<C>"_s, u"<Alt> + <F4>"_s, {}, {}};
+        QTest::newRow("Vergleiche") << QByteArray("<LZV>x<y und y>z</LZV>")
+                                    << QStringList{{}, {}, u"x<y und y>z"_s, {}};
+        QTest::newRow("HTML") << QByteArray("<LKO><b>fett</b> und <br/> <p class=\"x\"></LKO>")
+                              << QStringList{{}, {}, {}, u"<b>fett</b> und <br/> <p class=\"x\">"_s};
+        QTest::newRow("Tags des Plans") << QByteArray("<LZ>a<LS>b</LS>c <TEXT> <ZEILEN></LZ>")
+                                        << QStringList{{}, u"a<LS>b</LS>c <TEXT> <ZEILEN>"_s, {}, {}};
+        QTest::newRow("fremdes Endtag") << QByteArray("<LS>a</LZ></LS>")
+                                        << QStringList{u"a</LZ>"_s, {}, {}, {}};
+        QTest::newRow("eigenes Anfangstag") << QByteArray("<LS><LS>x</LS>")
+                                            << QStringList{u"<LS>x"_s, {}, {}, {}};
+        QTest::newRow("Kommentar und CDATA")
+            << QByteArray("<LS><!-- x --> <![CDATA[y]]> <?z?></LS>")
+            << QStringList{u"<!-- x --> <![CDATA[y]]> <?z?>"_s, {}, {}, {}};
+        QTest::newRow("in jeder Zeile der Zelle")
+            << QByteArray("<LS>a <b></LS><LS>c</d></LS><LS></LS>")
+            << QStringList{u"a <b>\r\nc</d>\r\n"_s, {}, {}, {}};
+        QTest::newRow("mit Entitäten") << QByteArray("<LS>&lt;x&gt; <y> &amp;</LS>")
+                                       << QStringList{u"<x> <y> &"_s, {}, {}, {}};
+    }
+
+    void textWieMarkierung()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, spalten);
+        const QByteArray datei = "<KOBPLANUNG><KOPF><LEHRBUCH><Band 2> & <Heft></LEHRBUCH></KOPF>"
+                                 "<ZEILE><STD>1</STD><TEXT>" + text + "</TEXT></ZEILE>\r\n"
+                                 "<ZEILE><STD>2</STD><TEXT><LS>danach</LS></TEXT></ZEILE>\r\n"
+                                 "</KOBPLANUNG>\r\n";
+        PlanDokument plan;
+        const auto e = PlanLesen(plan, datei, Jahr);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(plan.zeilenZahl(), 3);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(plan.zelle(1, SpLehrstoff + i), spalten[i]);
+        QCOMPARE(plan.zelle(2, SpLehrstoff), u"danach"_s);
+        QCOMPARE(plan.kopf(KfLehrbuch), u"<Band 2> & <Heft>"_s);
+
+        const QByteArray gespeichert = PlanText(plan, {}, Jahr);
+        PlanDokument wieder;
+        QVERIFY(PlanLesen(wieder, gespeichert, Jahr).ok());
+        for (int s = SpDatum; s < SpaltenZahl; ++s)
+            QCOMPARE(wieder.zelle(1, s), plan.zelle(1, s));
+        QCOMPARE(PlanText(wieder, {}, Jahr), gespeichert);
+    }
+
+    // U+FEFF is skipped only as the file's first character: in a cell or a
+    // header field it is a character like any other and survives saving.
+    void bomImText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("allein") << u"\uFEFF"_s;
+        QTest::newRow("am Anfang") << u"\uFEFFAnfang"_s;
+        QTest::newRow("in der Mitte") << u"Mit\uFEFFte"_s;
+        QTest::newRow("am Ende und zweimal") << u"Ende\uFEFF\uFEFF"_s;
+    }
+
+    void bomImText()
+    {
+        QFETCH(QString, text);
+        PlanDokument plan;
+        plan.NeuerPlan();
+        plan.setKopf(KfKlasse, text);
+        plan.setZelle(1, SpStd, text);
+        plan.setZelle(1, SpLehrstoff, text + u"\r\n"_s + text);
+        plan.setZelle(1, SpKompetenzen, text);
+        for (const QByteArray &bom : {QByteArray(), QByteArray("\xef\xbb\xbf")}) {
+            PlanDokument wieder;
+            const auto e = PlanLesen(wieder, bom + PlanText(plan, {}, Jahr), Jahr);
+            QVERIFY2(e.ok(), qPrintable(e.meldung));
+            QCOMPARE(wieder.kopf(KfKlasse), text);
+            for (int s : {SpStd, SpLehrstoff, SpKompetenzen})
+                QCOMPARE(wieder.zelle(1, s), plan.zelle(1, s));
+        }
+    }
+
+    // The links to a curriculum: in KOPF after LEHRBUCH, in ZEILE after TEXT,
+    // one KB element for each area of the row.
+    void verweiseByteGenau()
+    {
+        PlanDokument plan;
+        verknuepfterPlan(plan);
+        const QString name = fixture(u"klein-lehrplan.xml"_s);
+        QCOMPARE(PlanText(plan, schule(), Jahr), dateiInhalt(name));
+        PlanDokument gelesen;
+        QVERIFY(DateiEinlesen(gelesen, name, false).ok());
+        QCOMPARE(verweisUnterschied(gelesen, plan), QString());
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(zeile(gelesen, r), zeile(plan, r));
+    }
+
+    // Saved, read and saved again, byte for byte, with any part of the links
+    // set; a plan without links is written as it always was.
+    void verweiseRundreise_data()
+    {
+        QTest::addColumn<QStringList>("lehrplan"); // file, Gegenstand, Schulstufe
+        QTest::addColumn<QStringList>("ersteZeile");
+        QTest::addColumn<QStringList>("dritteZeile"); // a row without text
+        QTest::newRow("ohne Verweise") << QStringList{{}, {}, {}} << QStringList() << QStringList();
+        QTest::newRow("nur die Datei") << QStringList{u"Kurs.xml"_s, {}, {}} << QStringList()
+                                       << QStringList();
+        QTest::newRow("nur Gegenstand und Stufe")
+            << QStringList{{}, u"FK"_s, u"3"_s} << QStringList() << QStringList();
+        QTest::newRow("nur Zeilen") << QStringList{{}, {}, {}} << QStringList{u"A"_s}
+                                    << QStringList{u"B"_s, u"C"_s};
+        QTest::newRow("alles") << QStringList{u"../Lehrpläne/Elektro.xml"_s, u"FK"_s, u"2"_s}
+                               << QStringList{u"FK-1"_s, u"FK-2"_s, u"FK-3"_s, u"FK-4"_s}
+                               << QStringList{u"FK-5"_s};
+        QTest::newRow("Zeichen") << QStringList{u"Ordner & <Plan> €.xml"_s, u"F\"K'"_s, u"Ω"_s}
+                                 << QStringList{u"a<b>c"_s, u"😀 &amp;"_s}
+                                 << QStringList{u"  Leerraum  "_s};
+        QTest::newRow("leere Kennung") << QStringList{{}, {}, {}} << QStringList{QString()}
+                                       << QStringList();
+    }
+
+    void verweiseRundreise()
+    {
+        QFETCH(QStringList, lehrplan);
+        QFETCH(QStringList, ersteZeile);
+        QFETCH(QStringList, dritteZeile);
+        PlanDokument plan;
+        kleinerPlan(plan);
+        plan.setLehrplanVerweis({lehrplan[0], lehrplan[1], lehrplan[2]});
+        plan.setKompetenzbereiche(1, ersteZeile);
+        plan.setKompetenzbereiche(3, dritteZeile);
+        const QByteArray datei = PlanText(plan, schule(), Jahr);
+        if (plan.lehrplanVerweis().leer() && ersteZeile.isEmpty() && dritteZeile.isEmpty())
+            QCOMPARE(datei, dateiInhalt(fixture(u"klein.xml"_s)));
+
+        PlanDokument gelesen;
+        const auto e = PlanLesen(gelesen, datei, Jahr);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(verweisUnterschied(gelesen, plan), QString());
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(zeile(gelesen, r), zeile(plan, r));
+        QCOMPARE(PlanText(gelesen, schule(), Jahr), datei);
+    }
+
+    // The companion files shipped with the example are the program's own.
+    void beispielBegleitdateien()
+    {
+        const QString ordner = QStringLiteral(KOB_FIXTURES "/../../examples/");
+        QCOMPARE(dateiInhalt(ordner + u"KOB.XSL"_s), QByteArray(XSLText) + "\r\n");
+        QCOMPARE(dateiInhalt(ordner + u"KOB.DTD"_s), QByteArray(DTDText) + "\r\n");
     }
 
     void falschesDatumSchreibtNichts()
@@ -1132,6 +1446,36 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("Erste Zeile<br>Zweite Zeile<br>")));
         QVERIFY(html.contains(QStringLiteral("&lt;&amp;&gt; kostet 5 €")));
         QVERIFY(html.contains(QStringLiteral("<br><br>Unterschrift des Lehrers</td>")));
+        QVERIFY(!html.contains(QStringLiteral("Lehrplan:")));
+        QVERIFY(!html.contains(QStringLiteral("Kompetenzbereiche")));
+    }
+
+    // A linked plan shows its curriculum under the header and each row's
+    // competence areas under its text.
+    void browserAnsichtMitVerweisen()
+    {
+        const QString xsltproc = QStandardPaths::findExecutable(QStringLiteral("xsltproc"));
+        KOB_WERKZEUG_NOETIG(!xsltproc.isEmpty(), "xsltproc");
+        QTemporaryDir dir;
+        PlanDokument plan;
+        verknuepfterPlan(plan);
+        plan.setLehrplanVerweis({u"Elektro.xml"_s, {}, u"2"_s});
+        const QString name = dir.filePath(QStringLiteral("plan.xml"));
+        QVERIFY(DateiSpeichern(plan, name, schreibEinstellungen(true), Jahr).ok());
+
+        QProcess proc;
+        proc.setWorkingDirectory(dir.path());
+        proc.start(xsltproc, {QStringLiteral("KOB.XSL"), QStringLiteral("plan.xml")});
+        QVERIFY(proc.waitForFinished(30000));
+        QCOMPARE(proc.exitCode(), 0);
+        QVERIFY2(proc.readAllStandardError().isEmpty(), "xsltproc complained");
+        const QString html = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY2(html.contains(u"<td colspan=\"5\">Lehrplan: Elektro.xml, Schulstufe 2</td>"_s),
+                 qPrintable(html));
+        QVERIFY(html.contains(u"Zweite Zeile<br><font style=\"font-size: 9pt;\">"
+                              u"Kompetenzbereiche: DK-1</font><br>"_s));
+        QVERIFY(html.contains(u"Kompetenzbereiche: DK-2, DK-3 &lt;Sprache&gt; €</font>"_s));
+        QCOMPARE(html.count(u"Kompetenzbereiche"_s), 2);
     }
 
     // Large plans read in one pass; no timing here, only that all rows arrive.

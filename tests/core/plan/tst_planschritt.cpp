@@ -28,8 +28,9 @@ const QString LangerText
     = u"Aufbau und Wirkungsweise von Schützen, Relais und Zeitrelais in der Steuerungstechnik "
       "mit Übungen am Schaltbrett und Fehlersuche in vorbereiteten Schaltungen"_s;
 
-// Data rows 1..n with dates, lessons, weeks, ticks, material and line counts
-// that differ row by row, and a full header.
+// Data rows 1..n with dates, lessons, weeks, ticks, material, line counts
+// and linked competence areas that differ row by row, and a full header
+// linked to a curriculum.
 void fuelle(PlanDokument &plan, int zeilen)
 {
     plan.NeuerPlan();
@@ -42,7 +43,10 @@ void fuelle(PlanDokument &plan, int zeilen)
         plan.setZelle(z, SpLehrstoff, u"Stoff %1"_s.arg(z));
         plan.setZelle(z, SpKernstoff, z % 2 ? u"Kern %1\r\nzweite Zeile"_s.arg(z) : QString());
         plan.ZeilenHoehe(z);
+        if (z % 3 == 0)
+            plan.setKompetenzbereiche(z, {u"KB%1"_s.arg(z % 7), u"KB9"_s});
     }
+    plan.setLehrplanVerweis({u"Lehrpläne/Elektrotechnik.xml"_s, u"FK"_s, u"1"_s});
     const QStringList kopf{u"2009/10"_s,    u"2"_s, u"2AEL"_s, u"Elektrotechnik"_s,
                            u"Grundlagen"_s, u"B"_s, u"E12"_s};
     for (int f = 0; f < KopfFelder; ++f)
@@ -109,7 +113,7 @@ public:
         const int a = wuerfel(1, std::max(1, n - 1));
         const int b = wuerfel(1, std::max(1, n - 1));
         const int anzahl = wuerfel(1, 4);
-        switch (wuerfel(0, 16)) {
+        switch (wuerfel(0, 18)) {
         case 0:
         case 1: {
             const int spalte = wuerfel(SpLehrstoff, SpKompetenzen);
@@ -150,6 +154,14 @@ public:
         }
         case 14: return [=](PlanDokument &p) { p.FeldVerschieben(a, anzahl, b); };
         case 15: return [=](PlanDokument &p) { p.FeldKopieren(a, anzahl, b); };
+        case 16: {
+            const QStringList ids = QStringList{u"KB1"_s, u"KB2"_s, u"KB3"_s}.mid(0, anzahl - 1);
+            return [=](PlanDokument &p) { p.setKompetenzbereiche(a, ids); };
+        }
+        case 17: {
+            const LehrplanVerweis v{text(), u"FK"_s, QString::number(anzahl)};
+            return [=](PlanDokument &p) { p.setLehrplanVerweis(v); };
+        }
         default: return [=](PlanDokument &p) { p.FeldLoeschen(a); };
         }
     }
@@ -194,6 +206,15 @@ void TestPlanSchritt::jedeArtAllein_data()
     QTest::newRow("Datum geleert")
         << Aenderung([](PlanDokument &p) { postEdit(p, 2, SpDatum, u"x"_s); });
     QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfKlasse, u"3BEL"_s); });
+    QTest::newRow("Kompetenzbereich verknüpft")
+        << Aenderung([](PlanDokument &p) { p.setKompetenzbereiche(2, {u"KB4"_s}); });
+    QTest::newRow("Kompetenzbereiche gelöst")
+        << Aenderung([](PlanDokument &p) { p.setKompetenzbereiche(3, {}); });
+    QTest::newRow("Lehrplan verknüpft") << Aenderung([](PlanDokument &p) {
+        p.setLehrplanVerweis({u"Lehrpläne/Mechatronik.xml"_s, u"AT"_s, u"2"_s});
+    });
+    QTest::newRow("Lehrplan gelöst")
+        << Aenderung([](PlanDokument &p) { p.setLehrplanVerweis({}); });
     QTest::newRow("KS") << Aenderung([](PlanDokument &p) { p.KSUmschalten(4); });
     QTest::newRow("einfügen Zeile 1")
         << Aenderung([](PlanDokument &p) { p.FeldEinfuegen(1); });
@@ -268,6 +289,12 @@ void TestPlanSchritt::ohneAenderungKeinSchritt_data()
     });
     QTest::newRow("verschieben auf sich selbst")
         << Aenderung([](PlanDokument &p) { p.FeldVerschieben(3, 3); });
+    QTest::newRow("gleiche Kompetenzbereiche") << Aenderung([](PlanDokument &p) {
+        p.setKompetenzbereiche(3, QStringList(p.kompetenzbereiche(3)));
+    });
+    QTest::newRow("gleicher Lehrplan") << Aenderung([](PlanDokument &p) {
+        p.setLehrplanVerweis(LehrplanVerweis(p.lehrplanVerweis()));
+    });
     QTest::newRow("leerer Import")
         << Aenderung([](PlanDokument &p) { CSVImportDaten(p, "\r\n\r\n"); });
     QTest::newRow("Kalender ohne Tage") << Aenderung([](PlanDokument &p) {
@@ -355,6 +382,11 @@ void TestPlanSchritt::schrittHaeltNurDasGeaenderte_data()
             p.FeldLoeschen(10);
     }) << qint64(4000);
     QTest::newRow("Kopffeld") << Aenderung([](PlanDokument &p) { p.setKopf(KfRaum, u"E14"_s); })
+                              << qint64(500);
+    QTest::newRow("Kompetenzbereiche einer Zeile")
+        << Aenderung([](PlanDokument &p) { p.setKompetenzbereiche(1000, {u"KB1"_s}); })
+        << qint64(1000);
+    QTest::newRow("Lehrplan") << Aenderung([](PlanDokument &p) { p.setLehrplanVerweis({}); })
                               << qint64(500);
     // The slots of every row before and after, none of the fields: a row's
     // three texts of up to 20 characters each, in both states.

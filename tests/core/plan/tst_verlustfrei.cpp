@@ -222,7 +222,13 @@ void zufallsPlan(PlanDokument &p, ZufallsText &z)
         for (int s = SpLehrstoff; s <= SpKompetenzen; ++s)
             p.setZelle(r, s, z.zelle());
         p.ZeilenHoehe(r);
+        QStringList bereiche;
+        for (int i = z.wuerfel(-3, 3); i > 0; --i)
+            bereiche << z.zeile();
+        p.setKompetenzbereiche(r, bereiche);
     }
+    if (z.wuerfel(0, 1))
+        p.setLehrplanVerweis({z.zeile(), z.zeile(), z.zeile()});
 }
 
 // The plan as its file holds it: control characters that no XML file may
@@ -231,12 +237,21 @@ void zufallsPlan(PlanDokument &p, ZufallsText &z)
 int wieGespeichert(PlanDokument &p)
 {
     int ersetzt = 0;
+    const auto ersetzen = [&](const QString &text) {
+        return SteuerzeichenErsetzen(text, false, ersetzt);
+    };
     for (int f = 0; f < KfRaum; ++f) // Raum is not stored
-        p.setKopf(KopfFeld(f), SteuerzeichenErsetzen(p.kopf(KopfFeld(f)), false, ersetzt));
+        p.setKopf(KopfFeld(f), ersetzen(p.kopf(KopfFeld(f))));
+    const LehrplanVerweis v = p.lehrplanVerweis();
+    p.setLehrplanVerweis({ersetzen(v.datei), ersetzen(v.gegenstand), ersetzen(v.stufe)});
     for (int r = 1; r < p.zeilenZahl(); ++r) {
         for (int s = SpDatum; s <= SpKompetenzen; ++s)
             p.setZelle(r, s, SteuerzeichenErsetzen(p.zelle(r, s), s >= SpLehrstoff, ersetzt));
         p.ZeilenHoehe(r); // a line break more is a line more
+        QStringList bereiche;
+        for (const QString &id : p.kompetenzbereiche(r))
+            bereiche << ersetzen(id);
+        p.setKompetenzbereiche(r, bereiche);
     }
     return ersetzt;
 }
@@ -269,6 +284,9 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b)
 {
     if (a.zeilenZahl() != b.zeilenZahl())
         return QStringLiteral("%1 rows, read back %2").arg(a.zeilenZahl()).arg(b.zeilenZahl());
+    if (a.lehrplanVerweis() != b.lehrplanVerweis())
+        return QStringLiteral("the link to the curriculum: %1, read back %2")
+            .arg(sichtbar(a.lehrplanVerweis().datei), sichtbar(b.lehrplanVerweis().datei));
     for (int f = 0; f < KfRaum; ++f)
         if (a.kopf(KopfFeld(f)) != b.kopf(KopfFeld(f)))
             return QStringLiteral("header field %1: %2, read back %3")
@@ -278,6 +296,12 @@ QString unterschied(const PlanDokument &a, const PlanDokument &b)
             if (a.zelle(r, s) != b.zelle(r, s) && !gleichesDatum(s, a.zelle(r, s), b.zelle(r, s)))
                 return QStringLiteral("row %1 column %2: %3, read back %4")
                     .arg(r).arg(s).arg(sichtbar(a.zelle(r, s)), sichtbar(b.zelle(r, s)));
+    for (int r = 1; r < a.zeilenZahl(); ++r)
+        if (a.kompetenzbereiche(r) != b.kompetenzbereiche(r))
+            return QStringLiteral("row %1: areas %2, read back %3")
+                .arg(r)
+                .arg(sichtbar(a.kompetenzbereiche(r).join(u'|')),
+                     sichtbar(b.kompetenzbereiche(r).join(u'|')));
     return QString();
 }
 
@@ -394,10 +418,10 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), dateien);
     }
 
-    // Saved, reopened, identical: header, every cell, the line counts; only
-    // the control characters that would make the file ill-formed come back
-    // replaced, as many as the save reported. Saving the reopened plan gives
-    // the same bytes again.
+    // Saved, reopened, identical: header, every cell, the line counts, the
+    // links to a curriculum; only the control characters that would make the
+    // file ill-formed come back replaced, as many as the save reported.
+    // Saving the reopened plan gives the same bytes again.
     void zufaelligeRundreise()
     {
         QTemporaryDir dir;

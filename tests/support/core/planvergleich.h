@@ -13,18 +13,24 @@
 
 using Planzeile = std::array<QString, kob::SpaltenZahl>;
 
-// The content of a plan as read through its public cells.
+// The content of a plan as read through its public cells, with the
+// competence areas of each row and the link to a curriculum.
 struct PlanInhalt {
     std::vector<Planzeile> zeilen;
+    std::vector<QStringList> bereiche;
     std::array<QString, kob::KopfFelder> kopf;
+    kob::LehrplanVerweis lehrplan;
 
     static PlanInhalt von(const kob::PlanDokument &plan)
     {
         PlanInhalt inhalt;
-        for (int z = 0; z < plan.zeilenZahl(); ++z)
+        for (int z = 0; z < plan.zeilenZahl(); ++z) {
             inhalt.zeilen.push_back(zeile(plan, z));
+            inhalt.bereiche.push_back(plan.kompetenzbereiche(z));
+        }
         for (int f = 0; f < kob::KopfFelder; ++f)
             inhalt.kopf[size_t(f)] = plan.kopf(kob::KopfFeld(f));
+        inhalt.lehrplan = plan.lehrplanVerweis();
         return inhalt;
     }
     static Planzeile zeile(const kob::PlanDokument &plan, int z)
@@ -48,11 +54,20 @@ inline QString planUnterschied(const PlanInhalt &ist, const PlanInhalt &soll)
                     .arg(z).arg(s).arg(ist.zeilen[z][s], soll.zeilen[z][s]);
         }
     }
+    for (size_t z = 0; z < ist.bereiche.size(); ++z) {
+        if (ist.bereiche[z] != soll.bereiche[z])
+            return QStringLiteral("Zeile %1, Kompetenzbereiche: \"%2\" statt \"%3\"")
+                .arg(z).arg(ist.bereiche[z].join(u','), soll.bereiche[z].join(u','));
+    }
     for (size_t f = 0; f < ist.kopf.size(); ++f) {
         if (ist.kopf[f] != soll.kopf[f])
             return QStringLiteral("Kopffeld %1: \"%2\" statt \"%3\"")
                 .arg(f).arg(ist.kopf[f], soll.kopf[f]);
     }
+    if (ist.lehrplan != soll.lehrplan)
+        return QStringLiteral("Lehrplan: \"%1\" statt \"%2\"")
+            .arg(ist.lehrplan.datei + u'|' + ist.lehrplan.gegenstand + u'|' + ist.lehrplan.stufe,
+                 soll.lehrplan.datei + u'|' + soll.lehrplan.gegenstand + u'|' + soll.lehrplan.stufe);
     return {};
 }
 
@@ -90,19 +105,22 @@ public:
                               .arg(alt).arg(neu);
             wechsel_ = false;
             inhalt_.zeilen.resize(size_t(neu));
+            inhalt_.bereiche.resize(size_t(neu));
             for (int z = alt; z < neu; ++z)
-                inhalt_.zeilen[size_t(z)] = PlanInhalt::zeile(plan_, z);
+                lesen(z);
         });
         connect(&plan, &PlanDokument::zeilenGeaendert, this, [this](int von, int bis) {
             if (wechsel_ || von < 0 || bis < von || bis >= int(inhalt_.zeilen.size()))
                 fehler << QStringLiteral("zeilenGeaendert(%1, %2) bei %3 Zeilen")
                               .arg(von).arg(bis).arg(inhalt_.zeilen.size());
             for (int z = std::max(von, 0); z <= bis && z < int(inhalt_.zeilen.size()); ++z)
-                inhalt_.zeilen[size_t(z)] = PlanInhalt::zeile(plan_, z);
+                lesen(z);
         });
         connect(&plan, &PlanDokument::kopfGeaendert, this, [this](int f) {
             inhalt_.kopf[size_t(f)] = plan_.kopf(kob::KopfFeld(f));
         });
+        connect(&plan, &PlanDokument::lehrplanVerweisGeaendert, this,
+                [this] { inhalt_.lehrplan = plan_.lehrplanVerweis(); });
     }
 
     // What the mirror shows differently from the plan, or the broken order.
@@ -116,6 +134,12 @@ public:
     QStringList fehler;
 
 private:
+    void lesen(int z)
+    {
+        inhalt_.zeilen[size_t(z)] = PlanInhalt::zeile(plan_, z);
+        inhalt_.bereiche[size_t(z)] = plan_.kompetenzbereiche(z);
+    }
+
     const kob::PlanDokument &plan_;
     PlanInhalt inhalt_;
     bool wechsel_ = false;

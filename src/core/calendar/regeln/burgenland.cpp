@@ -1,7 +1,9 @@
 // Burgenland: Burgenländisches Pflichtschulgesetz 1995 § 53 Abs. 2, checked
-// against its text (gesetzefinden.at; compared again on 14.12.2026). Easter
-// and Whit Tuesday are free outright, and the law knows no autumn break. The
-// week of the semester holidays is set in § 52 Abs. 2, which was not read.
+// against its text (gesetzefinden.at; compared again on 15.12.2026). Easter
+// and Whit Tuesday are free outright, and the paragraph names no autumn break.
+// The week of the semester holidays is set in § 52 Abs. 2, which was not read;
+// an earlier version (§ 51 Abs. 1, lexisnexis.at) began them "grundsätzlich am
+// zweiten Montag im Februar".
 #include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
@@ -10,10 +12,15 @@ const Regelwerk &burgenland()
 {
     const auto z = [](const char16_t *ziffer) {
         return geprueft(u"Bgld. PflSchG 1995 § 53 Abs. 2 Z "_s + QString::fromUtf16(ziffer),
-                        u"gesetzefinden.at, geltende Fassung"_s, u"2026-12-14"_s);
+                        u"gesetzefinden.at/landesrecht/landesgesetze/bgld-pflschg-1995/para-53, "
+                        "geltende Fassung"_s,
+                        u"2026-12-15"_s);
     };
-    const Quelle semesterwoche2 = ungeprueft(u"Bgld. PflSchG 1995 § 53 Abs. 2 Z 4 mit § 52 Abs. 2 "
-                                             "(Woche nicht am Gesetzestext geprüft)"_s);
+    const Quelle semesterwoche2 = ungeprueft(
+        u"Bgld. PflSchG 1995 § 53 Abs. 2 Z 4 mit § 52 Abs. 2 (nicht gelesen); frühere Fassung "
+        "§ 51 Abs. 1: „beginnen grundsätzlich am zweiten Montag im Februar“"_s,
+        u"cert05external-www.360.lexisnexis.at/d/rechtsnorm_ris/51_bgld_pflschg_1995/"
+        "L-0-P51-AF54"_s);
     static const Regelwerk werk{
         Bundesland::Burgenland,
         u"Bgld. PflSchG 1995 § 53 Abs. 2"_s,

@@ -1,41 +1,67 @@
-// Kärnten: Kärntner Schulgesetz § 80 Abs. 4 in the version in force since
-// 1 July 2022, checked against its text (jusline.at, lexisnexis.at) up to
-// lit. e; the stored copies break off in lit. f (Whitsun). Easter Tuesday is
-// free outright and the law knows no autumn break.
+// Kärnten: Kärntner Schulgesetz § 80 Abs. 4. Of the version in force since
+// 1 July 2022 (jusline.at, Versionenvergleich) the stored copy reaches only into
+// lit. a: Abs. 2 now lets the Bildungsdirektion move the start of the school
+// year, and lit. a frees 19 March, 10 October and All Souls' Day. Lit. b to e
+// were read only in the earlier version (lexisnexis.at), whose Abs. 2 still gave
+// the courses to the Landesregierung; lit. f (Whitsun) breaks off there as well.
+// Those rules stay unchecked until the version in force is read. The earlier
+// lit. d gives the week of the second Monday of February only to ganzjährige and
+// saisonmäßige Berufsschulen: lehrgangsmäßige ones have no semester week here.
 #include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 
+namespace {
+
+// The earlier version read, with its address.
+QString fruehereFassung()
+{
+    return u"Fassung vor dem 1. Juli 2022 (Abs. 2: Lehrgänge durch „Verordnung der "
+           "Landesregierung“), cert05external-www.360.lexisnexis.at/d/rechtsnorm-ris/80_k_schg/"
+           "L-0-P80-AF56"_s;
+}
+
+Quelle fruehereLit(const char16_t *buchstabe)
+{
+    return ungeprueft(u"K-SchG § 80 Abs. 4 lit. "_s + QString::fromUtf16(buchstabe)
+                          + u", nur in der Fassung vor dem 1. Juli 2022 gelesen"_s,
+                      fruehereFassung());
+}
+
+} // namespace
+
 const Regelwerk &kaernten()
 {
-    const auto lit = [](const char16_t *buchstabe) {
-        return geprueft(u"K-SchG § 80 Abs. 4 lit. "_s + QString::fromUtf16(buchstabe),
-                        u"Fassung seit 1. Juli 2022 (lexisnexis.at)"_s, u"2026-12-14"_s);
-    };
-    const Quelle pfingsten = ungeprueft(u"K-SchG § 80 Abs. 4 lit. f (Text nicht vollständig gelesen)"_s,
-                                        u"Fassung seit 1. Juli 2022"_s);
-    // Lehrgangsmäßige Berufsschulen have no semester week (lit. d names only
-    // ganzjährige and saisonmäßige schools, whose week is the second of February).
+    const Quelle litA = geprueft(u"K-SchG § 80 Abs. 4 lit. a"_s,
+                                 u"Fassung in Kraft seit 01.07.2022, "
+                                 "jusline.at/paragraphs/history/456532323"_s,
+                                 u"2026-12-15"_s);
+    const Quelle pfingsten = ungeprueft(
+        u"K-SchG § 80 Abs. 4 lit. f, in keiner gespeicherten Fassung vollständig gelesen "
+        "(„die Tage vom Samstag bis einschließl…“)"_s,
+        fruehereFassung());
     static const Regelwerk werk{
         Bundesland::Kaernten,
-        u"K-SchG § 80 Abs. 4 (seit 1. Juli 2022)"_s,
-        gesetzlicheFeiertage(lit(u"a")) + std::vector<Regel>{
-            freierTag(u"Tag der Volksabstimmung (10. Oktober)"_s, am(10, 10), lit(u"a")),
-            freierTag(u"Allerseelen (2. November)"_s, am(2, 11), lit(u"a")),
-            landespatron(u"hl. Josef"_s, u"19. März"_s, am(19, 3), lit(u"a")),
-            mitGrund(freierTag(u"23. Dezember, wenn er ein Montag ist"_s, am(23, 12), lit(u"b"),
-                      Bedingung::WennMontag), u"Weihnachtsferien"_s),
-            ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), lit(u"b")),
-            samstagNachFreiemFreitag(lit(u"c")),
+        u"K-SchG § 80 Abs. 4 (lit. a geprüft, Fassung seit 1. Juli 2022)"_s,
+        gesetzlicheFeiertage(litA) + std::vector<Regel>{
+            freierTag(u"Tag der Volksabstimmung (10. Oktober)"_s, am(10, 10), litA),
+            freierTag(u"Allerseelen (2. November)"_s, am(2, 11), litA),
+            landespatron(u"hl. Josef"_s, u"19. März"_s, am(19, 3), litA),
+            mitGrund(freierTag(u"23. Dezember, wenn er ein Montag ist"_s, am(23, 12),
+                               fruehereLit(u"b"), Bedingung::WennMontag),
+                     u"Weihnachtsferien"_s),
+            ferien(u"Weihnachtsferien"_s, am(24, 12), am(6, 1), fruehereLit(u"b")),
+            samstagNachFreiemFreitag(fruehereLit(u"c")),
             {u"Samstag, 8. Jänner, wenn der Freitag davor schulfrei erklärt ist"_s,
              u"Samstag nach schulfreiem Freitag"_s, am(8, 1), am(8, 1), Wirkung::Frei,
-             Bedingung::WennSamstagNachFreiemFreitag, lit(u"c")},
+             Bedingung::WennSamstagNachFreiemFreitag, fruehereLit(u"c")},
             ferien(u"Osterferien (Samstag vor Palmsonntag bis Dienstag nach Ostern)"_s,
-                   ostern(-8), ostern(2), lit(u"e")),
+                   ostern(-8), ostern(2), fruehereLit(u"e")),
             ferien(u"Pfingstferien (Samstag vor Pfingsten bis Dienstag nach Pfingsten)"_s,
                    ostern(48), ostern(51), pfingsten),
         },
-        u"Keine Herbstferien: K-SchG § 80 Abs. 4 lit. e gibt den Dienstag nach Ostern frei."_s,
+        u"Keine Herbstferien: K-SchG § 80 Abs. 4 lit. e gibt den Dienstag nach Ostern frei "
+        "(gelesen in der Fassung vor dem 1. Juli 2022; Herbstferien nennt sie nicht)."_s,
     };
     return werk;
 }

@@ -1,17 +1,22 @@
-// Niederösterreich: the school-time rules for Berufsschulen were not found in
-// a stored copy of the law (the Berufsschul part of the NÖ Schulzeitgesetz
-// 1978 is repealed since 2019). Every rule is unchecked: compare it with the
-// course decree.
+// Niederösterreich: the school time of the Berufsschulen is set by the NÖ
+// Pflichtschulgesetz 2018 (LGBl. Nr. 47/2018), whose VI. Hauptstück
+// "Schulzeitrechtliche Bestimmungen" replaced the NÖ Schulzeitgesetz 1978 on
+// 1 January 2019 (its § 5 on Berufsschulen is repealed since then). Of that law
+// only the table of contents was in a stored copy (RIS, Fassung vom 24.03.2023);
+// its paragraphs on the Berufsschulen were not. Every rule is unchecked: compare
+// it with the course decree.
 #include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
 
 const Regelwerk &niederoesterreich()
 {
-    const Quelle q = ungeprueft(u"NÖ Schulzeitrecht für Berufsschulen (nicht geprüft)"_s);
+    const Quelle q = ungeprueft(
+        u"NÖ Pflichtschulgesetz 2018 (LGBl. Nr. 47/2018), VI. Hauptstück, Bestimmungen für "
+        "Berufsschulen nicht gefunden"_s);
     static const Regelwerk werk{
         Bundesland::Niederoesterreich,
-        u"NÖ Schulzeitrecht für Berufsschulen (ungeprüft)"_s,
+        u"NÖ Pflichtschulgesetz 2018, VI. Hauptstück (ungeprüft)"_s,
         gesetzlicheFeiertage(q) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), q),
             landespatron(u"hl. Leopold"_s, u"15. November"_s, am(15, 11), q),

@@ -1,7 +1,9 @@
-// Steiermark: Steiermärkisches Berufsschulorganisationsgesetz 1979 § 44 Abs. 2,
-// checked against its text (jusline.at, Stand 29.07.2021; compared again on
-// 14.12.2026). Easter and Whit Tuesday are free outright and Abs. 2a (the
-// autumn break) is repealed: there is no trade of one for the other.
+// Steiermark: Steiermärkisches Berufsschulorganisationsgesetz 1979 – StBOG (its
+// own short title, in the version LGBl. Nr. 72/2018), § 44 Abs. 2, checked
+// against its text (jusline.at, Stand 29.07.2021; compared again on 15.12.2026).
+// Easter and Whit Tuesday are free outright (lit. e and f). Abs. 2a reads
+// "(Anm.: entfallen)"; the law names no autumn break, so there is no trade of one
+// for the other.
 #include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
@@ -9,12 +11,13 @@ namespace kob::regeln {
 const Regelwerk &steiermark()
 {
     const auto lit = [](const char16_t *buchstabe) {
-        return geprueft(u"StBSOG 1979 § 44 Abs. 2 lit. "_s + QString::fromUtf16(buchstabe),
-                        u"jusline.at, Stand 29.07.2021"_s, u"2026-12-14"_s);
+        return geprueft(u"StBOG § 44 Abs. 2 lit. "_s + QString::fromUtf16(buchstabe),
+                        u"jusline.at/gesetz/stmk_bsog_1979/paragraf/44, Stand 29.07.2021"_s,
+                        u"2026-12-15"_s);
     };
     static const Regelwerk werk{
         Bundesland::Steiermark,
-        u"StBSOG 1979 § 44 Abs. 2"_s,
+        u"StBOG § 44 Abs. 2"_s,
         gesetzlicheFeiertage(lit(u"a")) + std::vector<Regel>{
             freierTag(u"Allerseelen (2. November)"_s, am(2, 11), lit(u"a")),
             landespatron(u"hl. Josef"_s, u"19. März"_s, am(19, 3), lit(u"a")),
@@ -31,8 +34,9 @@ const Regelwerk &steiermark()
             ferien(u"Pfingstferien (Samstag vor Pfingsten bis Dienstag nach Pfingsten)"_s,
                    ostern(48), ostern(51), lit(u"f")),
         },
-        u"Keine Herbstferien: StBSOG 1979 § 44 Abs. 2 lit. e und f geben den Dienstag nach "
-        "Ostern und nach Pfingsten frei, Abs. 2a ist entfallen."_s,
+        u"Keine Herbstferien: StBOG § 44 Abs. 2 lit. e und f geben den Dienstag nach Ostern und "
+        "nach Pfingsten frei; Herbstferien nennt das Gesetz nicht (Abs. 2a: „(Anm.: "
+        "entfallen)“)."_s,
     };
     return werk;
 }

@@ -1,7 +1,9 @@
-// Wien: Wiener Schulgesetz § 60 Abs. 2 Z 1 lit. b was read (semester holidays
-// from the first Monday of February, in the school year of the Berufsschulen);
-// the free days of Berufsschulen were not found in a stored copy, so those
-// rules are unchecked: compare them with the course decree.
+// Wien: Wiener Schulgesetz § 60 Abs. 2 Z 1 lit. b was read (jusline.at, Stand
+// 22.12.2024): semester holidays from the first Monday of February, in the school
+// year of the Berufsschulen; Z 3 makes the Bildungsdirektion move them whenever
+// the federal schools in Wien are moved (none for 2026/27 or 2027/28 found). The
+// free days of Berufsschulen were not found in a stored copy, so those rules are
+// unchecked: compare them with the course decree.
 #include "core/calendar/regeln/bausteine.h"
 
 namespace kob::regeln {
@@ -9,8 +11,9 @@ namespace kob::regeln {
 const Regelwerk &wien()
 {
     const Quelle q = ungeprueft(u"WrSchG, schulfreie Tage der Berufsschulen (nicht geprüft)"_s);
-    const Quelle semester = geprueft(u"WrSchG § 60 Abs. 2 Z 1 lit. b"_s, u"gespeicherte Abschrift"_s,
-                                      u"2026-12-14"_s);
+    const Quelle semester = geprueft(u"WrSchG § 60 Abs. 2 Z 1 lit. b"_s,
+                                     u"jusline.at/gesetz/wrschg/paragraf/60, Stand 22.12.2024"_s,
+                                     u"2026-12-15"_s);
     static const Regelwerk werk{
         Bundesland::Wien,
         u"Wiener Schulgesetz (Semesterferien § 60; sonst ungeprüft)"_s,

@@ -1,4 +1,4 @@
-#include "ui/plan/neuladenleiste.h"
+#include "ui/plan/hinweisleiste.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +10,10 @@ namespace kob {
 
 using namespace Qt::Literals::StringLiterals;
 
-NeuLadenLeiste::NeuLadenLeiste(QWidget *parent)
-    : QFrame(parent), text_(new QLabel(this)), neuLaden_(new QPushButton(u"Neu laden"_s, this)),
+HinweisLeiste::HinweisLeiste(const QString &knopfText, Schliessen schliessen, QWidget *parent)
+    : QFrame(parent), text_(new QLabel(this)), knopf_(new QPushButton(knopfText, this)),
       schliessen_(new QToolButton(this))
 {
-    setObjectName(u"neuLadenLeiste"_s);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -23,22 +22,24 @@ NeuLadenLeiste::NeuLadenLeiste(QWidget *parent)
     schliessen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     schliessen_->setAutoRaise(true);
     schliessen_->setToolTip(u"Schließen"_s);
+    schliessen_->setAccessibleName(u"Hinweis schließen"_s);
+    schliessen_->setVisible(schliessen == Schliessen::Moeglich);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 2, 2);
     layout->addWidget(text_, 1);
-    layout->addWidget(neuLaden_);
+    layout->addWidget(knopf_);
     layout->addWidget(schliessen_);
-    connect(neuLaden_, &QPushButton::clicked, this, &NeuLadenLeiste::neuLaden);
+    connect(knopf_, &QPushButton::clicked, this, &HinweisLeiste::gewaehlt);
     connect(schliessen_, &QToolButton::clicked, this, &QWidget::hide);
     hide();
 }
 
-void NeuLadenLeiste::zeigen(const QString &text)
+void HinweisLeiste::zeigen(const QString &text)
 {
     text_->setText(text);
     show();
 }
 
-QString NeuLadenLeiste::text() const { return text_->text(); }
+QString HinweisLeiste::text() const { return text_->text(); }
 
 } // namespace kob
