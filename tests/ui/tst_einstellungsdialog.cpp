@@ -18,12 +18,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -304,6 +306,60 @@ private slots:
         QCOMPARE(e.Linienstaerke, 3);
         QCOMPARE(e.Kalender, kalender);
         QCOMPARE(e.Textfarbe, quint32(0x0000FF));
+    }
+
+    // OK stores the settings; a store that cannot be written (its folder is
+    // a file, which stops root too) is named with the values lost, and the
+    // dialog closes all the same: the values hold for this session.
+    void okNenntWasNichtGespeichertWird_data()
+    {
+        QTest::addColumn<bool>("schreibbar");
+        QTest::addColumn<bool>("aendern");
+        QTest::addColumn<QStringList>("genannt"); // empty: no message
+        QTest::newRow("schreibbar") << true << true << QStringList();
+        QTest::newRow("nicht schreibbar")
+            << false << true << QStringList{u"Schule"_s, u"Lehrgänge"_s, u"Bundesland"_s};
+        QTest::newRow("nicht schreibbar, nichts geändert") << false << false << QStringList();
+    }
+
+    void okNenntWasNichtGespeichertWird()
+    {
+        QFETCH(bool, schreibbar);
+        QFETCH(bool, aendern);
+        QFETCH(QStringList, genannt);
+        const QString ordner = umgebung->pfad(u"Ordner"_s);
+        if (!schreibbar) {
+            QFile datei(ordner);
+            QVERIFY(datei.open(QIODevice::WriteOnly)); // a file where a folder belongs
+        }
+        const QString speicherDatei = ordner + u"/KOB.conf"_s;
+        setzeEinstellungsDatei(speicherDatei);
+        zeigen();
+        if (aendern) {
+            dialog->schuleFeld->setText(u"Berufsschule Nord"_s);
+            dialog->seiten->setCurrentIndex(1);
+            klick(dialog->lehrgaengeWahl->knopf(1));
+            dialog->bundeslandWahl->setCurrentIndex(
+                dialog->bundeslandWahl->findData(int(Bundesland::Tirol)));
+        }
+        klick(dialog->okKnopf);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(einstellungen.werte.Schule, aendern ? u"Berufsschule Nord"_s : QString());
+        if (genannt.isEmpty()) {
+            QCOMPARE(prompts->meldungen.size(), size_t(0));
+            if (aendern)
+                QCOMPARE(QSettings(speicherDatei, QSettings::IniFormat).value(u"Schule"_s).toString(),
+                         u"Berufsschule Nord"_s);
+            return;
+        }
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        const ScriptedPrompts::Meldung &m = prompts->meldungen.front();
+        QVERIFY(m.istFehler);
+        QVERIFY2(m.text.contains(speicherDatei), qPrintable(m.text));
+        for (const QString &name : genannt)
+            QVERIFY2(m.text.contains(name), qPrintable(m.text));
+        QVERIFY(!QFileInfo(ordner).isDir());
     }
 
     void keineAuswahlLaesstDasFeld()

@@ -391,6 +391,49 @@ private slots:
         QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
     }
 
+    // At the end, settings that cannot be written are named, on either
+    // road out; a store that takes them says nothing.
+    void settingsNotWrittenAtExitAreNamed_data()
+    {
+        QTest::addColumn<bool>("schliessen"); // the window's close, else "Beenden"
+        QTest::addColumn<bool>("schreibbar");
+        QTest::newRow("close, not writable") << true << false;
+        QTest::newRow("Beenden, not writable") << false << false;
+        QTest::newRow("close, writable") << true << true;
+    }
+
+    void settingsNotWrittenAtExitAreNamed()
+    {
+        QFETCH(bool, schliessen);
+        QFETCH(bool, schreibbar);
+        const QString ordner = umgebung->pfad(QStringLiteral("Ordner"));
+        if (!schreibbar) {
+            QFile datei(ordner);
+            QVERIFY(datei.open(QIODevice::WriteOnly)); // a file where a folder belongs
+        }
+        const QString speicherDatei = ordner + QStringLiteral("/KOB.conf");
+        setzeEinstellungsDatei(speicherDatei);
+        form->einstellungen().werte.Schule = QStringLiteral("Berufsschule Nord");
+        if (schliessen)
+            form->close();
+        else
+            form->programmBeenden();
+
+        QVERIFY(form->einstellungenGeschrieben());
+        if (schreibbar) {
+            QCOMPARE(prompts->meldungen.size(), size_t(0));
+            QCOMPARE(QSettings(speicherDatei, QSettings::IniFormat).value(QStringLiteral("Schule")),
+                     QVariant(QStringLiteral("Berufsschule Nord")));
+            return;
+        }
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        const QString &text = prompts->meldungen.front().text;
+        QVERIFY(prompts->meldungen.front().istFehler);
+        QVERIFY2(text.contains(speicherDatei), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Schule")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Fensterplatz")), qPrintable(text));
+    }
+
     void cancelledPrintDialogPrintsNothing()
     {
         form->neuerPlan();

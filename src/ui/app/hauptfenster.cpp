@@ -20,6 +20,7 @@
 #include "core/settings/appsettings.h"
 #include "ui/settings/einstellungsdialog.h"
 #include "core/settings/kalenderregeln.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/programmeinstellungen.h"
 #include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
@@ -293,17 +294,20 @@ void Hauptfenster::EinstellungenSchreiben()
 {
     if (einstellungenGeschrieben_)
         return;
-    einstellungenSpeichern();
+    if (const Ergebnis geschrieben = einstellungenSpeichern(); !geschrieben.ok())
+        prompts_.meldung(this, u"Fehler"_s, geschrieben.meldung, true);
     einstellungenGeschrieben_ = true;
 }
 
 // The one place the settings are written: the 23 values with the window's
-// place, and the calendar rules in their group.
-void Hauptfenster::einstellungenSpeichern() const
+// place and state, and the calendar rules in their group.
+Ergebnis Hauptfenster::einstellungenSpeichern() const
 {
     auto speicher = OeffneEinstellungsSpeicher();
-    platzSchreiben(*speicher);
-    KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
+    return ProgrammeinstellungenSchreiben(
+        *speicher, einstellungen_, gespeicherterPlatz(), [this](EinstellungsSchreiber &schreiber) {
+            schreiber.setzen(maximiertSchluessel, isMaximized(), u"Fensterplatz"_s);
+        });
 }
 
 // Without a stored place: nine tenths of the screen's available area, centred.
@@ -349,13 +353,6 @@ FensterGeometrie Hauptfenster::gespeicherterPlatz() const
         return {y(), x(), width(), height()};
     const QPoint rand = geometry().topLeft() - pos();
     return {normal.top() - rand.y(), normal.left() - rand.x(), normal.width(), normal.height()};
-}
-
-void Hauptfenster::platzSchreiben(QSettings &speicher) const
-{
-    SchreibeRegister(speicher, einstellungen_.werte, gespeicherterPlatz());
-    if (speicher.isWritable())
-        speicher.setValue(maximiertSchluessel, isMaximized());
 }
 
 void Hauptfenster::showEvent(QShowEvent *ereignis)

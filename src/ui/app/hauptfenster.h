@@ -153,8 +153,7 @@ private:
     void anfangsPlatz();
     void rahmenEinpassen();
     FensterGeometrie gespeicherterPlatz() const;
-    void platzSchreiben(QSettings &speicher) const;
-    void einstellungenSpeichern() const;
+    Ergebnis einstellungenSpeichern() const;
     void planFensterImSichtbarenBereich(QMdiSubWindow &rahmen) const;
     void startseiteEinrichten();
     void startseiteAktualisieren();

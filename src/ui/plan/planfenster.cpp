@@ -483,7 +483,7 @@ void PlanFenster::austauschMelden(const Ergebnis &ergebnis)
     if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung);
     else if (ergebnis.ersetzt > 0)
-        prompts_.meldung(this, u"Meldung"_s, ErsatzHinweis(ergebnis.ersetzt));
+        prompts_.meldung(this, u"Meldung"_s, ergebnis.meldung);
     else if (ergebnis.zusammengefasst > 0)
         prompts_.meldung(this, u"Meldung"_s, ZusammengefasstHinweis(ergebnis.zusammengefasst));
 }

@@ -4,6 +4,7 @@
 #include "core/calendar/regelwerk.h"
 #include "ui/settings/radiogruppe.h"
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/programmeinstellungen.h"
 
 #include <QBoxLayout>
@@ -415,6 +416,18 @@ void EinstellungsDialog::knoepfe()
         if (!FreieTagePruefen())
             return;
         EinstellungenSpeichern();
+        // Written here as well, so that what cannot be written is named at
+        // once; the window's place stays the main window's to write.
+        auto speicher = OeffneEinstellungsSpeicher();
+        const bool pruefen = rechtschreibungPruefen->isChecked();
+        const Ergebnis geschrieben = ProgrammeinstellungenSchreiben(
+            *speicher, einstellungen, std::nullopt, [&](EinstellungsSchreiber &schreiber) {
+                const QString schluessel = u"Rechtschreibung/Pruefen"_s;
+                if (!pruefen || schreiber.speicher().contains(schluessel))
+                    schreiber.setzen(schluessel, pruefen, u"Rechtschreibung prüfen"_s);
+            });
+        if (!geschrieben.ok())
+            prompts.meldung(this, u"Fehler"_s, geschrieben.meldung, true);
         accept();
     });
 
