@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -312,6 +313,24 @@ private slots:
         const size_t dialoge = prompts->dateiDialoge.size();
         form->planSpeichern();
         QCOMPARE(prompts->dateiDialoge.size(), dialoge + (neu ? 1 : 0));
+    }
+
+    // Save As of a new plan starts where the last plan was opened, with a
+    // name from the class and the subject.
+    void saveAsOfANewPlanProposesFolderAndName()
+    {
+        const QString ordner = umgebung->pfad(u"Klasse"_s);
+        QVERIFY(QDir().mkpath(ordner));
+        const QString kurs = ordner + u"/Kurs.xml"_s;
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+        QVERIFY(form->FensterOeffnen(kurs));
+        PlanFenster &neu = *form->NeuenPlanOeffnen();
+        neu.plan().setKopf(KfKlasse, u"2AK"_s);
+        neu.plan().setKopf(KfGegenstand, u"Rechnungswes"_s);
+        form->planSpeichernUnter();
+        QCOMPARE(prompts->dateiDialoge.size(), size_t(1));
+        QCOMPARE(prompts->dateiDialoge[0].ordner, ordner);
+        QCOMPARE(prompts->dateiDialoge[0].vorschlag, ordner + u"/2AK_Rechnungswes.xml"_s);
     }
 
     void saveAsAsksBeforeReplacingTheRenamedFile()

@@ -15,6 +15,7 @@ struct Programmeinstellungen {
     AppSettingsRecord werte;            // the 23 stored values
     KalenderRegelEinstellungen regeln;  // stored in a group of their own beside them
     bool erweiterteBearbeitung = false; // lets the date, lesson and week columns be selected; never stored
+    QString letzterPlanOrdner;          // of the plan opened or saved last, where file dialogs start; never stored
 };
 
 // Further values of the same store (a window's own choices) to be written

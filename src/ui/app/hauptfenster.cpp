@@ -816,7 +816,7 @@ void Hauptfenster::maximiertVerfolgen(QMdiSubWindow *rahmen)
 
 void Hauptfenster::planOrdnerMerken(const QString &name)
 {
-    letzterPlanOrdner_ = QFileInfo(name).absolutePath();
+    einstellungen_.letzterPlanOrdner = QFileInfo(name).absolutePath();
 }
 
 void Hauptfenster::BefehleSperren()
@@ -946,7 +946,7 @@ void Hauptfenster::alsKalenderExportieren()
                        u"ics"_s};
     // Beside the plan, under the plan's name.
     const QFileInfo plan(kind->caption());
-    dialog.ordner = kind->plan().nieGespeichert() ? letzterPlanOrdner_ : plan.absolutePath();
+    dialog.ordner = kind->plan().nieGespeichert() ? einstellungen_.letzterPlanOrdner : plan.absolutePath();
     dialog.vorschlag = dialog.ordner.isEmpty()
         ? plan.completeBaseName() + u".ics"_s
         : QDir(dialog.ordner).filePath(plan.completeBaseName() + u".ics"_s);
@@ -966,7 +966,7 @@ void Hauptfenster::alsKalenderExportieren()
 void Hauptfenster::planOeffnen()
 {
     DateiDialog dialog{u"Öffnen"_s, u"KOB-Datei(*.XML *.xml)"_s, u"XML"_s, true};
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     for (const QString &datei : prompts_.oeffnen(this, dialog))
         FensterOeffnen(datei);
 }
@@ -1184,7 +1184,7 @@ DateiDialog csvDialog(const QString &titel)
 
 void Hauptfenster::importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &))
 {
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     const QStringList dateien = prompts_.oeffnen(this, dialog);
     if (PlanFenster *kind = aktivesFenster(); kind && !dateien.isEmpty())
         (kind->*import)(dateien.constFirst());
@@ -1192,7 +1192,7 @@ void Hauptfenster::importieren(DateiDialog dialog, void (PlanFenster::*import)(c
 
 void Hauptfenster::exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &))
 {
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     const QString name = prompts_.speichern(this, dialog);
     if (PlanFenster *kind = aktivesFenster(); kind && !name.isEmpty())
         (kind->*export_)(MitEndung(name, u"."_s + dialog.endung));

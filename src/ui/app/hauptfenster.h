@@ -215,7 +215,6 @@ private:
     // Set while the program itself rearranges the plan windows: the
     // maximised state it causes is not the teacher's choice.
     bool fensterWerdenGeordnet_ = false;
-    QString letzterPlanOrdner_;
     QMetaObject::Connection auswahlVerbindung_;
     QPointer<QWidget> letzterFokus_;
     QMetaObject::Connection fokusVerbindung_;

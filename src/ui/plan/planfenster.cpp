@@ -29,7 +29,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,9 +347,29 @@ bool PlanFenster::DateiSpeichern(const QString &name)
     return ergebnis.ok();
 }
 
+// A name for a plan without one, from its class and subject („2AK_Rechnungswes.xml“).
+QString PlanFenster::namensVorschlag() const
+{
+    QStringList teile;
+    for (const KopfFeld feld : {KfKlasse, KfGegenstand})
+        if (const QString text = plan_->kopf(feld).trimmed(); !text.isEmpty())
+            teile << text;
+    if (teile.isEmpty())
+        return {};
+    static const QRegularExpression verboten(u"[/\\\\:*?\"<>|\\s]+"_s);
+    return teile.join(u'_').replace(verboten, u"_"_s) + u".xml"_s;
+}
+
 bool PlanFenster::speichernUnterFragen()
 {
-    const DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    // A plan with a file starts beside it; a new one where the last plan was.
+    const QFileInfo datei(caption_);
+    dialog.ordner = plan_->nieGespeichert() ? einstellungen_.letzterPlanOrdner : datei.absolutePath();
+    const QString vorschlag = plan_->nieGespeichert() ? namensVorschlag() : datei.fileName();
+    if (!vorschlag.isEmpty())
+        dialog.vorschlag = dialog.ordner.isEmpty() ? vorschlag
+                                                   : QDir(dialog.ordner).filePath(vorschlag);
     const QString gewaehlt = prompts_.speichern(this, dialog);
     if (gewaehlt.isEmpty())
         return false;
