@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         }
     }
     // What was imported can be exported again.
-    int ersetzt = 0;
-    CSVExportDaten(plan, ersetzt);
-    TextExportDaten(plan, ersetzt);
+    Zeichenersatz ersatz;
+    CSVExportDaten(plan, ersatz);
+    TextExportDaten(plan, ersatz);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/kommandozeile.h"
 
+#include "core/calendar/kalendergruende.h"
 #include "core/calendar/kalenderkommandozeile.h"
 #include "core/ical/icalexport.h"
 #include "core/lehrplan/abdeckung.h"
@@ -7,7 +8,7 @@
 #include "core/plan/austausch.h"
 #include "core/plan/plandokument.h"
 #include "core/plan/planfile.h"
-#include "core/plan/zeichensatz.h"
+#include "core/plan/wiederherstellung.h"
 #include "core/settings/appsettings.h"
 #include "core/util/ausgabeziel.h"
 
@@ -248,26 +249,42 @@ bool planLesen(const QString &planName, PlanDokument &plan, QTextStream &fehler)
     return gelesen.ok();
 }
 
-// An export never replaces its own plan, another plan, a folder or a device;
-// false, with the reason on standard error, when the output would.
-bool zielErlaubt(const Aufruf &aufruf, QTextStream &fehler)
+// KOB's own files, which no export replaces: the calendar the settings name
+// (also before it is created), the reasons beside it, the recovery copies.
+QStringList eigeneDateien(const AppSettingsRecord &einstellungen)
 {
-    const Ergebnis ziel = AusgabeZielPruefen(aufruf.ausgabe, aufruf.dateien);
+    QStringList dateien{WiederherstellungsOrdner()};
+    if (!einstellungen.Kalender.isEmpty())
+        dateien << einstellungen.Kalender << KalenderGruendePfad(einstellungen.Kalender);
+    return dateien;
+}
+
+// An export never replaces its own plan, another plan, a calendar, the
+// reasons beside it, a recovery copy, a folder or a device; false, with the
+// reason on standard error, when the output would.
+bool zielErlaubt(const Aufruf &aufruf, const AppSettingsRecord &einstellungen,
+                 QTextStream &fehler)
+{
+    const Ergebnis ziel =
+        AusgabeZielPruefen(aufruf.ausgabe, aufruf.dateien, eigeneDateien(einstellungen));
     if (!ziel.ok())
         fehler << ziel.meldung << '\n';
     return ziel.ok();
 }
 
-// The export's answer on standard error: its failure, or the characters it
-// replaced.
+// The export's answer on standard error: its failure (1, nothing written),
+// or the characters it had to replace (the file is written, but not with
+// every character of the plan: ErsatzExitCode).
 int exportGemeldet(const Ergebnis &ergebnis, QTextStream &fehler)
 {
     if (!ergebnis.ok()) {
         fehler << ergebnis.meldung << '\n';
         return 1;
     }
-    if (ergebnis.ersetzt > 0)
-        fehler << ErsatzHinweis(ergebnis.ersetzt) << '\n';
+    if (ergebnis.ersetzt > 0) {
+        fehler << ergebnis.meldung << '\n';
+        return ErsatzExitCode;
+    }
     return 0;
 }
 
@@ -284,9 +301,9 @@ int csvExportieren(const Aufruf &aufruf, QTextStream &fehler)
     return exportGemeldet(e.geschrieben, fehler);
 }
 
-int exportieren(const Aufruf &aufruf, QTextStream &fehler)
+int exportieren(const Aufruf &aufruf, const AppSettingsRecord &einstellungen, QTextStream &fehler)
 {
-    if (!zielErlaubt(aufruf, fehler))
+    if (!zielErlaubt(aufruf, einstellungen, fehler))
         return 1;
     if (aufruf.art == Aufruf::Art::Csv)
         return csvExportieren(aufruf, fehler);
@@ -299,10 +316,11 @@ int exportieren(const Aufruf &aufruf, QTextStream &fehler)
 // The dated rows as an iCalendar file; a damaged plan is refused as by the
 // other exports, and the rows skipped (without a date, or dated without
 // material) are counted on standard error.
-int kalenderExportieren(const Aufruf &aufruf, QTextStream &fehler)
+int kalenderExportieren(const Aufruf &aufruf, const AppSettingsRecord &einstellungen,
+                        QTextStream &fehler)
 {
     const QString &planName = aufruf.dateien.constFirst();
-    if (!zielErlaubt(aufruf, fehler))
+    if (!zielErlaubt(aufruf, einstellungen, fehler))
         return 1;
     PlanDokument plan;
     if (!planLesen(planName, plan, fehler))
@@ -412,6 +430,8 @@ QString HilfeText()
             "Sie verwenden die Einstellungen des Benutzers (oder die Datei, die\n"
             "KOB_EINSTELLUNGEN nennt), schreiben bei Erfolg nichts und bei einem Fehler eine\n"
             "Meldung; der Rückgabewert ist dann ungleich 0, bei falschem Aufruf 2.\n"
+            "CSV- und Textdateien sind in Windows-1252 geschrieben; Zeichen, die es darin\n"
+            "nicht gibt, werden ersetzt und genannt, und der Rückgabewert ist 3.\n"
             "\nOptionen:\n"_s;
     for (const QCommandLineOption &option : optionen()) {
         QStringList namen;
@@ -489,9 +509,9 @@ int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &ausgabe, QTextStrea
                                               aufruf.kalender, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Csv:
     case Aufruf::Art::Txt:
-        return exportieren(aufruf, fehlerAusgabe);
+        return exportieren(aufruf, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Ics:
-        return kalenderExportieren(aufruf, fehlerAusgabe);
+        return kalenderExportieren(aufruf, einstellungen, fehlerAusgabe);
     case Aufruf::Art::Abdeckung:
         return abdeckungAusgeben(aufruf, ausgabe, fehlerAusgabe);
     default:

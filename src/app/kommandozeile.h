@@ -71,10 +71,15 @@ QString KeineAnzeigeMeldung();
 // The user's settings, as every job reads them first.
 AppSettingsRecord EinstellungenLesen();
 
+// The exit code of a CSV or text export that wrote its file but had to
+// replace characters the file's code page does not hold; its message names them.
+constexpr int ErsatzExitCode = 3;
+
 // Runs a job that draws nothing, with the user's settings; messages go to
 // fehlerAusgabe, what a job answers (the coverage) to ausgabe. Returns the
 // exit code: 0 on success, 2 for a wrong call or a job that is not of this
-// kind.
+// kind, ErsatzExitCode for an export with replaced characters, another
+// non-zero code (1) when the job failed and wrote nothing.
 int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &ausgabe, QTextStream &fehlerAusgabe);
 // The same, answering on standard output.
 int KommandozeilenAuftrag(const Aufruf &aufruf, QTextStream &fehlerAusgabe);

@@ -126,7 +126,7 @@ cp "$plan" "$tmp/Kurs.xml"
 cp "$plan" "$tmp/Anderer.xml"
 ln -s "$tmp/Kurs.xml" "$tmp/Verweis.xml"
 kalender=$HOME/.local/share/KOB/Kalender.str
-stand() { cat "$tmp/Kurs.xml" "$tmp/Anderer.xml" "$kalender" | sha1sum; ls -A "$tmp/ordner"; }
+stand() { cat "$tmp/Kurs.xml" "$tmp/Anderer.xml" "$kalender" "$kalender.regeln" | sha1sum; ls -A "$tmp/ordner"; }
 vorher=$(stand)
 abgelehnt() { # abgelehnt MESSAGE ARGS...
   local erwartet=$1; shift
@@ -141,6 +141,8 @@ for art in csv txt ics pdf; do
   abgelehnt "ist zugleich die Eingabe" --$art "$tmp/Verweis.xml" "$tmp/Kurs.xml"
   abgelehnt "ist ein KOB-Plan" --$art "$tmp/Anderer.xml" "$tmp/Kurs.xml"
   abgelehnt "ist ein Ordner" --$art "$tmp/ordner" "$tmp/Kurs.xml"
+  abgelehnt "ist ein KOB-Kalender" --$art "$kalender" "$tmp/Kurs.xml"
+  abgelehnt "Gründe der freien Tage" --$art "$kalender.regeln" "$tmp/Kurs.xml"
 done
 abgelehnt "ist zugleich die Eingabe" --kalender-pdf "$kalender" --liste
 abgelehnt "ist ein KOB-Plan" --kalender-pdf "$tmp/Kurs.xml" --lehrer

@@ -45,6 +45,13 @@ case "$appstream" in *kobplanung.org*) fehlschlag "AppStream names an invented a
 man_kopf=$(zcat "$share/man/man1/kob.1.gz" | head -1)
 gleich "manual page header" "$man_kopf" ".TH KOB 1 \"$datum\" \"KOB $version\" \"Benutzerbefehle\""
 enthaelt "manual page licence" "$(zcat "$share/man/man1/kob.1.gz")" "GPL\\-3.0\\-or\\-later"
+# Every option --help lists has its entry in the manual page, and so has the
+# school's settings file.
+handbuch=$(zcat "$share/man/man1/kob.1.gz")
+for option in $("$ziel/bin/kob" --help | sed -n 's/^  \(-., \)\{0,1\}--\([a-z-]*\).*/\2/p'); do
+  case "$handbuch" in *"\\-\\-${option//-/\\-}"*) ;; *) fehlschlag "manual page lacks --$option" ;; esac
+done
+case "$handbuch" in */etc/xdg/KOB/KOB.conf*) ;; *) fehlschlag "manual page lacks /etc/xdg/KOB/KOB.conf" ;; esac
 v=$("$ziel/bin/kob" --version) || true
 gleich "installed kob --version" "$v" "kob $version"
 # kob finds its part for windows and prints where it was installed.

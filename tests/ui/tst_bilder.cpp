@@ -5,6 +5,7 @@
 #include "ui/gemeinsam/bilder.h"
 #include "ui/app/startbild.h"
 #include "core/print/jpegbild.h"
+#include "dialoganzeige.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -30,6 +32,33 @@ const QList<int> &benutzteIndexe()
 QImage bild16(int index)
 {
     return ListenBild(index).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture as a tool bar of 16 x 16 asks for it on a scaled desktop.
+QImage skaliert(int index, qreal skalierung, QIcon::Mode modus = QIcon::Normal)
+{
+    return ListenBild(index)
+        .pixmap(QSize(16, 16), skalierung, modus)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// Pixels that blur an edge: partly transparent, or of a colour the 16 x 16
+// map does not use.
+int unscharfePixel(const QImage &bild, const QImage &karte)
+{
+    QSet<QRgb> farben;
+    for (int y = 0; y < karte.height(); ++y)
+        for (int x = 0; x < karte.width(); ++x)
+            farben.insert(karte.pixel(x, y));
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if ((qAlpha(p) > 0 && qAlpha(p) < 255) || (qAlpha(p) == 255 && !farben.contains(p)))
+                ++anzahl;
+        }
+    return anzahl;
 }
 
 } // namespace
@@ -78,6 +107,42 @@ private slots:
     void redoIstDasGespiegelteUndo()
     {
         QCOMPARE(bild16(BildWiederherstellen), bild16(BildRueckgaengig).mirrored(true, false));
+        QCOMPARE(skaliert(BildWiederherstellen, 2),
+                 skaliert(BildRueckgaengig, 2).mirrored(true, false));
+    }
+
+    // On a desktop scaled to 150 or 200 % the tool bar asks for 16 x 16 at
+    // that scale: it gets the picture drawn at its pixel size, not the map
+    // enlarged, every one its own, and greyed out for a disabled command.
+    void listenbilderSkaliert_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qreal>("skalierung");
+        for (int i : benutzteIndexe())
+            for (qreal s : {1.5, 2.0})
+                QTest::addRow("%d at %g", i, s) << i << s;
+    }
+    void listenbilderSkaliert()
+    {
+        QFETCH(int, index);
+        QFETCH(qreal, skalierung);
+        const QPixmap pixmap = ListenBild(index).pixmap(QSize(16, 16), skalierung);
+        QCOMPARE(pixmap.devicePixelRatio(), skalierung);
+        const QImage bild = skaliert(index, skalierung);
+        QCOMPARE(bild.size(), QSize(16, 16) * skalierung);
+        const QImage vergroessert =
+            bild16(index).scaled(bild.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(bild != vergroessert);
+        QVERIFY(bild != bild16(index).scaled(bild.size()));
+        if (skalierung == 2.0) // at whole pixels: sharper than the enlarged map
+            QVERIFY2(unscharfePixel(bild, bild16(index)) < unscharfePixel(vergroessert, bild16(index)),
+                     qPrintable(u"%1 against %2"_s.arg(unscharfePixel(bild, bild16(index)))
+                                    .arg(unscharfePixel(vergroessert, bild16(index)))));
+        const QImage grau = skaliert(index, skalierung, QIcon::Disabled);
+        QCOMPARE(grau.size(), bild.size());
+        QVERIFY(grau != bild);
+        for (int i : benutzteIndexe())
+            QVERIFY2(i == index || skaliert(i, skalierung) != bild, qPrintable(QString::number(i)));
     }
 
     void freieIndexeHabenKeinBild_data()
@@ -154,7 +219,7 @@ private slots:
     {
         InfoDialog info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
-        QCOMPARE(info.size(), QSize(298, 300));
+        QCOMPARE(abweichungVomKlassischen(info.size(), QSize(298, 300)), QString());
         QCOMPARE(info.minimumSize(), info.maximumSize());
         QCOMPARE(info.produktName->text(), QStringLiteral("KOB"));
         QCOMPARE(info.versionAnzeige->text(), QStringLiteral("Version 4.0.3"));
@@ -165,7 +230,7 @@ private slots:
         for (QLabel *l : {info.produktName, info.versionAnzeige, info.beschreibung})
             QVERIFY(l->alignment() & Qt::AlignHCenter);
         QVERIFY(!info.symbolAnzeige->pixmap().isNull());
-        QCOMPARE(info.okKnopf->text(), QStringLiteral("OK"));
+        QCOMPARE(sichtbarerText(info.okKnopf->text()), QStringLiteral("OK"));
         QVERIFY(info.okKnopf->isDefault());
         QCOMPARE(info.rahmen->frameShadow(), QFrame::Sunken);
     }

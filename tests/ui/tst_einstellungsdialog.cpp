@@ -6,6 +6,7 @@
 #include "core/settings/programmeinstellungen.h"
 #include "core/settings/kalenderregeln.h"
 #include "ui/settings/radiogruppe.h"
+#include "dialoganzeige.h"
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
@@ -17,19 +18,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 using namespace kob;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 QString gewaehlt(const RadioGruppe *gruppe)
 {
     const int i = gruppe->itemIndex();
-    return i < 0 ? QString() : gruppe->knopf(i)->text();
+    return i < 0 ? QString() : sichtbarerText(gruppe->knopf(i)->text());
+}
+
+// Where a control is, in the dialog's coordinates.
+QRect imDialog(const QWidget *element, const QWidget *dialog)
+{
+    return {element->mapTo(dialog, QPoint(0, 0)), element->size()};
 }
 
 QColor fuellung(const QFrame *feld)
@@ -101,16 +110,17 @@ private slots:
     void aufbau()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
-        // 172 pixels taller than the classic dialog for the state's rules and corrections
-        QCOMPARE(dialog->size(), QSize(369, 470));
+        // about the classic size, taller by the state's rules and corrections
+        QCOMPARE(abweichungVomKlassischen(dialog->size(), QSize(369, 470)), QString());
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(dialog->seiten->geometry(), QRect(0, 0, 369, 422));
+        QCOMPARE(dialog->seiten->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(dialog->seiten->width(), dialog->width());
         QCOMPARE(dialog->seiten->count(), 3);
         QCOMPARE(dialog->seiten->tabText(0), QStringLiteral("Allgemein"));
         QCOMPARE(dialog->seiten->tabText(1), QStringLiteral("Kalender"));
         QCOMPARE(dialog->seiten->tabText(2), QStringLiteral("Drucken"));
         QVERIFY(dialog->okKnopf->isDefault());
-        QCOMPARE(dialog->strasseBeschriftung->text(), QStringLiteral("Straße:"));
+        QCOMPARE(sichtbarerText(dialog->strasseBeschriftung->text()), QStringLiteral("Straße:"));
         QVERIFY(dialog->strasseBeschriftung->alignment() & Qt::AlignRight);
         QVERIFY(dialog->kalenderPfad->isEditable());
         QCOMPARE(dialog->kalenderPfad->count(), 0);
@@ -120,69 +130,95 @@ private slots:
         QCOMPARE(dialog->vorgabenRahmen->title(), QStringLiteral("Vorgaben"));
     }
 
+    // Each control on its page with its caption, in the classic arrangement:
+    // below the control before it, or beside it in the same row.
     void steuerelemente_data()
     {
         QTest::addColumn<QString>("seite");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("ort");
-        auto zeile = [](const char *name, const char *seite, const char *text, QRect ort) {
-            QTest::newRow(name) << QString::fromUtf8(seite) << QString::fromUtf8(text) << ort;
+        QTest::addColumn<QString>("lage"); // "unter", "rechts von", "links von" or "oben"
+        QTest::addColumn<QString>("nachbar");
+        auto zeile = [](const char *name, const char *seite, const char *text, const char *lage,
+                        const char *nachbar) {
+            QTest::newRow(name) << QString::fromUtf8(seite) << QString::fromUtf8(text)
+                                << QString::fromUtf8(lage) << QString::fromUtf8(nachbar);
         };
-        zeile("fensterpositionSpeichern", "allgemeinSeite", "Fensterposition speichern", {24, 16, 169, 17});
-        zeile("stilvorlageAnlegen", "allgemeinSeite", "XSL- und DTD-Datei anlegen", {24, 40, 177, 17});
-        zeile("anSpeichernErinnern", "allgemeinSeite", "An Speichern erinnern", {24, 64, 145, 17});
-        zeile("logoDrucken", "allgemeinSeite", "Logo statt Adresse drucken", {64, 104, 161, 17});
-        zeile("logoSuchen", "allgemeinSeite", "Logo suchen", {248, 104, 91, 17});
-        zeile("schuleFeld", "allgemeinSeite", "", {64, 128, 289, 21});
-        zeile("strasseFeld", "allgemeinSeite", "", {64, 152, 289, 21});
-        zeile("ortFeld", "allgemeinSeite", "", {64, 176, 289, 21});
-        zeile("vorgabenRahmen", "kalenderSeite", "", {8, 8, 193, 105});
-        zeile("samstagFrei", "vorgabenRahmen", "Samstag", {16, 24, 161, 17});
-        zeile("semesterferien", "vorgabenRahmen", "Semesterferien", {16, 48, 161, 17});
-        zeile("joseftag", "vorgabenRahmen", "Joseftag (19. März)", {16, 72, 161, 17});
-        zeile("lehrgaengeWahl", "kalenderSeite", "", {208, 8, 145, 105});
-        zeile("semesterwocheWahl", "kalenderSeite", "", {8, 120, 345, 41});
-        zeile("eigenerKalenderOrdner", "kalenderSeite", "anderes Verzeichnis für den Kalender", {16, 168, 217, 17});
-        zeile("kalenderPfad", "kalenderSeite", "", {8, 192, 345, 21});
-        zeile("bundeslandWahl", "kalenderSeite", "", {120, 224, 233, 21});
-        zeile("herbstferienFrei", "kalenderSeite", "Herbstferien (27. bis 31. Oktober)", {16, 250, 337, 17});
-        zeile("freieTageFeld", "kalenderSeite", "", {120, 272, 233, 21});
-        zeile("semesterferienAbFeld", "kalenderSeite", "", {120, 296, 233, 21});
-        zeile("semesterferienAbBeschriftung", "kalenderSeite", "Semesterferien ab:", {8, 296, 108, 21});
-        zeile("schultageFeld", "kalenderSeite", "", {120, 320, 233, 21});
-        zeile("schultageBeschriftung", "kalenderSeite", "Schultage:", {8, 320, 108, 21});
-        zeile("regelHinweis", "kalenderSeite", "", {8, 344, 345, 48});
-        zeile("farbigDrucken", "druckSeite", "wenn möglich in Farbe drucken", {24, 32, 185, 17});
-        zeile("komprimiertDrucken", "druckSeite", "komprimiert drucken", {24, 64, 129, 17});
-        zeile("linienstaerkeWahl", "druckSeite", "", {8, 112, 153, 97});
-        zeile("textfarbeKnopf", "druckSeite", "Textfarbe", {208, 136, 121, 25});
-        zeile("farbfeld", "druckSeite", "", {208, 168, 121, 25});
-        zeile("okKnopf", "EinstellungsDialog", "OK", {112, 436, 75, 25});
-        zeile("abbrechenKnopf", "EinstellungsDialog", "Abbrechen", {192, 436, 91, 25});
+        zeile("fensterpositionSpeichern", "allgemeinSeite", "Fensterposition speichern", "oben", "");
+        zeile("stilvorlageAnlegen", "allgemeinSeite", "XSL- und DTD-Datei anlegen", "unter", "fensterpositionSpeichern");
+        zeile("anSpeichernErinnern", "allgemeinSeite", "An Speichern erinnern", "unter", "stilvorlageAnlegen");
+        zeile("rechtschreibungPruefen", "allgemeinSeite", "Rechtschreibung beim Tippen prüfen", "unter", "anSpeichernErinnern");
+        zeile("logoDrucken", "allgemeinSeite", "Logo statt Adresse drucken", "unter", "rechtschreibungPruefen");
+        zeile("logoSuchen", "allgemeinSeite", "Logo suchen", "rechts von", "logoDrucken");
+        zeile("schuleFeld", "allgemeinSeite", "", "unter", "logoDrucken");
+        zeile("strasseFeld", "allgemeinSeite", "", "unter", "schuleFeld");
+        zeile("ortFeld", "allgemeinSeite", "", "unter", "strasseFeld");
+        zeile("vorgabenRahmen", "kalenderSeite", "", "oben", "");
+        zeile("samstagFrei", "vorgabenRahmen", "Samstag", "oben", "");
+        zeile("semesterferien", "vorgabenRahmen", "Semesterferien", "unter", "samstagFrei");
+        zeile("joseftag", "vorgabenRahmen", "Joseftag (19. März)", "unter", "semesterferien");
+        zeile("lehrgaengeWahl", "kalenderSeite", "", "rechts von", "vorgabenRahmen");
+        zeile("semesterwocheWahl", "kalenderSeite", "", "unter", "vorgabenRahmen");
+        zeile("eigenerKalenderOrdner", "kalenderSeite", "anderes Verzeichnis für den Kalender", "unter", "semesterwocheWahl");
+        zeile("kalenderPfad", "kalenderSeite", "", "unter", "eigenerKalenderOrdner");
+        zeile("bundeslandWahl", "kalenderSeite", "", "unter", "kalenderPfad");
+        zeile("herbstferienFrei", "kalenderSeite", "Herbstferien (27. bis 31. Oktober)", "unter", "bundeslandWahl");
+        zeile("freieTageFeld", "kalenderSeite", "", "unter", "herbstferienFrei");
+        zeile("semesterferienAbFeld", "kalenderSeite", "", "unter", "freieTageFeld");
+        zeile("semesterferienAbBeschriftung", "kalenderSeite", "Semesterferien ab:", "links von", "semesterferienAbFeld");
+        zeile("schultageFeld", "kalenderSeite", "", "unter", "semesterferienAbFeld");
+        zeile("schultageBeschriftung", "kalenderSeite", "Schultage:", "links von", "schultageFeld");
+        zeile("regelHinweis", "kalenderSeite", "", "unter", "schultageFeld");
+        zeile("farbigDrucken", "druckSeite", "wenn möglich in Farbe drucken", "oben", "");
+        zeile("komprimiertDrucken", "druckSeite", "komprimiert drucken", "unter", "farbigDrucken");
+        zeile("linienstaerkeWahl", "druckSeite", "", "unter", "komprimiertDrucken");
+        zeile("textfarbeKnopf", "druckSeite", "Textfarbe", "rechts von", "linienstaerkeWahl");
+        zeile("farbfeld", "druckSeite", "", "unter", "textfarbeKnopf");
+        zeile("okKnopf", "EinstellungsDialog", "OK", "unter", "seiten");
+        zeile("abbrechenKnopf", "EinstellungsDialog", "Abbrechen", "rechts von", "okKnopf");
     }
     void steuerelemente()
     {
         QFETCH(QString, seite);
         QFETCH(QString, text);
-        QFETCH(QRect, ort);
+        QFETCH(QString, lage);
+        QFETCH(QString, nachbar);
         const auto *element = dialog->findChild<QWidget *>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(element);
         const QWidget *eltern = element->parentWidget();
         QCOMPARE(eltern == dialog.get() ? QStringLiteral("EinstellungsDialog") : eltern->objectName(), seite);
-        QCOMPARE(element->geometry(), ort);
         if (auto *knopf = qobject_cast<const QAbstractButton *>(element))
-            QCOMPARE(knopf->text(), text);
+            QCOMPARE(sichtbarerText(knopf->text()), text);
+        if (auto *label = qobject_cast<const QLabel *>(element); label && !text.isEmpty())
+            QCOMPARE(sichtbarerText(label->text()), text);
+
+        zeigen();
+        for (QWidget *s : {dialog->allgemeinSeite, dialog->kalenderSeite, dialog->druckSeite})
+            if (s->isAncestorOf(element))
+                dialog->seiten->setCurrentWidget(s);
+        QVERIFY(element->isVisible());
+        QVERIFY(eltern->rect().contains(element->geometry()));
+        if (lage == u"oben")
+            return;
+        const QRect hier = imDialog(element, dialog.get());
+        const QRect dort = imDialog(dialog->findChild<QWidget *>(nachbar), dialog.get());
+        const bool gleicheZeile = hier.top() < dort.bottom() && dort.top() < hier.bottom();
+        if (lage == u"unter")
+            QVERIFY(hier.top() > dort.bottom());
+        else if (lage == u"rechts von")
+            QVERIFY(gleicheZeile && hier.left() > dort.right());
+        else
+            QVERIFY(gleicheZeile && hier.right() < dort.left());
     }
 
     void beschriftungenPassenInIhreFelder()
     {
-        // measured with the Arial metrics the dialog asks for (Liberation Sans here)
-        const QString familie = QFontInfo(QFont(QStringLiteral("Arial"))).family();
-        if (familie != QStringLiteral("Arial") && familie != QStringLiteral("Liberation Sans"))
-            QSKIP("no font with Arial's metrics installed");
-        for (const QAbstractButton *knopf : dialog->findChildren<QAbstractButton *>()) {
-            if (qobject_cast<const QCheckBox *>(knopf) || qobject_cast<const QRadioButton *>(knopf))
-                QVERIFY2(knopf->sizeHint().width() <= knopf->width(), qPrintable(knopf->text()));
+        zeigen();
+        for (QWidget *seite : {dialog->allgemeinSeite, dialog->kalenderSeite, dialog->druckSeite}) {
+            dialog->seiten->setCurrentWidget(seite);
+            for (const QAbstractButton *knopf : seite->findChildren<QAbstractButton *>()) {
+                if (qobject_cast<const QCheckBox *>(knopf) || qobject_cast<const QRadioButton *>(knopf))
+                    QVERIFY2(knopf->sizeHint().width() <= knopf->width(), qPrintable(knopf->text()));
+            }
         }
     }
 
@@ -270,6 +306,60 @@ private slots:
         QCOMPARE(e.Linienstaerke, 3);
         QCOMPARE(e.Kalender, kalender);
         QCOMPARE(e.Textfarbe, quint32(0x0000FF));
+    }
+
+    // OK stores the settings; a store that cannot be written (its folder is
+    // a file, which stops root too) is named with the values lost, and the
+    // dialog closes all the same: the values hold for this session.
+    void okNenntWasNichtGespeichertWird_data()
+    {
+        QTest::addColumn<bool>("schreibbar");
+        QTest::addColumn<bool>("aendern");
+        QTest::addColumn<QStringList>("genannt"); // empty: no message
+        QTest::newRow("schreibbar") << true << true << QStringList();
+        QTest::newRow("nicht schreibbar")
+            << false << true << QStringList{u"Schule"_s, u"Lehrgänge"_s, u"Bundesland"_s};
+        QTest::newRow("nicht schreibbar, nichts geändert") << false << false << QStringList();
+    }
+
+    void okNenntWasNichtGespeichertWird()
+    {
+        QFETCH(bool, schreibbar);
+        QFETCH(bool, aendern);
+        QFETCH(QStringList, genannt);
+        const QString ordner = umgebung->pfad(u"Ordner"_s);
+        if (!schreibbar) {
+            QFile datei(ordner);
+            QVERIFY(datei.open(QIODevice::WriteOnly)); // a file where a folder belongs
+        }
+        const QString speicherDatei = ordner + u"/KOB.conf"_s;
+        setzeEinstellungsDatei(speicherDatei);
+        zeigen();
+        if (aendern) {
+            dialog->schuleFeld->setText(u"Berufsschule Nord"_s);
+            dialog->seiten->setCurrentIndex(1);
+            klick(dialog->lehrgaengeWahl->knopf(1));
+            dialog->bundeslandWahl->setCurrentIndex(
+                dialog->bundeslandWahl->findData(int(Bundesland::Tirol)));
+        }
+        klick(dialog->okKnopf);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(einstellungen.werte.Schule, aendern ? u"Berufsschule Nord"_s : QString());
+        if (genannt.isEmpty()) {
+            QCOMPARE(prompts->meldungen.size(), size_t(0));
+            if (aendern)
+                QCOMPARE(QSettings(speicherDatei, QSettings::IniFormat).value(u"Schule"_s).toString(),
+                         u"Berufsschule Nord"_s);
+            return;
+        }
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        const ScriptedPrompts::Meldung &m = prompts->meldungen.front();
+        QVERIFY(m.istFehler);
+        QVERIFY2(m.text.contains(speicherDatei), qPrintable(m.text));
+        for (const QString &name : genannt)
+            QVERIFY2(m.text.contains(name), qPrintable(m.text));
+        QVERIFY(!QFileInfo(ordner).isDir());
     }
 
     void keineAuswahlLaesstDasFeld()

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -275,6 +276,63 @@ private slots:
         QVERIFY(!kind.plan().Geaendert());
     }
 
+    // A Save As that could not write (a folder gone, a stick pulled) leaves
+    // the plan what it was: its title, its file, its place in the recent
+    // list; the message says why, and Ctrl+S asks for a name again.
+    void failedSaveAsLeavesThePlanAsItWas_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("new plan") << true;
+        QTest::newRow("plan with a file") << false;
+    }
+    void failedSaveAsLeavesThePlanAsItWas()
+    {
+        QFETCH(bool, neu);
+        form->einstellungen().werte.XSL = false;
+        const QString kurs = umgebung->pfad(u"Kurs.xml"_s);
+        if (neu) {
+            form->neuerPlan();
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+            QVERIFY(form->FensterOeffnen(kurs));
+        }
+        PlanFenster &kind = *form->aktivesFenster();
+        const QString titel = kind.windowTitle();
+        const QString name = kind.plan().dateiName();
+        const QString weg = umgebung->pfad(u"entfernt/Kurs.xml"_s);
+        prompts->speichernAntworten.push_back(weg);
+        form->planSpeichernUnter();
+        QVERIFY(!QFile::exists(weg));
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        QVERIFY(prompts->meldungen[0].istFehler);
+        QCOMPARE(kind.windowTitle(), titel);
+        QCOMPARE(kind.plan().dateiName(), name);
+        QCOMPARE(kind.plan().nieGespeichert(), neu);
+        QSettings speicher(umgebung->pfad(u"KOB.conf"_s), QSettings::IniFormat);
+        QVERIFY(!speicher.allKeys().join(u' ').contains(u"entfernt"_s));
+        const size_t dialoge = prompts->dateiDialoge.size();
+        form->planSpeichern();
+        QCOMPARE(prompts->dateiDialoge.size(), dialoge + (neu ? 1 : 0));
+    }
+
+    // Save As of a new plan starts where the last plan was opened, with a
+    // name from the class and the subject.
+    void saveAsOfANewPlanProposesFolderAndName()
+    {
+        const QString ordner = umgebung->pfad(u"Klasse"_s);
+        QVERIFY(QDir().mkpath(ordner));
+        const QString kurs = ordner + u"/Kurs.xml"_s;
+        QVERIFY(QFile::copy(QStringLiteral(KOB_FIXTURES "/plan/klein.xml"), kurs));
+        QVERIFY(form->FensterOeffnen(kurs));
+        PlanFenster &neu = *form->NeuenPlanOeffnen();
+        neu.plan().setKopf(KfKlasse, u"2AK"_s);
+        neu.plan().setKopf(KfGegenstand, u"Rechnungswes"_s);
+        form->planSpeichernUnter();
+        QCOMPARE(prompts->dateiDialoge.size(), size_t(1));
+        QCOMPARE(prompts->dateiDialoge[0].ordner, ordner);
+        QCOMPARE(prompts->dateiDialoge[0].vorschlag, ordner + u"/2AK_Rechnungswes.xml"_s);
+    }
+
     void saveAsAsksBeforeReplacingTheRenamedFile()
     {
         form->einstellungen().werte.XSL = false;
@@ -350,6 +408,49 @@ private slots:
         QFile::remove(umgebung->pfad(QStringLiteral("KOB.conf")));
         form->EinstellungenSchreiben();
         QVERIFY(!QFile::exists(umgebung->pfad(QStringLiteral("KOB.conf"))));
+    }
+
+    // At the end, settings that cannot be written are named, on either
+    // road out; a store that takes them says nothing.
+    void settingsNotWrittenAtExitAreNamed_data()
+    {
+        QTest::addColumn<bool>("schliessen"); // the window's close, else "Beenden"
+        QTest::addColumn<bool>("schreibbar");
+        QTest::newRow("close, not writable") << true << false;
+        QTest::newRow("Beenden, not writable") << false << false;
+        QTest::newRow("close, writable") << true << true;
+    }
+
+    void settingsNotWrittenAtExitAreNamed()
+    {
+        QFETCH(bool, schliessen);
+        QFETCH(bool, schreibbar);
+        const QString ordner = umgebung->pfad(QStringLiteral("Ordner"));
+        if (!schreibbar) {
+            QFile datei(ordner);
+            QVERIFY(datei.open(QIODevice::WriteOnly)); // a file where a folder belongs
+        }
+        const QString speicherDatei = ordner + QStringLiteral("/KOB.conf");
+        setzeEinstellungsDatei(speicherDatei);
+        form->einstellungen().werte.Schule = QStringLiteral("Berufsschule Nord");
+        if (schliessen)
+            form->close();
+        else
+            form->programmBeenden();
+
+        QVERIFY(form->einstellungenGeschrieben());
+        if (schreibbar) {
+            QCOMPARE(prompts->meldungen.size(), size_t(0));
+            QCOMPARE(QSettings(speicherDatei, QSettings::IniFormat).value(QStringLiteral("Schule")),
+                     QVariant(QStringLiteral("Berufsschule Nord")));
+            return;
+        }
+        QCOMPARE(prompts->meldungen.size(), size_t(1));
+        const QString &text = prompts->meldungen.front().text;
+        QVERIFY(prompts->meldungen.front().istFehler);
+        QVERIFY2(text.contains(speicherDatei), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Schule")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Fensterplatz")), qPrintable(text));
     }
 
     void cancelledPrintDialogPrintsNothing()

@@ -31,6 +31,10 @@ private slots:
     void auftragMitEinstellungen();
     void ausgabeBleibtInIhrerBahn_data();
     void ausgabeBleibtInIhrerBahn();
+    void ausgabeNieAufKalenderUndKopien_data();
+    void ausgabeNieAufKalenderUndKopien();
+    void exportErsetztNurFremdeZeichen_data();
+    void exportErsetztNurFremdeZeichen();
     void kalenderNurUeberKalender();
     void abdeckung_data();
     void abdeckung();
@@ -52,6 +56,21 @@ std::pair<int, QString> ausfuehren(const QStringList &argumente)
     const int code = KommandozeilenAuftrag(KommandozeileLesen(argumente), strom);
     strom.flush();
     return {code, meldung};
+}
+
+void schreiben(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    QVERIFY2(datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size(),
+             qPrintable(pfad));
+}
+
+// A plan of one row whose Lehrstoff holds the bytes given.
+QByteArray planMit(const QByteArray &lehrstoff)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><KOBPLANUNG><KOPF><KLASSE>2BE</KLASSE>"
+           "</KOPF><ZEILE><DATE>20100301</DATE><STD>1</STD><WOCHE>1</WOCHE><KS>0</KS><TEXT><LS>"
+           + lehrstoff + "</LS></TEXT></ZEILE></KOBPLANUNG>\r\n";
 }
 
 } // namespace
@@ -311,6 +330,104 @@ void TestKommandozeile::ausgabeBleibtInIhrerBahn()
     QCOMPARE(inhalt(umgebung.pfad(u"Anderer.xml"_s)), plan);
     QVERIFY(QFileInfo(umgebung.pfad(u"Ordner"_s)).isDir());
     QVERIFY(QDir(umgebung.pfad(u"Ordner"_s)).isEmpty());
+}
+
+// Nor the calendar (the one the settings name, also before it exists, and
+// any other), the reasons beside it or the recovery copies: exit code 1, a
+// message, the file as it was.
+void TestKommandozeile::ausgabeNieAufKalenderUndKopien_data()
+{
+    QTest::addColumn<QString>("auftrag");
+    QTest::addColumn<QString>("ziel"); // in the test's folder
+    QTest::addColumn<QString>("meldung");
+    for (const QString &auftrag : {u"--csv"_s, u"--txt"_s, u"--ics"_s}) {
+        const auto zeile = [&](const char *name, const QString &ziel, const QString &meldung) {
+            QTest::addRow("%s %s", qPrintable(auftrag), name) << auftrag << ziel << meldung;
+        };
+        zeile("onto the calendar", u"Kalender.str"_s, u"ist ein KOB-Kalender"_s);
+        zeile("onto its reasons", u"Kalender.str.regeln"_s, u"Gründe der freien Tage"_s);
+        zeile("onto a copy of the calendar", u"Kopie.str"_s, u"ist ein KOB-Kalender"_s);
+        zeile("onto the settings' calendar not yet created", u"Neu/Kalender.str"_s,
+              u"gehört zu KOB"_s);
+        zeile("among the recovery copies", u"Daten/Wiederherstellung/Sitzung-1-1/Plan1.json"_s,
+              u"gehört zu KOB"_s);
+    }
+}
+
+void TestKommandozeile::ausgabeNieAufKalenderUndKopien()
+{
+    QFETCH(QString, auftrag);
+    QFETCH(QString, ziel);
+    QFETCH(QString, meldung);
+    UiTestUmgebung umgebung;
+    const QString kalender = umgebung.pfad(u"Kalender.str"_s);
+    {
+        auto speicher = OeffneEinstellungsSpeicher();
+        SchreibeRegister(*speicher, StandardEinstellungen(kalender), {100, 100, 800, 600});
+    }
+    QCOMPARE(ausfuehren({u"--kalender-erstellen"_s, u"2024-09-02"_s, u"2024-11-08"_s}).first, 0);
+    QVERIFY(QFile::copy(kalender, umgebung.pfad(u"Kopie.str"_s)));
+    schreiben(umgebung.pfad(u"Kurs.xml"_s), inhalt(QStringLiteral(KOB_FIXTURES "/plan/klein.xml")));
+    if (ziel.startsWith(u"Neu/"_s)) {
+        QVERIFY(QDir().mkpath(umgebung.pfad(u"Neu"_s)));
+        auto speicher = OeffneEinstellungsSpeicher();
+        SchreibeRegister(*speicher, StandardEinstellungen(umgebung.pfad(ziel)), {100, 100, 800, 600});
+    }
+    QVERIFY(QDir().mkpath(umgebung.pfad(u"Daten/Wiederherstellung/Sitzung-1-1"_s)));
+    const QString ausgabe = umgebung.pfad(ziel);
+    const bool gab = QFileInfo::exists(ausgabe);
+    const QByteArray vorher = inhalt(ausgabe);
+
+    const auto [code, text] = ausfuehren({auftrag, ausgabe, umgebung.pfad(u"Kurs.xml"_s)});
+    QCOMPARE(code, 1);
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    QCOMPARE(QFileInfo::exists(ausgabe), gab);
+    QCOMPARE(inhalt(ausgabe), vorher);
+}
+
+// The exports are Windows-1252: its characters go into the file byte for
+// byte, without a word; any other is replaced, named, and the job ends with
+// its own exit code although the file is written.
+void TestKommandozeile::exportErsetztNurFremdeZeichen_data()
+{
+    QTest::addColumn<QString>("auftrag");
+    QTest::addColumn<QByteArray>("lehrstoff"); // in the plan file, ISO-8859-1 and references
+    QTest::addColumn<QByteArray>("bytes");     // in the export
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("meldung");
+    for (const QString &auftrag : {u"--csv"_s, u"--txt"_s}) {
+        const auto zeile = [&](const char *name, const QByteArray &lehrstoff,
+                               const QByteArray &bytes, int code, const QString &meldung) {
+            QTest::addRow("%s %s", qPrintable(auftrag), name)
+                << auftrag << lehrstoff << bytes << code << meldung;
+        };
+        zeile("Windows-1252", "5&#8364;&#8222;a&#8220;&#8218;b&#8216;&#8211;&#8230;&#382;&#8240;",
+              "5\x80\x84" "a\x93\x82" "b\x91\x96\x85\x9e\x89", 0, QString());
+        zeile("Windows-1252 als Bytes", "5\x80\x84" "a\x93", "5\x80\x84" "a\x93", 0, QString());
+        zeile("fremdes Zeichen", "Erd&#337;s&#8364;", "Erdos\x80", ErsatzExitCode,
+              u"„ő“ (U+0151)"_s);
+    }
+}
+
+void TestKommandozeile::exportErsetztNurFremdeZeichen()
+{
+    QFETCH(QString, auftrag);
+    QFETCH(QByteArray, lehrstoff);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(QString, meldung);
+    UiTestUmgebung umgebung;
+    schreiben(umgebung.pfad(u"Kurs.xml"_s), planMit(lehrstoff));
+    const QString ausgabe = umgebung.pfad(u"Kurs.aus"_s);
+
+    const auto [ende, text] = ausfuehren({auftrag, ausgabe, umgebung.pfad(u"Kurs.xml"_s)});
+    QCOMPARE(ende, code);
+    if (meldung.isEmpty())
+        QCOMPARE(text, QString());
+    else
+        QVERIFY2(text.contains(meldung), qPrintable(text));
+    QVERIFY2(inhalt(ausgabe).startsWith(bytes + (auftrag == u"--csv"_s ? ";;;\r\n" : "\r\n")),
+             inhalt(ausgabe).toHex(' ').constData());
 }
 
 // The calendar creation replaces an earlier calendar, never the plan the

@@ -254,6 +254,28 @@ private slots:
         QCOMPARE(schritte.size(), 1);
     }
 
+    // From the keyboard: Tab to a button and Enter or Return presses it, as
+    // Space does; the bar's report ends with the next change of the plan.
+    void knoepfeNehmenEnterUndDerBerichtEndet_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void knoepfeNehmenEnterUndDerBerichtEndet()
+    {
+        QFETCH(int, taste);
+        leiste->oeffnen(true);
+        tippen(leiste->suchFeld, u"lesen"_s);
+        tippen(leiste->ersatzFeld, u"sprechen"_s);
+        leiste->alleErsetzenKnopf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(leiste->alleErsetzenKnopf, Qt::Key(taste));
+        QCOMPARE(leiste->status->text(), u"4 Stellen ersetzt."_s);
+        plan.setZelle(1, SpLehrstoff, u"Geändert"_s);
+        QCOMPARE(leiste->status->text(), QString());
+    }
+
     void eineStelleErsetzt()
     {
         leiste->oeffnen(true);

@@ -2,6 +2,7 @@
 
 #include "core/plan/dateizugriff.h"
 #include "core/plan/plandokument.h"
+#include "core/plan/wiederherstellung.h"
 #include "core/util/ausgabeziel.h"
 #include "core/util/kobtools.h"
 #include "core/plan/zeichensatz.h"
@@ -53,50 +54,43 @@ QString mitCRLF(QStringView text)
     return ergebnis;
 }
 
-bool mussQuotiert(QStringView feld)
+// A field holding a character from 1 to 32, a double quote or a ";".
+bool mussQuotiert(QByteArrayView feld)
 {
-    return std::any_of(feld.begin(), feld.end(), [](QChar c) {
-        return (c.unicode() >= 1 && c.unicode() <= 32) || c == u'"' || c == u';';
+    return std::any_of(feld.begin(), feld.end(), [](char b) {
+        const auto z = static_cast<unsigned char>(b);
+        return (z >= 1 && z <= 32) || b == '"' || b == ';';
     });
-}
-
-// The text's bytes, each character Latin-1 already; a double quote twice
-// inside a quoted field.
-void latin1Anhaengen(QByteArray &ziel, QStringView text, bool quoteVerdoppeln)
-{
-    const qsizetype alt = ziel.size();
-    const qsizetype extra = quoteVerdoppeln ? text.count(u'"') : 0;
-    ziel.resize(alt + text.size() + extra);
-    char *p = ziel.data() + alt;
-    for (QChar c : text) {
-        *p++ = char(c.unicode());
-        if (quoteVerdoppeln && c == u'"')
-            *p++ = '"';
-    }
 }
 
 } // namespace
 
-void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt)
+void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, Zeichenersatz &ersatz)
 {
-    const QString feld = Latin1Darstellbar(zelle) ? zelle : Latin1Ersatz(zelle, ersetzt);
+    const QByteArray feld = Windows1252Kodieren(zelle, ersatz);
     if (!mussQuotiert(feld)) {
-        latin1Anhaengen(ziel, feld, false);
+        ziel += feld;
         return;
     }
+    ziel.reserve(ziel.size() + feld.size() + feld.count('"') + 2);
     ziel += '"';
-    latin1Anhaengen(ziel, feld, true);
+    for (char b : feld) {
+        ziel += b;
+        if (b == '"')
+            ziel += '"';
+    }
     ziel += '"';
 }
 
 namespace {
 
-void csvDatensatzAnhaengen(QByteArray &ziel, const PlanDokument &plan, int r, int &ersetzt)
+void csvDatensatzAnhaengen(QByteArray &ziel, const PlanDokument &plan, int r,
+                           Zeichenersatz &ersatz)
 {
     for (int s : textSpalten) {
         if (s != textSpalten[0])
             ziel += ';';
-        CSVFeldAnhaengen(ziel, plan.zelle(r, s), ersetzt);
+        CSVFeldAnhaengen(ziel, plan.zelle(r, s), ersatz);
     }
     ziel += "\r\n";
 }
@@ -198,19 +192,9 @@ private:
     qsizetype pos_ = 0;
 };
 
-// The export's answer: the file error, or how many characters were replaced.
-Ergebnis exportErgebnis(const QString &meldung, int ersetzt)
+Ergebnis exportieren(const QString &name, const QByteArray &daten, const Zeichenersatz &ersatz)
 {
-    if (!meldung.isEmpty())
-        return Ergebnis::fehler(meldung);
-    Ergebnis e;
-    e.ersetzt = ersetzt;
-    return e;
-}
-
-Ergebnis exportieren(const QString &name, const QByteArray &daten, int ersetzt)
-{
-    return exportErgebnis(DateiSchreiben(name, daten), ersetzt);
+    return ExportErgebnis(DateiSchreiben(name, daten), ersatz);
 }
 
 ErgebnisMit<int> importieren(const QString &name,
@@ -238,7 +222,17 @@ QStringList vierFelder(QStringList felder, int &zusammengefasst)
 
 } // namespace
 
-QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt)
+Ergebnis ExportErgebnis(const QString &dateiFehler, const Zeichenersatz &ersatz)
+{
+    if (!dateiFehler.isEmpty())
+        return Ergebnis::fehler(dateiFehler);
+    Ergebnis e;
+    e.ersetzt = ersatz.anzahl;
+    e.meldung = ErsatzHinweis(ersatz);
+    return e;
+}
+
+QByteArray TextExportDaten(const PlanDokument &plan, Zeichenersatz &ersatz)
 {
     QString text;
     for (int r = 1; r < plan.zeilenZahl(); ++r) {
@@ -246,10 +240,10 @@ QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt)
             text += einzeilig(plan.zelle(r, s)) + crlf();
         text += crlf() + crlf();
     }
-    return Latin1Ersatz(text, ersetzt).toLatin1();
+    return Windows1252Kodieren(text, ersatz);
 }
 
-QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt)
+QByteArray CSVExportDaten(const PlanDokument &plan, Zeichenersatz &ersatz)
 {
     QByteArray daten;
     qsizetype zeichen = 0;
@@ -258,7 +252,7 @@ QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt)
             zeichen += plan.zelle(r, s).size() + 3; // a separator, maybe two quotes
     daten.reserve(zeichen);
     for (int r = 1; r < plan.zeilenZahl(); ++r)
-        csvDatensatzAnhaengen(daten, plan, r, ersetzt);
+        csvDatensatzAnhaengen(daten, plan, r, ersatz);
     return daten;
 }
 
@@ -322,11 +316,14 @@ QString ZusammengefasstHinweis(int datensaetze)
 
 namespace {
 
-// An export never lands on its own plan, another plan, a folder or a device.
+// An export never lands on its own plan, another plan, a calendar, a
+// recovery copy, a folder or a device.
 Ergebnis exportZielPruefen(const PlanDokument &plan, const QString &name)
 {
-    return AusgabeZielPruefen(name, plan.dateiName().isEmpty() ? QStringList()
-                                                               : QStringList{plan.dateiName()});
+    return AusgabeZielPruefen(name,
+                              plan.dateiName().isEmpty() ? QStringList()
+                                                         : QStringList{plan.dateiName()},
+                              {WiederherstellungsOrdner()});
 }
 
 } // namespace
@@ -335,9 +332,9 @@ Ergebnis TextExportieren(const PlanDokument &plan, const QString &name)
 {
     if (Ergebnis ziel = exportZielPruefen(plan, name); !ziel.ok())
         return ziel;
-    int ersetzt = 0;
-    const QByteArray daten = TextExportDaten(plan, ersetzt);
-    return exportieren(name, daten, ersetzt);
+    Zeichenersatz ersatz;
+    const QByteArray daten = TextExportDaten(plan, ersatz);
+    return exportieren(name, daten, ersatz);
 }
 
 Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name)
@@ -347,15 +344,15 @@ Ergebnis CSVExportieren(const PlanDokument &plan, const QString &name)
     if (Ergebnis ziel = exportZielPruefen(plan, name); !ziel.ok())
         return ziel;
     constexpr qsizetype blockGroesse = 64 * 1024;
-    int ersetzt = 0;
+    Zeichenersatz ersatz;
     int r = 1;
     const QString meldung = DateiSchreiben(name, [&](QByteArray &block) {
         block.reserve(blockGroesse + 4096);
         for (; r < plan.zeilenZahl() && block.size() < blockGroesse; ++r)
-            csvDatensatzAnhaengen(block, plan, r, ersetzt);
+            csvDatensatzAnhaengen(block, plan, r, ersatz);
         return !block.isEmpty();
     });
-    return exportErgebnis(meldung, ersetzt);
+    return ExportErgebnis(meldung, ersatz);
 }
 
 ErgebnisMit<int> TextImportieren(PlanDokument &plan, const QString &name)

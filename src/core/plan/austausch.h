@@ -4,11 +4,13 @@
 // semicolon-separated file. Exports write one record per data row; imports
 // append new rows after the last row and leave everything else alone.
 //
-// Exported files are ISO-8859-1 with CR LF line ends; characters that encoding
-// cannot hold are replaced (see Latin1Ersatz) and counted. Imported files are
+// Exported files are Windows-1252 with CR LF line ends: every character of
+// that code page is written as its byte, any other is replaced (see
+// Windows1252Kodieren), counted and named in the export's notice. Imported files are
 // read as UTF-8 when they are valid UTF-8 with non-ASCII bytes, else as
 // Windows-1252 (ISO-8859-1 with "€", "„", "–" and the like in 0x80-0x9F).
 
+#include "core/plan/zeichensatz.h"
 #include "core/util/ergebnis.h"
 
 #include <QByteArray>
@@ -19,14 +21,14 @@ namespace kob {
 class PlanDokument;
 
 // Per row six lines: the four text cells with their line breaks turned into
-// spaces, then two empty lines.
-QByteArray TextExportDaten(const PlanDokument &plan, int &ersetzt);
+// spaces, then two empty lines. ersatz notes the characters replaced.
+QByteArray TextExportDaten(const PlanDokument &plan, Zeichenersatz &ersatz);
 // Per row one record of the four cells separated by ";"; a cell holding a
 // character with a code from 1 to 32, a double quote or a ";" is quoted, with
 // its double quotes doubled.
-QByteArray CSVExportDaten(const PlanDokument &plan, int &ersetzt);
+QByteArray CSVExportDaten(const PlanDokument &plan, Zeichenersatz &ersatz);
 // One field of such a record, appended to ziel.
-void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, int &ersetzt);
+void CSVFeldAnhaengen(QByteArray &ziel, const QString &zelle, Zeichenersatz &ersatz);
 
 // Groups of up to four lines fill columns 4 to 7 of a new row each; empty lines
 // before a group are skipped. Returns the number of rows appended.
@@ -44,8 +46,13 @@ int CSVImportDaten(PlanDokument &plan, const QByteArray &daten);
 // The notice after a CSV import that joined extra fields into Kompetenzen.
 QString ZusammengefasstHinweis(int datensaetze);
 
-// The file operations: exports replace the file atomically (ersetzt counts
-// the characters written replaced), imports mark the plan changed and give
+// An export's answer: the file's error, or done with the number of characters
+// replaced in ersetzt and, when there were any, the notice naming them
+// (ErsatzHinweis) in meldung.
+Ergebnis ExportErgebnis(const QString &dateiFehler, const Zeichenersatz &ersatz);
+
+// The file operations: exports replace the file atomically and answer as
+// ExportErgebnis, imports mark the plan changed and give
 // the number of rows appended (zusammengefasst counts the CSV records whose
 // extra fields went into Kompetenzen). A file that cannot be written or read
 // leaves file and plan as they were and returns its error.
@@ -60,7 +67,7 @@ ErgebnisMit<int> CSVImportieren(PlanDokument &plan, const QString &name);
 // cell becomes a string of its own unless it needs decoding or replacing.
 // gelesen is the reading's result as DateiEinlesen gives it; unless it is ok,
 // nothing is written and geschrieben stays empty. geschrieben is the
-// export's result, with ersetzt.
+// export's result, as ExportErgebnis gives it.
 struct PlanCSVErgebnis {
     Ergebnis gelesen;
     Ergebnis geschrieben;
@@ -69,8 +76,9 @@ PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName)
 PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
                                 int aktuellesJahr);
 // The CSV bytes alone, from the bytes of a plan file, with the status and
-// message PlanLesen gives: the records of every row read (ersetzt counting
-// the characters replaced) when the plan was read in full or in part.
-ErgebnisMit<QByteArray> CSVAusPlanDaten(const QByteArray &plan, int aktuellesJahr);
+// message PlanLesen gives: the records of every row read when the plan was
+// read in full or in part; ersatz notes the characters replaced.
+ErgebnisMit<QByteArray> CSVAusPlanDaten(const QByteArray &plan, int aktuellesJahr,
+                                        Zeichenersatz &ersatz);
 
 } // namespace kob

@@ -1,13 +1,14 @@
 // The CSV export of a plan file straight from its bytes. The reader hands
 // over each row as slices of the file; a text cell whose bytes need neither
 // decoding nor replacing (no "&", no control character, nothing outside
-// Latin-1) goes from the plan file's bytes to the CSV file's bytes as it is,
-// and only the others take the way through the text the plan would hold.
+// Windows-1252) goes from the plan file's bytes to the CSV file's bytes as it
+// is, and only the others take the way through the text the plan would hold.
 #include "core/plan/austausch.h"
 
 #include "core/plan/dateizugriff.h"
 #include "core/plan/planfile.h"
 #include "core/plan/planlesen.h"
+#include "core/plan/wiederherstellung.h"
 #include "core/util/ausgabeziel.h"
 
 #include <QDate>
@@ -20,9 +21,11 @@ namespace kob {
 
 namespace {
 
-// What a byte of a cell is to the export: plain (its own Latin-1 character
-// in a file read as Windows-1252), a reason to quote the field, or the first
-// of a UTF-8 character from U+00A0 to U+00FF.
+// What a byte of a cell is to the export: plain (its own character in a file
+// read as Windows-1252, which the export writes as the same byte), a reason
+// to quote the field, or the first of a UTF-8 character from U+00A0 to
+// U+00FF. The five bytes Windows-1252 leaves free read as control characters,
+// which the export replaces.
 enum ByteArt : unsigned char { Fremd = 0, Schlicht = 1, Quotieren = 2, Utf8Latin1 = 4 };
 
 constexpr std::array<unsigned char, 256> byteArten()
@@ -34,8 +37,10 @@ constexpr std::array<unsigned char, 256> byteArten()
     for (int b : {' ', '"', ';'})
         arten[size_t(b)] |= Quotieren;
     arten['&'] = Fremd; // an entity or a character reference
-    for (int b = 0xA0; b <= 0xFF; ++b)
+    for (int b = 0x80; b <= 0xFF; ++b)
         arten[size_t(b)] = Schlicht;
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        arten[size_t(b)] = Fremd;
     arten[0xC2] |= Utf8Latin1;
     arten[0xC3] |= Utf8Latin1;
     return arten;
@@ -131,7 +136,7 @@ public:
     }
 
     QByteArray &daten() { return daten_; }
-    int ersetzt() const { return ersetzt_; }
+    const Zeichenersatz &ersatz() const { return ersatz_; }
 
     void anfangen(const ImportKodierung &k, const KopfTeile &kopf, int) override
     {
@@ -176,33 +181,30 @@ private:
             ganzerText.append(teile.inhalt(ZeilenTeile::Text));
         const ZeilenTeile::Zeilen &zeilen = teile.textGegliedert() ? teile.zeilenRoh(i) : ganzerText;
         if (!FeldKopie(daten_, k_->istUtf8()).anhaengen(zeilen))
-            CSVFeldAnhaengen(daten_, teile.textZelle(i, *k_), ersetzt_);
+            CSVFeldAnhaengen(daten_, teile.textZelle(i, *k_), ersatz_);
     }
 
     KurzeWerte kurz_;
     BlockVoll blockVoll_;
     const ImportKodierung *k_ = nullptr;
     QByteArray daten_;
-    int ersetzt_ = 0;
+    Zeichenersatz ersatz_;
 };
-
-ErgebnisMit<QByteArray> csvAusBytes(QByteArray plan, int aktuellesJahr)
-{
-    CsvZiel ziel(aktuellesJahr);
-    ziel.daten().reserve(plan.size());
-    ErgebnisMit<QByteArray> e = PlanBytesLesen(std::move(plan), ziel);
-    if (e.ok() || e.status == Ergebnis::Status::Unvollstaendig) {
-        e.wert = std::move(ziel.daten());
-        e.ersetzt = ziel.ersetzt();
-    }
-    return e;
-}
 
 } // namespace
 
-ErgebnisMit<QByteArray> CSVAusPlanDaten(const QByteArray &plan, int aktuellesJahr)
+ErgebnisMit<QByteArray> CSVAusPlanDaten(const QByteArray &plan, int aktuellesJahr,
+                                        Zeichenersatz &ersatz)
 {
-    return csvAusBytes(plan, aktuellesJahr);
+    CsvZiel ziel(aktuellesJahr);
+    ziel.daten().reserve(plan.size());
+    ErgebnisMit<QByteArray> e = PlanBytesLesen(plan, ziel);
+    if (e.ok() || e.status == Ergebnis::Status::Unvollstaendig) {
+        e.wert = std::move(ziel.daten());
+        ersatz = ziel.ersatz();
+        e.ersetzt = ersatz.anzahl;
+    }
+    return e;
 }
 
 PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName)
@@ -223,7 +225,7 @@ PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
         e.gelesen = Ergebnis::fehler(PlanNichtGelesen(meldung));
         return e;
     }
-    const Ergebnis ziel = AusgabeZielPruefen(csvName, {planName});
+    const Ergebnis ziel = AusgabeZielPruefen(csvName, {planName}, {WiederherstellungsOrdner()});
     DateiInBloecken datei(csvName);
     CsvZiel csv(aktuellesJahr, [&](const QByteArray &block) {
         if (ziel.ok())
@@ -238,10 +240,7 @@ PlanCSVErgebnis CSVAusPlanDatei(const QString &planName, const QString &csvName,
         return e;
     }
     datei.schreiben(csv.daten());
-    if (const QString meldung = datei.abschliessen(); !meldung.isEmpty())
-        e.geschrieben = Ergebnis::fehler(meldung);
-    else
-        e.geschrieben.ersetzt = csv.ersetzt();
+    e.geschrieben = ExportErgebnis(datei.abschliessen(), csv.ersatz());
     return e;
 }
 

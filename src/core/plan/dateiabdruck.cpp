@@ -36,8 +36,8 @@ bool DateiAbdruck::geaendertSeit(const QString &datei) const
         return true;
     if (info.size() != groesse_)
         return true;
-    if (info.lastModified() == geaendert_)
-        return false;
+    // The same size and time say nothing: a program may write in place and
+    // put the time back, and shares keep coarse times. Only the bytes do.
     const DateiAbdruck jetzt = von(datei);
     return !jetzt.vorhanden_ || jetzt.groesse_ != groesse_ || jetzt.hash_ != hash_;
 }

@@ -30,10 +30,11 @@ public:
     size_t hash() const { return hash_; }
 
     // Whether the file now holds other bytes than it did when this fingerprint
-    // was taken. The same size and time stand for the same bytes without
-    // reading them; otherwise the hash decides, so a file only touched (or
-    // copied back) is no change. A file removed since is none either: there is
-    // nothing of anybody's left to lose.
+    // was taken. Another size is a change at once; at the same size the hash
+    // of the bytes decides, whatever the time says: a file only touched (or
+    // copied back) is no change, one changed in place with its time put back
+    // is. A file removed since is none either: there is nothing of anybody's
+    // left to lose.
     bool geaendertSeit(const QString &datei) const;
 
 private:

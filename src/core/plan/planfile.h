@@ -84,7 +84,8 @@ Ergebnis DateiEinlesen(PlanDokument &plan, const QString &name, DateiAbdruck &ge
 
 // Saves the plan under the name, with the school address of the settings, and
 // writes the companion files beside it when einstellungen.XSL asks for them.
-// The plan's dateiName becomes the name first of all. A new plan is refused
+// The plan's dateiName becomes the name once the file is written; a failed
+// save leaves the plan's name as it was. A new plan is refused
 // under the name it is only shown by (TempName). Nothing is written unless the whole text could be
 // built; the file is replaced atomically, so a failed save leaves the previous
 // file intact and the plan marked changed. ersetzt counts the control

@@ -291,8 +291,6 @@ Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
     // A new plan is only shown by a name; it needs a file's name first.
     if (plan.nieGespeichert() && name == plan.dateiName())
         return Ergebnis::fehler(SpeichernUnterMeldung(), Ergebnis::Status::TempName);
-    plan.setDateiName(name);
-    plan.setNieGespeichert(false);
     QByteArray daten;
     int ersetzt = 0;
     try {
@@ -304,6 +302,9 @@ Ergebnis DateiSpeichern(PlanDokument &plan, const QString &name,
     const QString meldung = DateiSchreiben(name, daten);
     if (!meldung.isEmpty())
         return Ergebnis::fehler(meldung);
+    // The plan is this file from now on, not before it was written.
+    plan.setDateiName(name);
+    plan.setNieGespeichert(false);
     plan.setGeaendert(false);
     Ergebnis e = einstellungen.XSL ? BegleitdateienSchreiben(name) : Ergebnis{};
     e.ersetzt = ersetzt;

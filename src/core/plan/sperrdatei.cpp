@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
+#include <vector>
 #endif
 
 namespace kob {
@@ -21,11 +24,32 @@ namespace {
 // Lock files are a line, never more; a larger file is no lock of ours.
 constexpr qint64 HoechsteSperrGroesse = 4096;
 
+// The login name of the account the program runs as; empty where the system
+// has no such entry.
+QString kontoName()
+{
+#ifdef Q_OS_UNIX
+    const long vorschlag = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> puffer(vorschlag > 0 ? size_t(vorschlag) : 16384);
+    passwd eintrag{};
+    passwd *gefunden = nullptr;
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0
+        && gefunden && gefunden->pw_name)
+        return QString::fromLocal8Bit(gefunden->pw_name);
+#endif
+    return {};
+}
+
+// The session's name first, as the colleague knows it from the desktop; a
+// program started without one (cron, a service, a bare environment) asks the
+// account.
 QString benutzerName()
 {
     for (const char *variable : {"USER", "LOGNAME", "USERNAME"})
         if (const QString name = qEnvironmentVariable(variable); !name.isEmpty())
             return name;
+    if (const QString name = kontoName(); !name.isEmpty())
+        return name;
     return u"unbekannt"_s;
 }
 

@@ -1,6 +1,7 @@
 #include "core/plan/zeichensatz.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
@@ -12,29 +13,45 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool istLatin1(QStringView text)
+// Windows-1252 in 0x80-0x9F; 0 where the code page leaves the byte free.
+constexpr char16_t windows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The byte of a character in Windows-1252, or -1 when the code page has none.
+// U+0080 to U+009F have none: their bytes stand for other characters.
+int windows1252Byte(QChar c)
 {
-    for (QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return !text.isEmpty();
+    const char16_t z = c.unicode();
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        return z;
+    if (z < 0x152)
+        return -1;
+    const auto *treffer = std::find(std::begin(windows1252), std::end(windows1252), z);
+    return treffer == std::end(windows1252) ? -1 : int(0x80 + (treffer - windows1252));
+}
+
+bool inWindows1252(QChar c) { return windows1252Byte(c) >= 0; }
+
+bool istWindows1252(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), inWindows1252);
 }
 
 // Characters common in pasted teaching texts that no normalisation maps to
-// Latin-1 the way a reader expects.
+// the code page the way a reader expects.
 QString bekannteForm(char32_t zeichen)
 {
     switch (zeichen) {
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x2039: case 0x203A:
+    case 0x201B: case 0x2032:
         return u"'"_s;
-    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033:
+    case 0x201F: case 0x2033:
         return u"\""_s;
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
+    case 0x2010: case 0x2011: case 0x2012: case 0x2015: case 0x2212:
         return u"-"_s;
-    case 0x20AC: return u"EUR"_s;
-    case 0x2022: case 0x2027: return u"·"_s;
-    case 0x0152: return u"OE"_s;
-    case 0x0153: return u"oe"_s;
+    case 0x2027: return u"·"_s;
     case 0x1E9E: return u"SS"_s;
     case 0x0141: return u"L"_s;
     case 0x0142: return u"l"_s;
@@ -49,10 +66,6 @@ QString bekannteForm(char32_t zeichen)
     }
 }
 
-// Their bytes are the typographic characters of Windows-1252 in the programs
-// that read our exports, and in our own imports.
-bool istC1Steuerzeichen(QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; }
-
 bool istZeichenMarke(QChar c)
 {
     const auto k = c.category();
@@ -60,21 +73,21 @@ bool istZeichenMarke(QChar c)
         || k == QChar::Mark_Enclosing;
 }
 
-// Compatibility decomposition ("…" -> "...", "ﬁ" -> "fi"), recomposed so that
-// a Latin-1 letter with its accent survives; failing that, the base letters
-// without their accents ("ő" -> "o").
+// Compatibility decomposition ("ﬁ" -> "fi", "Ⅳ" -> "IV"), recomposed so that a
+// letter of the code page with its accent survives; failing that, the base
+// letters without their accents ("ő" -> "o").
 QString zerlegteForm(const QString &zeichen)
 {
     const QString zerlegt = zeichen.normalized(QString::NormalizationForm_KD);
     const QString wieder = zerlegt.normalized(QString::NormalizationForm_C);
-    if (istLatin1(wieder))
+    if (istWindows1252(wieder))
         return wieder;
     QString basis;
     for (QChar c : zerlegt)
         if (!istZeichenMarke(c))
             basis.append(c);
     basis = basis.normalized(QString::NormalizationForm_C);
-    return istLatin1(basis) ? basis : QString();
+    return istWindows1252(basis) ? basis : QString();
 }
 
 QString ersatzFuer(char32_t zeichen, const QString &original)
@@ -87,23 +100,47 @@ QString ersatzFuer(char32_t zeichen, const QString &original)
     return form.isEmpty() ? u"?"_s : form;
 }
 
-} // namespace
-
-bool Latin1Darstellbar(QStringView text)
+void formAnhaengen(QByteArray &ziel, const QString &form)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() <= 0xFF && !istC1Steuerzeichen(c);
-    });
+    for (QChar c : form)
+        ziel += char(windows1252Byte(c));
 }
 
-QString Latin1Ersatz(QStringView text, int &ersetzt)
+// How many characters a message names by themselves; the others are counted.
+constexpr qsizetype genannteZeichen = 8;
+
+QString zeichenNennen(char32_t zeichen)
 {
-    QString ergebnis;
+    const QString code = u"U+%1"_s.arg(uint(zeichen), 4, 16, QChar(u'0')).toUpper();
+    if (!QChar::isPrint(zeichen))
+        return code;
+    return u"„%1“ (%2)"_s.arg(QString::fromUcs4(&zeichen, 1), code);
+}
+
+} // namespace
+
+void Zeichenersatz::merken(char32_t z)
+{
+    ++anzahl;
+    if (!gesehen_.contains(z)) {
+        gesehen_.insert(z);
+        zeichen.append(z);
+    }
+}
+
+bool Windows1252Darstellbar(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), inWindows1252);
+}
+
+QByteArray Windows1252Kodieren(QStringView text, Zeichenersatz &ersatz)
+{
+    QByteArray ergebnis;
     ergebnis.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.unicode() <= 0xFF && !istC1Steuerzeichen(c)) {
-            ergebnis.append(c);
+        if (const int b = windows1252Byte(c); b >= 0) {
+            ergebnis += char(b);
             continue;
         }
         qsizetype laenge = 1;
@@ -112,8 +149,8 @@ QString Latin1Ersatz(QStringView text, int &ersetzt)
             zeichen = QChar::surrogateToUcs4(c, text[i + 1]);
             laenge = 2;
         }
-        ergebnis.append(ersatzFuer(zeichen, text.mid(i, laenge).toString()));
-        ++ersetzt;
+        formAnhaengen(ergebnis, ersatzFuer(zeichen, text.mid(i, laenge).toString()));
+        ersatz.merken(zeichen);
         i += laenge - 1;
     }
     return ergebnis;
@@ -126,13 +163,6 @@ bool nurAscii(QByteArrayView daten)
     return std::all_of(daten.cbegin(), daten.cend(),
                        [](char b) { return static_cast<unsigned char>(b) < 0x80; });
 }
-
-// Windows-1252 in 0x80-0x9F; 0 where the code page leaves the byte free.
-constexpr char16_t windows1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Whether a byte in 0x80-0x9F occurs, where Windows-1252 and Latin-1 differ:
 // a byte whose top three bits are 100. Eight bytes are checked at once, as a
@@ -387,15 +417,23 @@ QString SteuerzeichenErsetzen(QStringView text, bool mehrzeilig, int &ersetzt)
     return ergebnis;
 }
 
-QString ErsatzHinweis(int ersetzt)
+QString ErsatzHinweis(const Zeichenersatz &ersatz)
 {
-    if (ersetzt <= 0)
+    if (ersatz.anzahl <= 0)
         return QString();
-    if (ersetzt == 1)
-        return u"1 Zeichen ist im Zeichensatz ISO-8859-1 nicht darstellbar und wurde "
-               u"durch eine ähnliche Form oder „?“ ersetzt."_s;
-    return u"%1 Zeichen sind im Zeichensatz ISO-8859-1 nicht darstellbar und wurden "
-           u"durch eine ähnliche Form oder „?“ ersetzt."_s.arg(ersetzt);
+    QStringList genannt;
+    for (qsizetype i = 0; i < std::min(ersatz.zeichen.size(), genannteZeichen); ++i)
+        genannt << zeichenNennen(ersatz.zeichen[i]);
+    if (const qsizetype weitere = ersatz.zeichen.size() - genannteZeichen; weitere == 1)
+        genannt << u"1 weiteres"_s;
+    else if (weitere > 1)
+        genannt << u"%1 weitere"_s.arg(weitere);
+    const QString welche = genannt.join(u", "_s);
+    if (ersatz.anzahl == 1)
+        return u"1 Zeichen gibt es im Zeichensatz Windows-1252 der Exportdatei nicht; es wurde "
+               u"durch eine ähnliche Form oder „?“ ersetzt: %1."_s.arg(welche);
+    return u"%1 Zeichen gibt es im Zeichensatz Windows-1252 der Exportdatei nicht; sie wurden "
+           u"durch eine ähnliche Form oder „?“ ersetzt: %2."_s.arg(ersatz.anzahl).arg(welche);
 }
 
 QString SteuerzeichenHinweis(int ersetzt)

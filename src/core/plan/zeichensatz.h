@@ -1,9 +1,12 @@
 #pragma once
-// Character sets at the boundary of the exchange files. Our files are
-// ISO-8859-1; files from other programs are often UTF-8.
+// Character sets at the boundary of the files. Plans are ISO-8859-1 and the
+// exchange files Windows-1252, as the Windows programs wrote them; files from
+// other programs are often UTF-8.
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -11,15 +14,29 @@
 
 namespace kob {
 
-// The text with every character that ISO-8859-1 cannot hold replaced by its
-// nearest Latin-1 form (typographic quotes and dashes by their plain forms,
-// "€" by "EUR", accented letters of other scripts by their base letter, ...)
-// or by "?" when there is none; so are the control characters U+0080 to
-// U+009F, whose bytes every reader takes for Windows-1252 characters. ersetzt grows by the number of characters
-// replaced, so the user can be told once per file.
-QString Latin1Ersatz(QStringView text, int &ersetzt);
-// Whether Latin1Ersatz would leave the text as it is.
-bool Latin1Darstellbar(QStringView text);
+// What an export had to write in a replacement form: how many characters,
+// and which, each once in the order they were met, so that the teacher can
+// be told what to look for.
+struct Zeichenersatz {
+    int anzahl = 0;
+    QList<char32_t> zeichen;
+
+    void merken(char32_t zeichen);
+
+private:
+    QSet<char32_t> gesehen_;
+};
+
+// The text as the bytes of Windows-1252, the code page of the exchange files
+// (ISO-8859-1 with "€", "„", "–", "…", "Š", "ž", "‰" and the like in
+// 0x80-0x9F): every character the code page holds is written as its byte.
+// Every other character is replaced by its nearest form in the code page
+// (accented letters of other scripts by their base letter, "ﬁ" by "fi", ...)
+// or by "?" when there is none, and noted in ersatz; so are the control
+// characters U+0080 to U+009F, whose bytes are characters of the code page.
+QByteArray Windows1252Kodieren(QStringView text, Zeichenersatz &ersatz);
+// Whether Windows1252Kodieren writes every character of the text as it is.
+bool Windows1252Darstellbar(QStringView text);
 
 // Bytes of an imported file or a plan file as text: UTF-8 when the bytes are
 // valid UTF-8 and hold a non-ASCII byte (a byte-order mark counts, and is
@@ -93,8 +110,9 @@ inline bool HatXmlFremdes(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return IstXmlFremd(c); });
 }
 
-// The one-time notice after an export that had to replace characters.
-QString ErsatzHinweis(int ersetzt);
+// The notice after an export that had to replace characters: how many, and
+// which (the first of them with their code, "„ő“ (U+0151)"); empty when none.
+QString ErsatzHinweis(const Zeichenersatz &ersatz);
 // The notice after a save that had to replace control characters.
 QString SteuerzeichenHinweis(int ersetzt);
 

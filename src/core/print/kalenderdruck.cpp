@@ -3,11 +3,11 @@
 #include "core/calendar/kalenderverbindung.h"
 #include "core/print/rahmendrucken.h"
 #include "core/print/seitenmodell.h"
+#include "core/print/textkasten.h"
 #include "core/util/fehler.h"
 #include "core/util/kobtools.h"
 
 #include <QLocale>
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +19,11 @@ namespace {
 constexpr int datumAb[5] = {1700, 1350, 1000, 650, 300};
 constexpr int schulfreiAb[5] = {1710, 1360, 1010, 660, 310};
 constexpr int unterrichtsfreiAb[5] = {1760, 1410, 1060, 710, 360};
+// Offsets from R, in units, of the lines left of the five day columns and of
+// the frame that ends Friday's.
+constexpr int spalteAb[6] = {1800, 1450, 1100, 750, 400, 0};
+// The room, in units, a reason keeps from the lines left and right of it.
+constexpr int grundAbstand = 8;
 
 const Farbe schwarz{0, 0, 0};
 const Farbe gruen{0, 128, 0};
@@ -30,6 +35,8 @@ struct KalenderDruck::Seite {
     Seitenmodell m;
     int lh = 0;
     int N = 0; // rows per page of the list and the student calendar
+    int dick = 0;  // pen of the frame, the columns and the rules between weeks and lessons
+    int duenn = 0; // pen of the rules inside a week band or a lesson
 
     int zeileText(int j) const { return m.py(345) + j * lh; }
     int zeileRegel(int j) const { return m.py(390) + j * lh; }
@@ -68,6 +75,8 @@ KalenderDruck::Seite KalenderDruck::vorbereiten(const QString &titel)
     if (s.lh <= 0)
         throw Fehler(u"Die Auflösung des Druckers ist zu gering für den Druck."_s);
     s.N = (s.m.H - s.m.py(500)) / s.lh;
+    s.dick = s.m.px(2 * e_.Linienstaerke);
+    s.duenn = s.m.px(e_.Linienstaerke);
     return s;
 }
 
@@ -131,7 +140,7 @@ void KalenderDruck::listenZeile(const Seite &s, int i, bool farbig, int &schulta
     if (tag.Wochentag <= 6)
         c_.text(s.m.px(560), y, WochentagKurz[tag.Wochentag]);
     if (const QString grund = gruende_.grund(tag); !grund.isEmpty())
-        c_.textBis(s.m.px(760), y, grund, s.m.R - s.m.px(20));
+        TextInZeilen(c_, {{s.m.px(760), y, s.m.R - s.m.px(20), y + s.lh}}, grund, false);
     if (farbig)
         c_.setSchriftFarbe(schwarz);
     const int regel = s.m.py(285) + i * s.lh;
@@ -146,8 +155,8 @@ void KalenderDruck::SchuelerKalenderDrucken(int kopien)
                      "passt darauf."_s);
     // The frame hangs from the right edge R, not from the page width.
     const int a = Abschneiden(s.m.R * s.m.fx) - 2350;
-    const int dick = s.m.px(2 * e_.Linienstaerke);
-    const int duenn = s.m.px(e_.Linienstaerke);
+    const int dick = s.dick;
+    const int duenn = s.duenn;
     auftrag(kopien, [&] {
         int woche = 1;
         while (index_ < tage_.size()) {
@@ -184,8 +193,8 @@ bool KalenderDruck::bandPasst(const Seite &s, int r)
 void KalenderDruck::LehrerKalenderDrucken(int kopien)
 {
     const Seite s = vorbereiten(u"KOB - Lehrer - Kalender"_s);
-    const int dick = s.m.px(2 * e_.Linienstaerke);
-    const int duenn = s.m.px(e_.Linienstaerke);
+    const int dick = s.dick;
+    const int duenn = s.duenn;
     const int links = s.m.R - s.m.px(1800);
     const auto quer = [&](int j) { c_.linie(s.m.px(120), s.zeileRegel(j), s.m.R, s.zeileRegel(j)); };
     const auto tagesSpalten = [&](int j) { c_.linie(links, s.zeileRegel(j), s.m.R, s.zeileRegel(j)); };
@@ -232,25 +241,41 @@ void KalenderDruck::schuleUndSchuljahr(const Seite &s, int links, int titel, int
 }
 
 // Monday to Friday of one week, from the list index on: the date in row r,
-// the note for a day without lessons in row r + 1.
+// the note for a day without lessons in row r + 1, and under it the reason,
+// in the rows of the day's column that stay empty on such a day (the rest of
+// the student's band, the teacher's first lesson).
 void KalenderDruck::wochenTage(const Seite &s, int r, bool lehrer)
 {
     while (index_ < tage_.size() && tage_[index_].Wochentag < 5) {
         const TDtm &tag = tage_[index_];
         const int w = tag.Wochentag;
         c_.text(s.m.R - s.m.px(datumAb[w]), s.zeileText(r), TagUndMonat(tag.Datum));
-        // The column ends a little before the next one's date; Friday's at the frame.
-        const int spaltenEnde = s.m.R - s.m.px(std::max(datumAb[w] - 340, 10));
         if (tag.Unterricht == 0) {
             const int x = s.m.R - s.m.px(lehrer ? unterrichtsfreiAb[w] : schulfreiAb[w]);
-            c_.text(x, s.zeileText(r + 1), lehrer ? u"Unterrichtsfrei"_s : u"Schulfrei"_s);
-            // The row below is free on such a day (the student band's third row,
-            // the teacher's first lesson): the reason goes there, cut at the column's end.
-            if (const QString grund = gruende_.grund(tag); !grund.isEmpty())
-                c_.textBis(x, s.zeileText(r + 2), grund, spaltenEnde);
+            TextLinksImKasten(c_, x, s.zeileText(r + 1),
+                              lehrer ? u"Unterrichtsfrei"_s : u"Schulfrei"_s,
+                              tagesZelle(s, w, r + 1).rechts);
+            if (const QString grund = gruende_.grund(tag); !grund.isEmpty()) {
+                std::vector<Rechteck> zeilen;
+                for (int j = r + 2; j <= (lehrer ? r + 4 : r + 3); ++j)
+                    zeilen.push_back(tagesZelle(s, w, j));
+                TextInZeilen(c_, zeilen, grund, true);
+            }
         }
         ++index_;
     }
+}
+
+// Row j of day w's column: between the rules above and below it and the
+// column's lines, clear of their strokes (every one taken as thick), and a
+// little away from the lines left and right.
+Rechteck KalenderDruck::tagesZelle(const Seite &s, int w, int j)
+{
+    const int halb = s.dick / 2;
+    return {s.m.R - s.m.px(spalteAb[w]) + (s.dick - halb) + s.m.px(grundAbstand),
+            s.zeileRegel(j - 1) + (s.dick - halb),
+            s.m.R - s.m.px(spalteAb[w + 1]) - halb - s.m.px(grundAbstand),
+            s.zeileRegel(j) - halb};
 }
 
 // Past the record that ended the week (normally the Saturday) and a Sunday

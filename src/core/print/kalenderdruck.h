@@ -25,9 +25,11 @@ public:
     // begins. An error while drawing ends the job and is rethrown.
     // The reasons of the free days, from the record beside the calendar: the
     // list names each beside its day, the week calendars keep their
-    // „Schulfrei“ and „Unterrichtsfrei“ and add it where there is room. Without
-    // them the prints are as they always were. The week calendars write it in
-    // the free row under the note, cut at the day's column.
+    // „Schulfrei“ and „Unterrichtsfrei“ and add it in the free rows under the
+    // note. Without them the prints are as they always were. A reason stays in
+    // its cell: it wraps, is set smaller, and only then is shortened, with a
+    // mark where it is cut. A note that a wide font would carry past its
+    // column is set smaller too.
     void setGruende(const KalenderGruende &gruende) { gruende_ = gruende; }
 
     void Drucken(int kopien = 1);
@@ -46,6 +48,7 @@ private:
     static bool bandPasst(const Seite &s, int r);
     void listenZeile(const Seite &s, int i, bool farbig, int &schultag);
     void wochenTage(const Seite &s, int r, bool lehrer);
+    static Rechteck tagesZelle(const Seite &s, int w, int j);
     void wochenendeUeberspringen();
     void schuleUndSchuljahr(const Seite &s, int links, int titel, int y);
 

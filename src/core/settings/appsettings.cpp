@@ -4,6 +4,8 @@
 // its default and is named, and nothing else in the store is lost.
 #include "core/settings/appsettings.h"
 
+#include "core/settings/einstellungsschreiber.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,9 +111,12 @@ public:
     void melde(const QString &name, const QString &grund, const QString &stattdessen)
     {
         zeilen_ << u"    %1: %2 – %3"_s.arg(name, grund, stattdessen);
+        ungueltig_ << name;
     }
 
     const QStringList &zeilen() const { return zeilen_; }
+    // The names of the values that could not be read.
+    const QStringList &ungueltig() const { return ungueltig_; }
 
 private:
     static bool istText(const QVariant &wert)
@@ -123,6 +128,7 @@ private:
 
     const QSettings &speicher_;
     QStringList zeilen_;
+    QStringList ungueltig_;
 };
 
 void setzeStandardwerte(AppSettingsRecord &e, const QString &standardKalender)
@@ -200,16 +206,22 @@ QStringList formFehler(const QSettings &speicher)
     return {u"    die Datei ist beschädigt; gelesen wurde, was lesbar war"_s};
 }
 
+// Every value of the store read on its own, window values included.
+Leser alleGelesen(const QSettings &speicher)
+{
+    Leser leser(speicher);
+    AppSettingsRecord probe = StandardEinstellungen(QString());
+    leseWerte(leser, probe, true);
+    return leser;
+}
+
 // The lines of everything that could not be read, window values included;
 // none for a store without values (a first start).
 QStringList Befund(const QSettings &speicher)
 {
     if (speicher.childKeys().isEmpty())
         return {};
-    Leser leser(speicher);
-    AppSettingsRecord probe = StandardEinstellungen(QString());
-    leseWerte(leser, probe, true);
-    return leser.zeilen() + formFehler(speicher);
+    return alleGelesen(speicher).zeilen() + formFehler(speicher);
 }
 
 } // namespace
@@ -284,51 +296,75 @@ QString FehlerhafteEinstellungenAufheben(const QSettings &speicher)
     return QFile::copy(datei, kopie) ? kopie : QString();
 }
 
-void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
+namespace {
+
+// The window's place and state are the user's own, and so is FPosition
+// beside them: always written.
+void fensterVormerken(EinstellungsSchreiber &schreiber, const AppSettingsRecord &e,
                       const FensterGeometrie &fenster)
 {
-    if (!speicher.isWritable())
-        return;
-    // Values we do not know stay as they are: a newer version's, or a note
-    // written by hand. A file that did not read in full is kept once.
-    FehlerhafteEinstellungenAufheben(speicher);
-    // The window's place and state are the user's own; every other value is written
-    // when the user set it once or it differs from what the school or the
-    // defaults give, so that a value the school changes later reaches every
-    // teacher who did not set it.
+    const QString platz = u"Fensterplatz"_s;
+    schreiber.setzen(u"FPosition"_s, e.FensterplatzMerken ? 1 : 0, u"Fensterposition speichern"_s);
+    schreiber.setzen(u"Top"_s, fenster.top, platz);
+    schreiber.setzen(u"Left"_s, fenster.left, platz);
+    schreiber.setzen(u"Width"_s, fenster.width, platz);
+    schreiber.setzen(u"Height"_s, fenster.height, platz);
+    schreiber.setzen(u"Maximiert"_s, e.Maximiert ? 1 : 0, platz);
+}
+
+} // namespace
+
+void RegisterVormerken(EinstellungsSchreiber &schreiber, const AppSettingsRecord &e,
+                       const std::optional<FensterGeometrie> &fenster)
+{
+    const QSettings &speicher = schreiber.speicher();
+    // A value is the user's when the user set it once or it differs from
+    // what the school or the defaults give, so that a value the school
+    // changes later reaches every teacher who did not set it. A value of the
+    // user's that could not be read is no setting of the user's: it goes,
+    // and what lies below holds.
     const AppSettingsRecord v = schulweiteVorgaben(StandardKalenderPfad(), nullptr);
-    const auto wert = [&speicher](const QString &name, const QVariant &neu, const QVariant &vorgabe) {
-        if (speicher.contains(name) || neu != vorgabe)
-            speicher.setValue(name, neu);
+    const QStringList ungueltig = alleGelesen(speicher).ungueltig();
+    const auto wert = [&](const QString &name, const QVariant &neu, const QVariant &vorgabe,
+                          const QString &bezeichnung) {
+        if (neu != vorgabe || (speicher.contains(name) && !ungueltig.contains(name)))
+            schreiber.setzen(name, neu, bezeichnung);
+        else if (speicher.contains(name))
+            schreiber.entfernen(name, bezeichnung);
     };
-    const auto flag = [&wert](const QString &name, bool neu, bool vorgabe) {
-        wert(name, neu ? 1 : 0, vorgabe ? 1 : 0);
+    const auto flag = [&wert](const QString &name, bool neu, bool vorgabe, const QString &bezeichnung) {
+        wert(name, neu ? 1 : 0, vorgabe ? 1 : 0, bezeichnung);
     };
-    speicher.setValue(u"FPosition"_s, e.FensterplatzMerken ? 1 : 0);
-    speicher.setValue(u"Top"_s, fenster.top);
-    speicher.setValue(u"Left"_s, fenster.left);
-    speicher.setValue(u"Width"_s, fenster.width);
-    speicher.setValue(u"Height"_s, fenster.height);
-    speicher.setValue(u"Maximiert"_s, e.Maximiert ? 1 : 0);
-    flag(u"XSL"_s, e.XSL, v.XSL);
-    flag(u"Speichern"_s, e.Speichern, v.Speichern);
-    wert(u"Schule"_s, e.Schule, v.Schule);
-    wert(u"Strasse"_s, e.Strasse, v.Strasse);
-    wert(u"Ort"_s, e.Ort, v.Ort);
-    wert(u"Kalender"_s, e.Kalender, v.Kalender);
-    wert(u"Lehrgaenge"_s, e.Lehrgaenge, v.Lehrgaenge);
-    flag(u"Semester"_s, e.Semester, v.Semester);
-    flag(u"Josef"_s, e.JosefFeiertag, v.JosefFeiertag);
-    flag(u"Samstag"_s, e.Samstag, v.Samstag);
-    wert(u"Semesterwoche"_s, e.Semesterwoche, v.Semesterwoche);
-    flag(u"Farbe"_s, e.Farbe, v.Farbe);
+    if (fenster)
+        fensterVormerken(schreiber, e, *fenster);
+    else
+        flag(u"FPosition"_s, e.FensterplatzMerken, v.FensterplatzMerken, u"Fensterposition speichern"_s);
+    flag(u"XSL"_s, e.XSL, v.XSL, u"XSL- und DTD-Datei anlegen"_s);
+    flag(u"Speichern"_s, e.Speichern, v.Speichern, u"An Speichern erinnern"_s);
+    wert(u"Schule"_s, e.Schule, v.Schule, u"Schule"_s);
+    wert(u"Strasse"_s, e.Strasse, v.Strasse, u"Straße"_s);
+    wert(u"Ort"_s, e.Ort, v.Ort, u"Ort"_s);
+    wert(u"Kalender"_s, e.Kalender, v.Kalender, u"Kalenderdatei"_s);
+    wert(u"Lehrgaenge"_s, e.Lehrgaenge, v.Lehrgaenge, u"Lehrgänge"_s);
+    flag(u"Semester"_s, e.Semester, v.Semester, u"Semesterferien"_s);
+    flag(u"Josef"_s, e.JosefFeiertag, v.JosefFeiertag, u"Joseftag (19. März)"_s);
+    flag(u"Samstag"_s, e.Samstag, v.Samstag, u"Samstag"_s);
+    wert(u"Semesterwoche"_s, e.Semesterwoche, v.Semesterwoche, u"Beginn der Semesterwoche"_s);
+    flag(u"Farbe"_s, e.Farbe, v.Farbe, u"In Farbe drucken"_s);
     // A 32-bit integer value, as the colour has always been stored.
-    wert(u"Textfarbe"_s, qint32(e.Textfarbe), qint32(v.Textfarbe));
-    flag(u"Komprimiert"_s, e.Komprimiert, v.Komprimiert);
-    wert(u"Linienstaerke"_s, e.Linienstaerke, v.Linienstaerke);
-    flag(u"DruckeLogo"_s, e.DruckeLogo, v.DruckeLogo);
-    wert(u"LogoName"_s, e.LogoName, v.LogoName);
-    speicher.sync();
+    wert(u"Textfarbe"_s, qint32(e.Textfarbe), qint32(v.Textfarbe), u"Textfarbe"_s);
+    flag(u"Komprimiert"_s, e.Komprimiert, v.Komprimiert, u"Komprimiert drucken"_s);
+    wert(u"Linienstaerke"_s, e.Linienstaerke, v.Linienstaerke, u"Linienstärke"_s);
+    flag(u"DruckeLogo"_s, e.DruckeLogo, v.DruckeLogo, u"Logo statt Adresse drucken"_s);
+    wert(u"LogoName"_s, e.LogoName, v.LogoName, u"Logo"_s);
+}
+
+Ergebnis SchreibeRegister(QSettings &speicher, const AppSettingsRecord &e,
+                          const FensterGeometrie &fenster)
+{
+    EinstellungsSchreiber schreiber(speicher);
+    RegisterVormerken(schreiber, e, fenster);
+    return schreiber.schreiben();
 }
 
 FensterGeometrie EinpassenIn(const FensterGeometrie &fenster, const QRect &verfuegbar)

@@ -14,6 +14,8 @@
 
 namespace kob {
 
+class EinstellungsSchreiber;
+
 struct AppSettingsRecord {
     bool FensterplatzMerken = false;
     int Top = 0;
@@ -61,13 +63,21 @@ const QStringList &EinstellungsNamen();
 ErgebnisMit<std::optional<FensterGeometrie>>
 LeseRegister(QSettings &speicher, AppSettingsRecord &einstellungen, const QString &standardKalender);
 // Writes the values in their fixed order (flags as 0/1, numbers as integers,
-// texts as strings): the window's place and state always, every other value when the
-// store holds it already or it differs from what the school-wide files or the
-// defaults give. Every other value and group stays. Writes
-// nothing when the store cannot be written. A settings file that did not
+// texts as strings): FPosition and the window's place and state always; every other value when it differs from what the school-wide files
+// or the defaults give, or the store holds it already as a value that reads.
+// One the store holds that does not read, and that the record leaves at what
+// lies below, is removed, so that a value the school changes later reaches
+// the user. Every other value and group stays. A settings file that did not
 // read in full is first kept as it was (see FehlerhafteEinstellungenAufheben).
-void SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
-                      const FensterGeometrie &fenster);
+// When the store cannot be written, nothing is, and the message names the
+// file and every value whose change is lost (see EinstellungsSchreiber).
+Ergebnis SchreibeRegister(QSettings &speicher, const AppSettingsRecord &einstellungen,
+                          const FensterGeometrie &fenster);
+// The same, noted in a writer that writes other groups with it; without a
+// window, its place and state stay as stored and FPosition is written as
+// the other values are.
+void RegisterVormerken(EinstellungsSchreiber &schreiber, const AppSettingsRecord &einstellungen,
+                       const std::optional<FensterGeometrie> &fenster);
 
 // True when every one of the 23 values reads as it is (the window's values
 // too, whatever FPosition says), or the store holds no values at all.

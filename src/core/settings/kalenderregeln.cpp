@@ -1,6 +1,7 @@
 // The calendar choices beyond the 23 values, in the group "Kalenderregeln".
 #include "core/settings/kalenderregeln.h"
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 
 #include <QRegularExpression>
 #include <QVariant>
@@ -148,8 +149,15 @@ namespace {
 
 // The rules' values a store sets, over those already in r; what a store sets
 // wrongly is named and leaves the value below in place.
-void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStringList &fehler)
+// ungueltig, when given, gets the keys of the values that did not read.
+void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStringList &fehler,
+                        QStringList *ungueltig = nullptr)
 {
+    const auto nichtGelesen = [&](const QString &schluessel, const QString &meldung) {
+        fehler << meldung;
+        if (ungueltig)
+            *ungueltig << schluessel;
+    };
     speicher.beginGroup(gruppe);
     const QVariant land = speicher.value(schluesselBundesland);
     if (land.isValid()) {
@@ -157,8 +165,9 @@ void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStr
         if (gefunden)
             r.bundesland = *gefunden;
         else
-            fehler << u"Unbekanntes Bundesland „%1“ in den Einstellungen; es gelten die "
-                      "allgemeinen Regeln."_s.arg(land.toString());
+            nichtGelesen(schluesselBundesland,
+                         u"Unbekanntes Bundesland „%1“ in den Einstellungen; es gelten die "
+                         "allgemeinen Regeln."_s.arg(land.toString()));
     }
     const QVariant herbst = speicher.value(schluesselHerbstferien);
     if (herbst.isValid()) {
@@ -167,7 +176,8 @@ void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStr
         if (ok)
             r.herbstferien = wert != 0;
         else
-            fehler << u"Ungültiger Wert für die Herbstferien in den Einstellungen."_s;
+            nichtGelesen(schluesselHerbstferien,
+                         u"Ungültiger Wert für die Herbstferien in den Einstellungen."_s);
     }
     const auto liste = [&](const QString &schluessel, const QString &was,
                            QList<FreierZeitraum> &zeitraeume) {
@@ -186,7 +196,8 @@ void regelnDesSpeichers(QSettings &speicher, KalenderRegelEinstellungen &r, QStr
         if (semester.ok())
             r.semesterferienAb = semester.wert;
         else
-            fehler << semester.meldung + u" Es gilt die Woche der Regeln."_s;
+            nichtGelesen(schluesselSemesterferienAb,
+                         semester.meldung + u" Es gilt die Woche der Regeln."_s);
     }
     speicher.endGroup();
 }
@@ -216,32 +227,46 @@ ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher)
     return r;
 }
 
-void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln)
+void KalenderRegelnVormerken(EinstellungsSchreiber &schreiber,
+                             const KalenderRegelEinstellungen &regeln)
 {
-    if (!speicher.isWritable())
-        return;
-    // As with the other settings: written when the user set it once or it
-    // differs from what the school or the defaults give.
+    QSettings &speicher = schreiber.speicher();
+    // As with the other settings: written when the user set it once (as a
+    // value that reads) or it differs from what the school or the defaults
+    // give; a value of the user's that does not read goes.
     QStringList unbeachtet;
     const KalenderRegelEinstellungen vorgabe = schulweiteRegeln(unbeachtet);
+    KalenderRegelEinstellungen probe;
+    QStringList ungueltig;
+    regelnDesSpeichers(speicher, probe, unbeachtet, &ungueltig);
     const auto datum = [](const QDate &d) {
         return d.isValid() ? d.toString(u"yyyy-MM-dd"_s) : QString();
     };
-    speicher.beginGroup(gruppe);
-    const auto wert = [&speicher](const QString &name, const QVariant &neu, const QVariant &alt) {
-        if (speicher.contains(name) || neu != alt)
-            speicher.setValue(name, neu);
+    const auto wert = [&](const QString &name, const QVariant &neu, const QVariant &alt,
+                          const QString &bezeichnung) {
+        const QString schluessel = gruppe + u'/' + name;
+        if (neu != alt || (speicher.contains(schluessel) && !ungueltig.contains(name)))
+            schreiber.setzen(schluessel, neu, bezeichnung);
+        else if (speicher.contains(schluessel))
+            schreiber.entfernen(schluessel, bezeichnung);
     };
     wert(schluesselBundesland, BundeslandDaten(regeln.bundesland).kennung,
-         BundeslandDaten(vorgabe.bundesland).kennung);
-    wert(schluesselHerbstferien, regeln.herbstferien ? 1 : 0, vorgabe.herbstferien ? 1 : 0);
+         BundeslandDaten(vorgabe.bundesland).kennung, u"Bundesland"_s);
+    wert(schluesselHerbstferien, regeln.herbstferien ? 1 : 0, vorgabe.herbstferien ? 1 : 0,
+         u"Herbstferien"_s);
     wert(schluesselFreieTage, FreieTageText(regeln.freieTage, true),
-         FreieTageText(vorgabe.freieTage, true));
+         FreieTageText(vorgabe.freieTage, true), u"Schulautonome Tage"_s);
     wert(schluesselSchultage, FreieTageText(regeln.schultage, true),
-         FreieTageText(vorgabe.schultage, true));
-    wert(schluesselSemesterferienAb, datum(regeln.semesterferienAb), datum(vorgabe.semesterferienAb));
-    speicher.endGroup();
-    speicher.sync();
+         FreieTageText(vorgabe.schultage, true), u"Schultage"_s);
+    wert(schluesselSemesterferienAb, datum(regeln.semesterferienAb), datum(vorgabe.semesterferienAb),
+         u"Semesterferien ab"_s);
+}
+
+Ergebnis KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln)
+{
+    EinstellungsSchreiber schreiber(speicher);
+    KalenderRegelnVormerken(schreiber, regeln);
+    return schreiber.schreiben();
 }
 
 } // namespace kob

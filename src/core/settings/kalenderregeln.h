@@ -16,6 +16,8 @@
 
 namespace kob {
 
+class EinstellungsSchreiber;
+
 // "Allgemein" is the set of rules the program has always used; the others are
 // the nine states, each with the free days of its own school-time law.
 enum class Bundesland {
@@ -89,6 +91,13 @@ ErgebnisMit<QDate> SemesterferienAbLesen(const QString &text);
 // days) without a message; a damaged value gives its default and a message
 // beside the rules read.
 ErgebnisMit<KalenderRegelEinstellungen> KalenderRegelnLesen(QSettings &speicher);
-void KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln);
+// Writes the rules the user set into the group, as SchreibeRegister writes
+// the 23 values: a value that differs from the school's or the default, or
+// one of the user's that reads; one of the user's that does not read goes.
+// When the store cannot be written, the message names each rule lost.
+Ergebnis KalenderRegelnSchreiben(QSettings &speicher, const KalenderRegelEinstellungen &regeln);
+// The same, noted in a writer that writes other values with it.
+void KalenderRegelnVormerken(EinstellungsSchreiber &schreiber,
+                             const KalenderRegelEinstellungen &regeln);
 
 } // namespace kob

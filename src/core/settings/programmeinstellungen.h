@@ -6,6 +6,9 @@
 #include "core/settings/appsettings.h"
 #include "core/settings/kalenderregeln.h"
 
+#include <functional>
+#include <optional>
+
 namespace kob {
 
 struct Programmeinstellungen {
@@ -13,6 +16,21 @@ struct Programmeinstellungen {
     KalenderRegelEinstellungen regeln;  // stored in a group of their own beside them
     QString lehrplanordner;             // where curricula are looked for first; a group of its own too
     bool erweiterteBearbeitung = false; // lets the date, lesson and week columns be selected; never stored
+    QString letzterPlanOrdner;          // of the plan opened or saved last, where file dialogs start; never stored
 };
+
+// Further values of the same store (a window's own choices) to be written
+// with the settings.
+using WeitereEinstellungen = std::function<void(EinstellungsSchreiber &)>;
+
+// Writes the 23 values (the window's place and state when given, else they
+// stay as stored), the calendar rules, the curriculum folder and what weitere
+// notes, in one go, as SchreibeRegister, KalenderRegelnSchreiben and
+// LehrplanordnerSchreiben write them; when the store
+// cannot be written, one message names its file and every value lost.
+Ergebnis ProgrammeinstellungenSchreiben(QSettings &speicher,
+                                        const Programmeinstellungen &einstellungen,
+                                        const std::optional<FensterGeometrie> &fenster,
+                                        const WeitereEinstellungen &weitere = {});
 
 } // namespace kob

@@ -21,8 +21,10 @@
 #include "core/settings/appsettings.h"
 #include "ui/settings/einstellungsdialog.h"
 #include "core/settings/kalenderregeln.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/lehrplanordner.h"
 #include "core/settings/programmeinstellungen.h"
+#include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
 
 #include <QAction>
@@ -61,14 +63,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-
-// The same file under any name: a relative one, through a link.
-QString dateiSchluessel(const QString &name)
-{
-    const QFileInfo info(name);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
 
 QString gesperrtText(const QString &name, const SperrAngaben &sperre)
 {
@@ -304,19 +298,21 @@ void Hauptfenster::EinstellungenSchreiben()
 {
     if (einstellungenGeschrieben_)
         return;
-    einstellungenSpeichern();
+    if (const Ergebnis geschrieben = einstellungenSpeichern(); !geschrieben.ok())
+        prompts_.meldung(this, u"Fehler"_s, geschrieben.meldung, true);
     einstellungenGeschrieben_ = true;
 }
 
 // The one place the settings are written: the 23 values with the window's
-// place, and the calendar rules in their group.
-void Hauptfenster::einstellungenSpeichern() const
+// place and state, and the calendar rules in their group.
+Ergebnis Hauptfenster::einstellungenSpeichern() const
 {
     auto speicher = OeffneEinstellungsSpeicher();
-    platzSchreiben(*speicher);
-    KalenderRegelnSchreiben(*speicher, einstellungen_.regeln);
-    LehrplanordnerSchreiben(*speicher, einstellungen_.lehrplanordner);
-    lehrplan_->einstellungenSchreiben(*speicher);
+    return ProgrammeinstellungenSchreiben(
+        *speicher, einstellungen_, gespeicherterPlatz(), [this](EinstellungsSchreiber &schreiber) {
+            schreiber.setzen(maximiertSchluessel, isMaximized(), u"Fensterplatz"_s);
+            lehrplan_->einstellungenVormerken(schreiber);
+        });
 }
 
 // Without a stored place: nine tenths of the screen's available area, centred.
@@ -362,13 +358,6 @@ FensterGeometrie Hauptfenster::gespeicherterPlatz() const
         return {y(), x(), width(), height()};
     const QPoint rand = geometry().topLeft() - pos();
     return {normal.top() - rand.y(), normal.left() - rand.x(), normal.width(), normal.height()};
-}
-
-void Hauptfenster::platzSchreiben(QSettings &speicher) const
-{
-    SchreibeRegister(speicher, einstellungen_.werte, gespeicherterPlatz());
-    if (speicher.isWritable())
-        speicher.setValue(maximiertSchluessel, isMaximized());
 }
 
 void Hauptfenster::showEvent(QShowEvent *ereignis)
@@ -682,9 +671,8 @@ PlanFenster *Hauptfenster::aktivesFenster() const
 
 PlanFenster *Hauptfenster::fensterMitDatei(const QString &name) const
 {
-    const QString schluessel = dateiSchluessel(name);
     for (PlanFenster *kind : planFenster())
-        if (!kind->plan().nieGespeichert() && dateiSchluessel(kind->caption()) == schluessel)
+        if (!kind->plan().nieGespeichert() && DieselbeDatei(kind->caption(), name))
             return kind;
     return nullptr;
 }
@@ -840,7 +828,7 @@ void Hauptfenster::maximiertVerfolgen(QMdiSubWindow *rahmen)
 
 void Hauptfenster::planOrdnerMerken(const QString &name)
 {
-    letzterPlanOrdner_ = QFileInfo(name).absolutePath();
+    einstellungen_.letzterPlanOrdner = QFileInfo(name).absolutePath();
 }
 
 void Hauptfenster::BefehleSperren()
@@ -970,7 +958,7 @@ void Hauptfenster::alsKalenderExportieren()
                        u"ics"_s};
     // Beside the plan, under the plan's name.
     const QFileInfo plan(kind->caption());
-    dialog.ordner = kind->plan().nieGespeichert() ? letzterPlanOrdner_ : plan.absolutePath();
+    dialog.ordner = kind->plan().nieGespeichert() ? einstellungen_.letzterPlanOrdner : plan.absolutePath();
     dialog.vorschlag = dialog.ordner.isEmpty()
         ? plan.completeBaseName() + u".ics"_s
         : QDir(dialog.ordner).filePath(plan.completeBaseName() + u".ics"_s);
@@ -990,7 +978,7 @@ void Hauptfenster::alsKalenderExportieren()
 void Hauptfenster::planOeffnen()
 {
     DateiDialog dialog{u"Öffnen"_s, u"KOB-Datei(*.XML *.xml)"_s, u"XML"_s, true};
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     for (const QString &datei : prompts_.oeffnen(this, dialog))
         FensterOeffnen(datei);
 }
@@ -1208,7 +1196,7 @@ DateiDialog csvDialog(const QString &titel)
 
 void Hauptfenster::importieren(DateiDialog dialog, void (PlanFenster::*import)(const QString &))
 {
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     const QStringList dateien = prompts_.oeffnen(this, dialog);
     if (PlanFenster *kind = aktivesFenster(); kind && !dateien.isEmpty())
         (kind->*import)(dateien.constFirst());
@@ -1216,7 +1204,7 @@ void Hauptfenster::importieren(DateiDialog dialog, void (PlanFenster::*import)(c
 
 void Hauptfenster::exportieren(DateiDialog dialog, void (PlanFenster::*export_)(const QString &))
 {
-    dialog.ordner = letzterPlanOrdner_;
+    dialog.ordner = einstellungen_.letzterPlanOrdner;
     const QString name = prompts_.speichern(this, dialog);
     if (PlanFenster *kind = aktivesFenster(); kind && !name.isEmpty())
         (kind->*export_)(MitEndung(name, u"."_s + dialog.endung));

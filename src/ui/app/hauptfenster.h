@@ -156,8 +156,7 @@ private:
     void anfangsPlatz();
     void rahmenEinpassen();
     FensterGeometrie gespeicherterPlatz() const;
-    void platzSchreiben(QSettings &speicher) const;
-    void einstellungenSpeichern() const;
+    Ergebnis einstellungenSpeichern() const;
     void planFensterImSichtbarenBereich(QMdiSubWindow &rahmen) const;
     void startseiteEinrichten();
     void startseiteAktualisieren();
@@ -221,7 +220,6 @@ private:
     // Set while the program itself rearranges the plan windows: the
     // maximised state it causes is not the teacher's choice.
     bool fensterWerdenGeordnet_ = false;
-    QString letzterPlanOrdner_;
     QMetaObject::Connection auswahlVerbindung_;
     QPointer<QWidget> letzterFokus_;
     QMetaObject::Connection fokusVerbindung_;

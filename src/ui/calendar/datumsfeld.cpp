@@ -42,6 +42,12 @@ DatumsFeld::DatumsFeld(QWidget *parent)
     connect(kalender, &QCalendarWidget::activated, this, &DatumsFeld::gewaehlt);
 }
 
+void DatumsFeld::benennen(const QString &name)
+{
+    eingabe->setAccessibleName(name);
+    kalenderKnopf->setAccessibleName(u"Kalender für „%1“ aufklappen"_s.arg(name));
+}
+
 void DatumsFeld::setDatum(const QDate &datum)
 {
     zuletzt_ = datum;

@@ -19,6 +19,8 @@ class DatumsFeld : public QWidget {
 public:
     explicit DatumsFeld(QWidget *parent = nullptr);
 
+    // The name a screen reader gives the field ("Beginn") and its calendar button.
+    void benennen(const QString &name);
     // Shows the date as dd.MM.yyyy.
     void setDatum(const QDate &datum);
     QString text() const;

@@ -5,8 +5,11 @@
 #include "core/settings/appsettings.h"
 #include "core/util/fehler.h"
 #include "core/util/kobtools.h"
+#include "ui/calendar/dialogschrift.h"
 
+#include <QBoxLayout>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,9 +23,6 @@ namespace kob {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int SpaltenBreite = 40;
-constexpr int ZeilenHoehe = 28;
 
 // Every cell in its own colours, also when selected; only the focus frame
 // shows where the space key acts.
@@ -67,23 +67,26 @@ QColor schriftFarbe(KalenderSeiten::Schrift s)
     return QColor(0, 0, 0);
 }
 
-QFont fett(const QFont &basis, int pixel)
+// A day's cell: 40 by 28 pixels at the classic 16-pixel font, the same shape at any font.
+QSize zellenGroesse(const QFont &schrift)
 {
-    QFont f = basis;
-    f.setPixelSize(pixel);
-    f.setBold(true);
-    return f;
+    const int zeile = QFontMetrics(schrift).height();
+    return {(zeile * 40 + 18) / 19, (zeile * 28 + 18) / 19};
 }
 
 QTableWidget *kalenderGitter(QWidget *eltern)
 {
     auto *g = new QTableWidget(KalenderSeiten::Zeilen, KalenderSeiten::Spalten, eltern);
+    g->setObjectName(u"tageGitter"_s);
+    g->setAccessibleName(u"Tage des Kalenders"_s);
+    g->setFont(schriftAnteil(g->font(), 4.0 / 3.0, true));
+    const QSize zelle = zellenGroesse(g->font());
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->horizontalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setMinimumSectionSize(1);
-    g->horizontalHeader()->setDefaultSectionSize(SpaltenBreite);
-    g->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
+    g->horizontalHeader()->setDefaultSectionSize(zelle.width());
+    g->verticalHeader()->setDefaultSectionSize(zelle.height());
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,14 +96,29 @@ QTableWidget *kalenderGitter(QWidget *eltern)
     g->setFrameStyle(QFrame::Box | QFrame::Plain);
     g->setLineWidth(1);
     g->setShowGrid(true);
-    g->setFont(fett(g->font(), 16));
     g->viewport()->setCursor(Qt::PointingHandCursor);
-    g->setToolTip(u"Doppelklick zum Markieren eines Schultages"_s);
+    g->setToolTip(u"Doppelklick oder Leertaste zum Markieren eines Schultages"_s);
     g->setItemDelegate(new KalenderZellen(g));
     const int rahmen = 2 * g->frameWidth();
-    g->setGeometry(13, 8, KalenderSeiten::Spalten * SpaltenBreite + rahmen,
-                   KalenderSeiten::Zeilen * ZeilenHoehe + rahmen);
+    g->setFixedSize(KalenderSeiten::Spalten * zelle.width() + rahmen,
+                    KalenderSeiten::Zeilen * zelle.height() + rahmen);
     return g;
+}
+
+// "<" and ">": narrow as they have always been, with a key and a name of their own.
+void blaetterKnopf(QPushButton *knopf, Qt::Key taste, const QString &name)
+{
+    knopf->setFixedWidth(3 * knopf->fontMetrics().height());
+    knopf->setShortcut(QKeySequence(taste));
+    knopf->setAccessibleName(name);
+    knopf->setToolTip(u"%1 (%2)"_s.arg(name, QKeySequence(taste).toString(QKeySequence::NativeText)));
+}
+
+// A line below the grid: as wide as the grid, one line high even while empty.
+void zeileUnterDemGitter(QLabel *zeile)
+{
+    zeile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    zeile->setMinimumHeight(zeile->fontMetrics().height());
 }
 
 } // namespace
@@ -111,22 +129,20 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       tageGitter(kalenderGitter(this)), bereichAnzeige(new QLabel(this)),
       grundAnzeige(new QLabel(this)),
-      okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this)),
+      okKnopf(new QPushButton(u"&OK"_s, this)), abbrechenKnopf(new QPushButton(u"&Abbrechen"_s, this)),
       zurueckKnopf(new QPushButton(u"<"_s, this)), weiterKnopf(new QPushButton(u">"_s, this)),
       prompts_(prompts), einstellungen_(einstellungen)
 {
     setWindowTitle(u"Kalender bearbeiten"_s);
-    setFixedSize(348, 462);
-    bereichAnzeige->setFont(fett(bereichAnzeige->font(), 13));
+    bereichAnzeige->setFont(schriftAnteil(bereichAnzeige->font(), 13.0 / 12.0, true));
     bereichAnzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bereichAnzeige->setGeometry(13, tageGitter->geometry().bottom() + 6, tageGitter->width(), 20);
+    zeileUnterDemGitter(bereichAnzeige);
     grundAnzeige->setObjectName(u"grundAnzeige"_s);
-    grundAnzeige->setGeometry(13, bereichAnzeige->geometry().bottom() + 1, tageGitter->width(), 16);
-    zurueckKnopf->setGeometry(13, 418, 40, 28);
-    weiterKnopf->setGeometry(61, 418, 40, 28);
-    okKnopf->setGeometry(166, 418, 81, 28);
-    abbrechenKnopf->setGeometry(254, 418, 81, 28);
+    zeileUnterDemGitter(grundAnzeige);
+    blaetterKnopf(zurueckKnopf, Qt::Key_PageUp, u"Vorige Seite"_s);
+    blaetterKnopf(weiterKnopf, Qt::Key_PageDown, u"Nächste Seite"_s);
     okKnopf->setDefault(true);
+    anordnen();
 
     connect(okKnopf, &QPushButton::clicked, this, &KalenderBearbeitenDialog::okGeklickt);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
@@ -142,6 +158,30 @@ KalenderBearbeitenDialog::KalenderBearbeitenDialog(Prompts &prompts, const AppSe
             &KalenderBearbeitenDialog::zelleDoppelklick);
     tageGitter->installEventFilter(this);
     ZellenFuellen();
+}
+
+// The grid, the range and the reason below it, the page buttons left and OK
+// and Abbrechen right; the dialog is as large as they need.
+void KalenderBearbeitenDialog::anordnen()
+{
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(zurueckKnopf);
+    knoepfe->addWidget(weiterKnopf);
+    knoepfe->addStretch();
+    knoepfe->addWidget(okKnopf);
+    knoepfe->addWidget(abbrechenKnopf);
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    spalte->setSpacing(1);
+    spalte->addWidget(tageGitter);
+    spalte->addSpacing(5);
+    spalte->addWidget(bereichAnzeige);
+    spalte->addWidget(grundAnzeige);
+    spalte->addSpacing(fontMetrics().height() / 2);
+    spalte->addLayout(knoepfe);
+    // sized now, so that the dialog has its size before it is first shown
+    spalte->activate();
 }
 
 void KalenderBearbeitenDialog::KalDialogSetup()

@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
+    void anordnen();
     // Titles, colours and days of the current page, and the label.
     void ZellenFuellen();
     // The grid's handlers: remember the cell the user chose or tried to.

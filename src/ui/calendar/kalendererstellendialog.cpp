@@ -5,10 +5,14 @@
 #include "core/calendar/lehrgangseingabe.h"
 #include "core/calendar/regelwerk.h"
 #include "ui/calendar/datumsfeld.h"
+#include "ui/calendar/dialogschrift.h"
 #include "ui/print/druckablauf.h"
 #include "core/settings/appsettings.h"
 #include "core/util/fehler.h"
 
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,22 +23,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QLabel *fetteBeschriftung(const QString &text, const QRect &ort, QWidget *eltern)
+// "Beginn:" and "Ende:", larger and bold as the dialog has always shown them.
+QLabel *fetteBeschriftung(const QString &text, DatumsFeld *feld, QWidget *eltern)
 {
     auto *l = new QLabel(text, eltern);
-    QFont f = l->font();
-    f.setPixelSize(16);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(schriftAnteil(l->font(), 4.0 / 3.0, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(ort);
+    l->setBuddy(feld);
     return l;
 }
 
-DatumsFeld *datumsWahl(const QRect &ort, QWidget *eltern)
+DatumsFeld *datumsWahl(const QString &name, QWidget *eltern)
 {
     auto *d = new DatumsFeld(eltern);
-    d->setGeometry(ort);
+    d->benennen(name);
     return d;
 }
 
@@ -43,37 +45,67 @@ DatumsFeld *datumsWahl(const QRect &ort, QWidget *eltern)
 KalenderErstellenDialog::KalenderErstellenDialog(Prompts &prompts, const AppSettingsRecord &einstellungen,
                                          const KalenderRegelEinstellungen &regeln, QWidget *parent)
     : QDialog(parent), hinweis(new QLabel(u"Anfang und Ende des Lehrganges auswählen!"_s, this)),
-      beginnBeschriftung(fetteBeschriftung(u"Beginn:"_s, QRect(8, 52, 96, 24), this)),
-      endeBeschriftung(fetteBeschriftung(u"Ende:"_s, QRect(8, 92, 96, 24), this)),
-      beginnWahl(datumsWahl(QRect(112, 52, 129, 24), this)),
-      endeWahl(datumsWahl(QRect(112, 92, 129, 24), this)),
-      RegelAnzeige(new QLabel(this)), okKnopf(new QPushButton(u"OK"_s, this)),
-      abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this)), prompts_(prompts),
+      beginnWahl(datumsWahl(u"Beginn"_s, this)), endeWahl(datumsWahl(u"Ende"_s, this)),
+      RegelAnzeige(new QLabel(this)), okKnopf(new QPushButton(u"&OK"_s, this)),
+      abbrechenKnopf(new QPushButton(u"&Abbrechen"_s, this)), prompts_(prompts),
       einstellungen_(einstellungen), regeln_(regeln)
 {
     setWindowTitle(u"Kalender erstellen"_s);
-    setFixedSize(283, 194);
     // The calendar pop-up speaks the program's language.
     setLocale(QLocale(QLocale::German, QLocale::Germany));
-    hinweis->setWordWrap(true);
-    hinweis->setAlignment(Qt::AlignCenter);
-    hinweis->setGeometry(4, 6, 275, 36);
+    beginnBeschriftung = fetteBeschriftung(u"&Beginn:"_s, beginnWahl, this);
+    endeBeschriftung = fetteBeschriftung(u"&Ende:"_s, endeWahl, this);
     RegelAnzeige->setObjectName(u"RegelAnzeige"_s);
-    RegelAnzeige->setWordWrap(true);
+    RegelAnzeige->setFont(schriftAnteil(RegelAnzeige->font(), 5.0 / 6.0));
+    // The note in one line sets the dialog's width; the rules, however long,
+    // wrap within it.
+    hinweis->setAlignment(Qt::AlignCenter);
     RegelAnzeige->setAlignment(Qt::AlignCenter);
-    RegelAnzeige->setGeometry(4, 119, 275, 28);
-    QFont klein = RegelAnzeige->font();
-    klein.setPixelSize(10);
-    RegelAnzeige->setFont(klein);
-    okKnopf->setGeometry(56, 148, 81, 28);
-    abbrechenKnopf->setGeometry(152, 148, 81, 28);
+    RegelAnzeige->setWordWrap(true);
+    RegelAnzeige->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // two lines kept for them, so the dialog keeps its size when they change
+    RegelAnzeige->setMinimumHeight(2 * RegelAnzeige->fontMetrics().lineSpacing());
     okKnopf->setDefault(true);
+    anordnen();
 
     connect(okKnopf, &QPushButton::clicked, this, &KalenderErstellenDialog::KalenderErstellenUndSpeichern);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
     DialogSetup(QDate::currentDate());
     RegelnAnzeigen();
+}
+
+// The note, the two dates centred below it with a line's room between them,
+// the rules and the buttons; the dialog is as large as they need.
+void KalenderErstellenDialog::anordnen()
+{
+    auto *daten = new QGridLayout;
+    daten->setVerticalSpacing(fontMetrics().height());
+    daten->addWidget(beginnBeschriftung, 0, 0);
+    daten->addWidget(beginnWahl, 0, 1);
+    daten->addWidget(endeBeschriftung, 1, 0);
+    daten->addWidget(endeWahl, 1, 1);
+
+    auto *mitte = new QHBoxLayout;
+    mitte->addStretch();
+    mitte->addLayout(daten);
+    mitte->addStretch();
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(okKnopf);
+    knoepfe->addWidget(abbrechenKnopf);
+    knoepfe->addStretch();
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    spalte->addWidget(hinweis);
+    spalte->addSpacing(fontMetrics().height() / 2);
+    spalte->addLayout(mitte);
+    spalte->addWidget(RegelAnzeige);
+    spalte->addLayout(knoepfe);
+    // sized now, so that the dialog has its size before it is first shown
+    spalte->activate();
 }
 
 void KalenderErstellenDialog::showEvent(QShowEvent *event)

@@ -48,10 +48,10 @@ public:
     void LehrerKalenderDrucken(QPrinter &drucker);
 
     QLabel *hinweis;
-    QLabel *beginnBeschriftung;
-    QLabel *endeBeschriftung;
     DatumsFeld *beginnWahl; // first day
     DatumsFeld *endeWahl; // last day
+    QLabel *beginnBeschriftung;
+    QLabel *endeBeschriftung;
     QLabel *RegelAnzeige;       // "Regeln: Steiermark (1 Regeln ungeprüft)"
     QPushButton *okKnopf;       // OK
     QPushButton *abbrechenKnopf;       // Abbrechen
@@ -60,6 +60,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void anordnen();
     // The field's date; none after the message, with the field focused.
     std::optional<QDate> feldLesen(DatumsFeld *feld, const QString &was);
     void ablehnen(const QString &meldung, DatumsFeld *feld);

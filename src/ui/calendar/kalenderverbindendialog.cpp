@@ -6,10 +6,14 @@
 #include "core/plan/plandokument.h"
 #include "core/settings/appsettings.h"
 #include "core/util/fehler.h"
+#include "ui/calendar/dialogschrift.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,15 +27,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int ErsteZeile = 40;
-constexpr int Zeilenabstand = 24;
-
-QFont fett13(const QFont &basis)
+// The weekdays and their digits, bold and a little larger than the desktop font.
+QFont tagSchrift(const QFont &basis)
 {
-    QFont f = basis;
-    f.setPixelSize(13);
-    f.setBold(true);
-    return f;
+    return schriftAnteil(basis, 13.0 / 12.0, true);
 }
 
 // A one-digit field whose digit is always selected when the field is entered or
@@ -62,61 +61,91 @@ quint16 ziffer(const QLineEdit *feld)
 } // namespace
 
 KalenderVerbindenDialog::KalenderVerbindenDialog(QWidget *parent)
-    : QDialog(parent), Montag(tagBeschriftung(u"Montag"_s, 0)),
-      Dienstag(tagBeschriftung(u"Dienstag"_s, 1)), Mittwoch(tagBeschriftung(u"Mittwoch"_s, 2)),
-      Donnerstag(tagBeschriftung(u"Donnerstag"_s, 3)), Freitag(tagBeschriftung(u"Freitag"_s, 4)),
-      Samstag(tagBeschriftung(u"Samstag"_s, 5)),
+    : QDialog(parent), Montag(tagBeschriftung(u"&Montag"_s)),
+      Dienstag(tagBeschriftung(u"&Dienstag"_s)), Mittwoch(tagBeschriftung(u"M&ittwoch"_s)),
+      Donnerstag(tagBeschriftung(u"Do&nnerstag"_s)), Freitag(tagBeschriftung(u"&Freitag"_s)),
+      Samstag(tagBeschriftung(u"&Samstag"_s)),
       hinweis(new QLabel(u"Anzahl der Stunden je Wochentag"_s, this)),
-      kalenderAnzeige(new QLabel(this)), EMo(stundenFeld(0)),
-      EDi(stundenFeld(1)), EMi(stundenFeld(2)), EDo(stundenFeld(3)), EFr(stundenFeld(4)),
-      ESa(stundenFeld(5)), anordnungRahmen(new QGroupBox(u"Stunden"_s, this)),
-      Einzeln(new QRadioButton(u"einzeln"_s, anordnungRahmen)),
-      Zusammengefasst(new QRadioButton(u"zusammengefasst"_s, anordnungRahmen)),
-      Geblockt(new QRadioButton(u"geblockt"_s, anordnungRahmen)),
-      okKnopf(new QPushButton(u"OK"_s, this)), abbrechenKnopf(new QPushButton(u"Abbrechen"_s, this))
+      kalenderAnzeige(new QLabel(this)), EMo(stundenFeld(Montag)),
+      EDi(stundenFeld(Dienstag)), EMi(stundenFeld(Mittwoch)), EDo(stundenFeld(Donnerstag)),
+      EFr(stundenFeld(Freitag)), ESa(stundenFeld(Samstag)),
+      anordnungRahmen(new QGroupBox(u"Stunden"_s, this)),
+      Einzeln(new QRadioButton(u"&einzeln"_s, anordnungRahmen)),
+      Zusammengefasst(new QRadioButton(u"&zusammengefasst"_s, anordnungRahmen)),
+      Geblockt(new QRadioButton(u"&geblockt"_s, anordnungRahmen)),
+      okKnopf(new QPushButton(u"&OK"_s, this)), abbrechenKnopf(new QPushButton(u"&Abbrechen"_s, this))
 {
     setWindowTitle(u"Kalender verbinden"_s);
-    setFixedSize(287, 259);
 
     hinweis->setAlignment(Qt::AlignCenter);
-    hinweis->setWordWrap(true);
-    hinweis->setGeometry(8, 6, 271, 30);
+    kalenderAnzeige->setAlignment(Qt::AlignCenter);
+    // wraps at the width the weekdays and the layouts give the dialog
+    kalenderAnzeige->setWordWrap(true);
+    kalenderAnzeige->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    kalenderAnzeige->setObjectName(u"kalenderAnzeige"_s);
 
     auto *knoepfe = new QVBoxLayout(anordnungRahmen);
     for (QRadioButton *k : {Einzeln, Zusammengefasst, Geblockt})
         knoepfe->addWidget(k);
-    anordnungRahmen->setGeometry(124, ErsteZeile - 4, 157, 110);
     Einzeln->setChecked(true);
 
-    kalenderAnzeige->setObjectName(u"kalenderAnzeige"_s);
-    kalenderAnzeige->setWordWrap(true);
-    kalenderAnzeige->setAlignment(Qt::AlignCenter);
-    kalenderAnzeige->setGeometry(8, 186, 271, 32);
-
-    okKnopf->setGeometry(112, 224, 81, 28);
-    abbrechenKnopf->setGeometry(200, 224, 81, 28);
     okKnopf->setDefault(true);
     connect(okKnopf, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+    anordnen();
 }
 
-QLabel *KalenderVerbindenDialog::tagBeschriftung(const QString &text, int zeile)
+// The note; the weekdays with their digits beside the layouts; the calendar
+// and the buttons below. The dialog is as large as they need.
+void KalenderVerbindenDialog::anordnen()
+{
+    auto *tage = new QGridLayout;
+    tage->setVerticalSpacing(3);
+    int zeile = 0;
+    for (QLabel *tag : {Montag, Dienstag, Mittwoch, Donnerstag, Freitag, Samstag}) {
+        tage->addWidget(tag, zeile, 0);
+        tage->addWidget(tag->buddy(), zeile++, 1);
+    }
+
+    auto *mitte = new QHBoxLayout;
+    mitte->addLayout(tage);
+    mitte->addWidget(anordnungRahmen, 1, Qt::AlignTop);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(okKnopf);
+    knoepfe->addWidget(abbrechenKnopf);
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    spalte->addWidget(hinweis);
+    spalte->addLayout(mitte);
+    spalte->addWidget(kalenderAnzeige);
+    spalte->addLayout(knoepfe);
+    // sized now, so that the dialog has its size before it is first shown
+    spalte->activate();
+}
+
+QLabel *KalenderVerbindenDialog::tagBeschriftung(const QString &text)
 {
     auto *l = new QLabel(text, this);
-    l->setFont(fett13(l->font()));
+    l->setFont(tagSchrift(l->font()));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(0, ErsteZeile + zeile * Zeilenabstand, 88, 21);
     return l;
 }
 
-QLineEdit *KalenderVerbindenDialog::stundenFeld(int zeile)
+// The digit field beside its weekday, which leads to it and names it.
+QLineEdit *KalenderVerbindenDialog::stundenFeld(QLabel *tag)
 {
     auto *e = new ZiffernFeld(this);
     // One optional digit; an empty position shows 0.
     e->setInputMask(u"0;0"_s);
-    e->setFont(fett13(e->font()));
+    e->setFont(tagSchrift(e->font()));
     e->setCursor(Qt::PointingHandCursor);
-    e->setGeometry(92, ErsteZeile + zeile * Zeilenabstand, 24, 21);
+    // room for one digit with the frame around it, at any font
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(u"000"_s));
+    tag->setBuddy(e);
+    e->setAccessibleName(u"Stunden am "_s + tag->text().remove(u'&'));
     return e;
 }
 

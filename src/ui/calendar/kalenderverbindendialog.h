@@ -55,8 +55,9 @@ public:
     QPushButton *abbrechenKnopf; // Abbrechen
 
 private:
-    QLabel *tagBeschriftung(const QString &text, int zeile);
-    QLineEdit *stundenFeld(int zeile);
+    void anordnen();
+    QLabel *tagBeschriftung(const QString &text);
+    QLineEdit *stundenFeld(QLabel *tag);
 };
 
 // The whole linking of the plan window's command: reports a missing,

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own pictures: the 16 x 16 pictures of the image list shared by
-// menu and tool bar, the tick of the plan grid's KS column and the program icon.
+// The program's own pictures: the pictures of the image list shared by menu
+// and tool bar, the tick of the plan grid's KS column and the program icon.
 // All are drawn here, so they look the same on every desktop.
 
 #include <QIcon>
@@ -29,7 +29,9 @@ enum BildIndex : int {
     BildDruckenAlles = 22,
 };
 
-// The 16 x 16 picture of an image-list index; a null icon for a free index.
+// The picture of an image-list index; a null icon for a free index. At 16 x 16
+// pixels it is the classic pixel map; at every other size, such as 32 x 32 on
+// a desktop scaled to 200 %, it is drawn at that size and stays sharp.
 QIcon ListenBild(int index);
 // The tick drawn in a set KS cell: 18 x 14, dark green on white.
 QPixmap HakenBild();

@@ -5,6 +5,7 @@
 #include "core/lehrplan/lehrplanlesen.h"
 #include "core/plan/plandokument.h"
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/programmeinstellungen.h"
 #include "ui/gemeinsam/prompts.h"
 #include "ui/lehrplan/bereichsablage.h"
@@ -270,12 +271,11 @@ DruckAuftrag LehrplanSteuerung::planDruckAuftrag(PlanFenster &fenster, bool alle
     return PlanDruckAuftrag(plan, alles, einstellungen_.werte);
 }
 
-void LehrplanSteuerung::einstellungenSchreiben(QSettings &speicher) const
+void LehrplanSteuerung::einstellungenVormerken(EinstellungsSchreiber &schreiber) const
 {
-    if (!speicher.isWritable())
-        return;
-    speicher.setValue(leisteSchluessel, befehle_.leisteZeigen->isChecked());
-    speicher.setValue(abdeckungSchluessel, befehle_.abdeckungDrucken->isChecked());
+    schreiber.setzen(leisteSchluessel, befehle_.leisteZeigen->isChecked(), u"Lehrplan-Leiste"_s);
+    schreiber.setzen(abdeckungSchluessel, befehle_.abdeckungDrucken->isChecked(),
+                     u"Mit Lehrplan-Abdeckung drucken"_s);
 }
 
 // ---- linking the plan ----

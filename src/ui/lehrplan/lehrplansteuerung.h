@@ -22,10 +22,10 @@ class QKeySequence;
 class QMainWindow;
 class QMdiArea;
 class QMenu;
-class QSettings;
 
 namespace kob {
 
+class EinstellungsSchreiber;
 class LehrplanAnbindung;
 class LehrplanLeiste;
 class Prompts;
@@ -58,7 +58,8 @@ public:
     // chosen and the plan's curriculum can be read (else the status bar says
     // why it is missing).
     DruckAuftrag planDruckAuftrag(PlanFenster &fenster, bool alles);
-    void einstellungenSchreiben(QSettings &speicher) const;
+    // The panel's settings, noted with the others to be written.
+    void einstellungenVormerken(EinstellungsSchreiber &schreiber) const;
 
     // The commands, on the plan window given (the active one from the menu).
     void lehrplanVerbinden(PlanFenster &fenster);

@@ -22,6 +22,7 @@
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/print/plandruck.h"
 #include "core/settings/programmeinstellungen.h"
+#include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
 
 #include <QApplication>
@@ -29,7 +30,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,12 +270,6 @@ void PlanFenster::zeigeFehler(const QString &text)
 
 namespace {
 
-bool dieselbeDatei(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && !b.isEmpty()
-        && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
 // Reading the file again over unsaved changes: the default keeps them.
 const QStringList NeuLadenKnoepfe = {u"Verwerfen und neu laden"_s, u"Änderungen behalten"_s};
 
@@ -327,12 +324,12 @@ bool PlanFenster::DateiSpeichern(const QString &name)
     offeneBearbeitungAbschliessen();
     // A new plan has no file yet: the teacher names one.
     const bool nurAngezeigt = plan_->nieGespeichert() && name == plan_->dateiName();
-    if (nurAngezeigt || (schreibgeschuetzt_ && dieselbeDatei(name, datei_)))
+    if (nurAngezeigt || (schreibgeschuetzt_ && DieselbeDatei(name, datei_)))
         return speichernUnterFragen();
     if (vonAussenGeaendert(name) && !ueberschreibenErlaubt(name))
         return false;
     // A plan read only in part would replace the whole file: only on request.
-    if (unvollstaendigGelesen() && dieselbeDatei(name, unvollstaendigeDatei_)
+    if (unvollstaendigGelesen() && DieselbeDatei(name, unvollstaendigeDatei_)
         && QFileInfo::exists(name)
         && prompts_.frage(this, unvollstaendigSpeichernFrage(name)) != Antwort::Ja)
         return false;
@@ -351,9 +348,29 @@ bool PlanFenster::DateiSpeichern(const QString &name)
     return ergebnis.ok();
 }
 
+// A name for a plan without one, from its class and subject („2AK_Rechnungswes.xml“).
+QString PlanFenster::namensVorschlag() const
+{
+    QStringList teile;
+    for (const KopfFeld feld : {KfKlasse, KfGegenstand})
+        if (const QString text = plan_->kopf(feld).trimmed(); !text.isEmpty())
+            teile << text;
+    if (teile.isEmpty())
+        return {};
+    static const QRegularExpression verboten(u"[/\\\\:*?\"<>|\\s]+"_s);
+    return teile.join(u'_').replace(verboten, u"_"_s) + u".xml"_s;
+}
+
 bool PlanFenster::speichernUnterFragen()
 {
-    const DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    DateiDialog dialog{u"Speichern unter"_s, u"XML-Datei(*.XML *.xml)"_s, u"XML"_s};
+    // A plan with a file starts beside it; a new one where the last plan was.
+    const QFileInfo datei(caption_);
+    dialog.ordner = plan_->nieGespeichert() ? einstellungen_.letzterPlanOrdner : datei.absolutePath();
+    const QString vorschlag = plan_->nieGespeichert() ? namensVorschlag() : datei.fileName();
+    if (!vorschlag.isEmpty())
+        dialog.vorschlag = dialog.ordner.isEmpty() ? vorschlag
+                                                   : QDir(dialog.ordner).filePath(vorschlag);
     const QString gewaehlt = prompts_.speichern(this, dialog);
     if (gewaehlt.isEmpty())
         return false;
@@ -364,7 +381,6 @@ bool PlanFenster::speichernUnterFragen()
         && prompts_.frage(this, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(name))
             != Antwort::Ja)
         return false;
-    setCaption(name);
     return DateiSpeichern(name);
 }
 
@@ -372,7 +388,7 @@ bool PlanFenster::speichernUnterFragen()
 
 bool PlanFenster::vonAussenGeaendert(const QString &name) const
 {
-    return dieselbeDatei(name, datei_) && abdruck_.geaendertSeit(name);
+    return DieselbeDatei(name, datei_) && abdruck_.geaendertSeit(name);
 }
 
 // Somebody else wrote the file since this window read or saved it.
@@ -392,7 +408,8 @@ bool PlanFenster::ueberschreibenErlaubt(const QString &name)
 // that file's lock instead and is no longer read-only.
 void PlanFenster::nachDemSpeichern(const QString &name)
 {
-    const bool andereDatei = !dieselbeDatei(name, datei_);
+    const bool andereDatei = !DieselbeDatei(name, datei_);
+    setCaption(name);
     dateiFolgen(name, DateiAbdruck::von(name));
     if (andereDatei || schreibgeschuetzt_) {
         setSchreibgeschuetzt(false);
@@ -489,7 +506,7 @@ void PlanFenster::austauschMelden(const Ergebnis &ergebnis)
     if (!ergebnis.ok())
         zeigeFehler(ergebnis.meldung);
     else if (ergebnis.ersetzt > 0)
-        prompts_.meldung(this, u"Meldung"_s, ErsatzHinweis(ergebnis.ersetzt));
+        prompts_.meldung(this, u"Meldung"_s, ergebnis.meldung);
     else if (ergebnis.zusammengefasst > 0)
         prompts_.meldung(this, u"Meldung"_s, ZusammengefasstHinweis(ergebnis.zusammengefasst));
 }

@@ -74,6 +74,7 @@ public:
     bool DateiSpeichern(const QString &name);
     // Save As: the file dialog, then the save under the name chosen.
     bool speichernUnterFragen();
+    QString namensVorschlag() const;
 
     // Other programs and the file on disk. The window follows the file it read
     // or last wrote; when somebody else changes it, the bar above the grid

@@ -31,6 +31,10 @@ SuchLeiste::SuchLeiste(PlanDokument &plan, Aufzeichner aufzeichnen, Ausfuehrer a
     connect(ersetzenKnopf, &QPushButton::clicked, this, &SuchLeiste::ersetzen);
     connect(alleErsetzenKnopf, &QPushButton::clicked, this, &SuchLeiste::alleErsetzen);
     connect(schliessenKnopf, &QToolButton::clicked, this, &SuchLeiste::schliessen);
+    // What the bar said about the last search or replacement is over once
+    // the plan changes again (an edit, an undo).
+    connect(&plan_, &PlanDokument::zeilenGeaendert, status, &QLabel::clear);
+    connect(&plan_, &PlanDokument::kopfGeaendert, status, &QLabel::clear);
     suchtextGeaendert();
 }
 
@@ -48,11 +52,15 @@ void SuchLeiste::aufbauen()
     schliessenKnopf->setText(u"×"_s);
     schliessenKnopf->setToolTip(u"Suche schließen (Esc)"_s);
     schliessenKnopf->setAutoRaise(true);
+    // Enter and Return press a focused button, as Space does.
     for (QPushButton *k : {zurueckKnopf, weiterKnopf})
-        k->setAutoDefault(false);
+        k->setAutoDefault(true);
+    schliessenKnopf->setAccessibleName(u"Suche schließen"_s);
 
     auto *suchen = new QHBoxLayout;
-    suchen->addWidget(new QLabel(u"Suchen:"_s, this));
+    auto *suchenLabel = new QLabel(u"&Suchen:"_s, this);
+    suchenLabel->setBuddy(suchFeld);
+    suchen->addWidget(suchenLabel);
     suchen->addWidget(suchFeld, 1);
     suchen->addWidget(zurueckKnopf);
     suchen->addWidget(weiterKnopf);
@@ -66,10 +74,12 @@ void SuchLeiste::aufbauen()
     ersetzenKnopf = new QPushButton(u"Ersetzen"_s, ersetzenZeile);
     alleErsetzenKnopf = new QPushButton(u"Alle ersetzen"_s, ersetzenZeile);
     for (QPushButton *k : {ersetzenKnopf, alleErsetzenKnopf})
-        k->setAutoDefault(false);
+        k->setAutoDefault(true);
     auto *ersetzen = new QHBoxLayout(ersetzenZeile);
     ersetzen->setContentsMargins(0, 0, 0, 0);
-    ersetzen->addWidget(new QLabel(u"Ersetzen durch:"_s, ersetzenZeile));
+    auto *ersatzLabel = new QLabel(u"Ersetzen d&urch:"_s, ersetzenZeile);
+    ersatzLabel->setBuddy(ersatzFeld);
+    ersetzen->addWidget(ersatzLabel);
     ersetzen->addWidget(ersatzFeld, 1);
     ersetzen->addWidget(ersetzenKnopf);
     ersetzen->addWidget(alleErsetzenKnopf);

@@ -4,11 +4,15 @@
 #include "core/calendar/regelwerk.h"
 #include "ui/settings/radiogruppe.h"
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/programmeinstellungen.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,35 +28,60 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The rows for the state's rules below the classic controls of the "Kalender" page.
-constexpr int ZusatzHoehe = 172;
-
 // Every control carries its member name as object name, so it can be found by it.
-template <typename T> T *benannt(T *element, const char *name, const QRect &ort)
+template <typename T> T *benannt(T *element, const char *name)
 {
     element->setObjectName(QLatin1String(name));
-    element->setGeometry(ort);
     return element;
 }
 
-QCheckBox *pruefkasten(const char *name, const QString &text, const QRect &ort, QWidget *eltern)
+QCheckBox *pruefkasten(const char *name, const QString &text, QWidget *eltern)
 {
-    return benannt(new QCheckBox(text, eltern), name, ort);
+    return benannt(new QCheckBox(text, eltern), name);
 }
 
-QLineEdit *textfeld(const char *name, const QRect &ort, QWidget *eltern)
+QLineEdit *textfeld(const char *name, QWidget *eltern)
 {
-    return benannt(new QLineEdit(eltern), name, ort);
+    return benannt(new QLineEdit(eltern), name);
 }
 
-// A right-aligned label left of its text field.
-QLabel *beschriftung(const QString &text, QLineEdit *feld, QWidget *eltern)
+// A right-aligned label left of its field; its access key leads to the field,
+// and a screen reader names the field by it.
+QLabel *beschriftung(const char *name, const QString &text, QWidget *feld)
 {
-    auto *label = new QLabel(text, eltern);
+    auto *label = benannt(new QLabel(text, feld->parentWidget()), name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(4, feld->y(), feld->x() - 8, feld->height());
     label->setBuddy(feld);
     return label;
+}
+
+// A field wide enough to show its example whole.
+void beispielZeigen(QLineEdit *feld, const QString &beispiel)
+{
+    feld->setPlaceholderText(beispiel);
+    // what the field adds around its text (frame and margins), and a letter
+    // for the rounding of the text's width
+    const QFontMetrics fm = feld->fontMetrics();
+    const int rand = feld->sizeHint().width() - 17 * fm.horizontalAdvance(u'x');
+    feld->setMinimumWidth(fm.horizontalAdvance(beispiel) + rand + fm.averageCharWidth());
+}
+
+// A label with its field in the next row of a two-column grid.
+void feldZeile(QGridLayout *raster, QLabel *label)
+{
+    const int zeile = raster->rowCount();
+    raster->addWidget(label, zeile, 0);
+    raster->addWidget(label->buddy(), zeile, 1);
+}
+
+// Check boxes a little in from the labels' edge, as the pages have always shown them.
+QVBoxLayout *eingerueckt(std::initializer_list<QWidget *> elemente)
+{
+    auto *spalte = new QVBoxLayout;
+    spalte->setContentsMargins((*elemente.begin())->fontMetrics().height(), 0, 0, 0);
+    for (QWidget *e : elemente)
+        spalte->addWidget(e);
+    return spalte;
 }
 
 // Textfarbe holds red in the low byte, then green, then blue.
@@ -82,15 +111,7 @@ EinstellungsDialog::EinstellungsDialog(Prompts &prompts, Programmeinstellungen &
     , prompts(prompts)
 {
     setWindowTitle(u"Einstellungen"_s);
-    // Taller than the classic 298 by the state's rules on the "Kalender" page.
-    setFixedSize(369, 298 + ZusatzHoehe);
-    // Every control has a fixed place and size; a font of the classic dialog
-    // size keeps each caption inside its control.
-    QFont schrift(u"Arial"_s);
-    schrift.setPixelSize(11);
-    setFont(schrift);
-
-    seiten = benannt(new QTabWidget(this), "seiten", {0, 0, 369, 250 + ZusatzHoehe});
+    seiten = benannt(new QTabWidget(this), "seiten");
     allgemeinSeite = new QWidget;
     kalenderSeite = new QWidget;
     druckSeite = new QWidget;
@@ -105,114 +126,159 @@ EinstellungsDialog::EinstellungsDialog(Prompts &prompts, Programmeinstellungen &
     seiteKalender();
     seiteDrucken();
     knoepfe();
+    anordnen();
+}
+
+// The pages edge to edge, OK and Abbrechen centred below; the dialog is as
+// large as its fullest page needs at the desktop font.
+void EinstellungsDialog::anordnen()
+{
+    auto *knopfZeile = new QHBoxLayout;
+    knopfZeile->addStretch();
+    knopfZeile->addWidget(okKnopf);
+    knopfZeile->addWidget(abbrechenKnopf);
+    knopfZeile->addStretch();
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    spalte->setContentsMargins(0, 0, 0, spalte->contentsMargins().bottom());
+    spalte->addWidget(seiten);
+    spalte->addLayout(knopfZeile);
+    // sized now, so that the dialog has its size before it is first shown
+    spalte->activate();
 }
 
 void EinstellungsDialog::seiteAllgemein()
 {
     QWidget *seite = allgemeinSeite;
     fensterpositionSpeichern
-        = pruefkasten("fensterpositionSpeichern", u"Fensterposition speichern"_s, {24, 16, 169, 17}, seite);
+        = pruefkasten("fensterpositionSpeichern", u"&Fensterposition speichern"_s, seite);
     stilvorlageAnlegen
-        = pruefkasten("stilvorlageAnlegen", u"XSL- und DTD-Datei anlegen"_s, {24, 40, 177, 17}, seite);
+        = pruefkasten("stilvorlageAnlegen", u"&XSL- und DTD-Datei anlegen"_s, seite);
     anSpeichernErinnern
-        = pruefkasten("anSpeichernErinnern", u"An Speichern erinnern"_s, {24, 64, 145, 17}, seite);
+        = pruefkasten("anSpeichernErinnern", u"An S&peichern erinnern"_s, seite);
     rechtschreibungPruefen = pruefkasten("rechtschreibungPruefen",
-                                         u"Rechtschreibung beim Tippen prüfen"_s, {24, 84, 217, 17}, seite);
+                                         u"&Rechtschreibung beim Tippen prüfen"_s, seite);
     logoDrucken
-        = pruefkasten("logoDrucken", u"Logo statt Adresse drucken"_s, {64, 104, 161, 17}, seite);
+        = pruefkasten("logoDrucken", u"&Logo statt Adresse drucken"_s, seite);
     logoSuchen
-        = benannt(new QPushButton(u"Logo suchen"_s, seite), "logoSuchen", {248, 104, 91, 17});
+        = benannt(new QPushButton(u"Lo&go suchen"_s, seite), "logoSuchen");
     connect(logoSuchen, &QPushButton::clicked, this, &EinstellungsDialog::SucheLogo);
 
-    schuleFeld = textfeld("schuleFeld", {64, 128, 289, 21}, seite);
-    strasseFeld = textfeld("strasseFeld", {64, 152, 289, 21}, seite);
-    ortFeld = textfeld("ortFeld", {64, 176, 289, 21}, seite);
-    schuleBeschriftung = beschriftung(u"Schule:"_s, schuleFeld, seite);
-    strasseBeschriftung = beschriftung(u"Straße:"_s, strasseFeld, seite);
-    ortBeschriftung = beschriftung(u"PLZ Ort:"_s, ortFeld, seite);
+    schuleFeld = textfeld("schuleFeld", seite);
+    strasseFeld = textfeld("strasseFeld", seite);
+    ortFeld = textfeld("ortFeld", seite);
+    schuleBeschriftung = beschriftung("schuleBeschriftung", u"S&chule:"_s, schuleFeld);
+    strasseBeschriftung = beschriftung("strasseBeschriftung", u"Stra&ße:"_s, strasseFeld);
+    ortBeschriftung = beschriftung("ortBeschriftung", u"PL&Z Ort:"_s, ortFeld);
+
+    auto *raster = new QGridLayout(seite);
+    raster->addLayout(eingerueckt({fensterpositionSpeichern, stilvorlageAnlegen,
+                                   anSpeichernErinnern, rechtschreibungPruefen}),
+                      0, 0, 1, 2);
+    auto *logo = new QHBoxLayout;
+    logo->addWidget(logoDrucken);
+    logo->addStretch();
+    logo->addWidget(logoSuchen);
+    raster->addLayout(logo, 1, 1);
+    for (QLabel *label : {schuleBeschriftung, strasseBeschriftung, ortBeschriftung})
+        feldZeile(raster, label);
+    raster->setRowStretch(raster->rowCount(), 1);
 }
 
 void EinstellungsDialog::seiteKalender()
 {
     QWidget *seite = kalenderSeite;
-    vorgabenRahmen = benannt(new QGroupBox(u"Vorgaben"_s, seite), "vorgabenRahmen", {8, 8, 193, 105});
-    samstagFrei = pruefkasten("samstagFrei", u"Samstag"_s, {16, 24, 161, 17}, vorgabenRahmen);
-    semesterferien = pruefkasten("semesterferien", u"Semesterferien"_s, {16, 48, 161, 17}, vorgabenRahmen);
-    joseftag
-        = pruefkasten("joseftag", u"Joseftag (19. März)"_s, {16, 72, 161, 17}, vorgabenRahmen);
+    vorgabenRahmen = benannt(new QGroupBox(u"Vorgaben"_s, seite), "vorgabenRahmen");
+    samstagFrei = pruefkasten("samstagFrei", u"&Samstag"_s, vorgabenRahmen);
+    semesterferien = pruefkasten("semesterferien", u"Semesterfer&ien"_s, vorgabenRahmen);
+    joseftag = pruefkasten("joseftag", u"&Joseftag (19. März)"_s, vorgabenRahmen);
+    auto *vorgaben = new QVBoxLayout(vorgabenRahmen);
+    for (QCheckBox *k : {samstagFrei, semesterferien, joseftag})
+        vorgaben->addWidget(k);
 
     lehrgaengeWahl
-        = benannt(new RadioGruppe(u"Lehrgänge"_s, {u"4 Lehrgänge"_s, u"5 Lehrgänge"_s}, 1, seite),
-            "lehrgaengeWahl", {208, 8, 145, 105});
+        = benannt(new RadioGruppe(u"Lehrgänge"_s, {u"&4 Lehrgänge"_s, u"&5 Lehrgänge"_s}, 1, seite),
+            "lehrgaengeWahl");
     semesterwocheWahl = benannt(new RadioGruppe(u"Beginn der Semesterwoche"_s,
-                                  {u"1. Woche"_s, u"2. Woche"_s, u"3. Woche"_s}, 3, seite),
-        "semesterwocheWahl", {8, 120, 345, 41});
+                                  {u"&1. Woche"_s, u"&2. Woche"_s, u"&3. Woche"_s}, 3, seite),
+        "semesterwocheWahl");
 
     // Starts unchecked and only the user changes it: the calendar path is
     // taken over on OK only while it is checked.
     eigenerKalenderOrdner = pruefkasten(
-        "eigenerKalenderOrdner", u"anderes Verzeichnis für den Kalender"_s, {16, 168, 217, 17}, seite);
-    kalenderPfad = benannt(new QComboBox(seite), "kalenderPfad", {8, 192, 345, 21});
+        "eigenerKalenderOrdner", u"anderes &Verzeichnis für den Kalender"_s, seite);
+    kalenderPfad = benannt(new QComboBox(seite), "kalenderPfad");
     kalenderPfad->setEditable(true);
     kalenderPfad->setInsertPolicy(QComboBox::NoInsert);
+    kalenderPfad->setAccessibleName(u"Kalenderdatei"_s);
+    kalenderPfad->setAccessibleDescription(
+        u"Gilt, wenn „anderes Verzeichnis für den Kalender“ angehakt ist."_s);
     seiteKalenderRegeln();
+
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(vorgabenRahmen, 4);
+    oben->addWidget(lehrgaengeWahl, 3);
+    auto *spalte = new QVBoxLayout(seite);
+    spalte->addLayout(oben);
+    spalte->addWidget(semesterwocheWahl);
+    spalte->addLayout(eingerueckt({eigenerKalenderOrdner}));
+    spalte->addWidget(kalenderPfad);
+    spalte->addLayout(regelRaster());
+    spalte->addWidget(regelHinweis);
+    spalte->addStretch(1);
 }
 
 void EinstellungsDialog::seiteKalenderRegeln()
 {
     QWidget *seite = kalenderSeite;
-    bundeslandWahl = benannt(new QComboBox(seite), "bundeslandWahl", {120, 224, 233, 21});
+    bundeslandWahl = benannt(new QComboBox(seite), "bundeslandWahl");
     for (const BundeslandEintrag &e : Bundeslaender())
         bundeslandWahl->addItem(e.name, int(e.land));
-    bundeslandBeschriftung = new QLabel(u"Bundesland:"_s, seite);
-    bundeslandBeschriftung->setObjectName(u"bundeslandBeschriftung"_s);
-    bundeslandBeschriftung->setGeometry(8, 224, 108, 21);
-    bundeslandBeschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bundeslandBeschriftung->setBuddy(bundeslandWahl);
+    bundeslandBeschriftung = beschriftung("bundeslandBeschriftung", u"&Bundesland:"_s, bundeslandWahl);
     connect(bundeslandWahl, &QComboBox::currentIndexChanged, this,
             &EinstellungsDialog::bundeslandGewechselt);
 
-    herbstferienFrei = pruefkasten("herbstferienFrei", u"Herbstferien (27. bis 31. Oktober)"_s,
-                                {16, 250, 337, 17}, seite);
+    herbstferienFrei = pruefkasten("herbstferienFrei", u"&Herbstferien (27. bis 31. Oktober)"_s, seite);
     herbstferienFrei->setToolTip(u"Eine Schule mit Herbstferien unterrichtet dafür am Dienstag "
                               "nach Ostern und am Dienstag nach Pfingsten."_s);
 
-    freieTageFeld = textfeld("freieTageFeld", {120, 272, 233, 21}, seite);
-    freieTageFeld->setPlaceholderText(u"z. B. 04.11.2024, 20.12.2024..23.12.2024"_s);
-    freieTageBeschriftung = new QLabel(u"Schulautonome Tage:"_s, seite);
-    freieTageBeschriftung->setObjectName(u"freieTageBeschriftung"_s);
-    freieTageBeschriftung->setGeometry(8, 272, 108, 21);
-    freieTageBeschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    freieTageBeschriftung->setBuddy(freieTageFeld);
+    freieTageFeld = textfeld("freieTageFeld", seite);
+    beispielZeigen(freieTageFeld, u"z. B. 04.11.2024, 20.12.2024..23.12.2024"_s);
+    freieTageBeschriftung
+        = beschriftung("freieTageBeschriftung", u"Schulauto&nome Tage:"_s, freieTageFeld);
 
-    semesterferienAbFeld = textfeld("semesterferienAbFeld", {120, 296, 233, 21}, seite);
-    semesterferienAbFeld->setPlaceholderText(u"ein Montag, z. B. 15.02.2027"_s);
+    semesterferienAbFeld = textfeld("semesterferienAbFeld", seite);
+    beispielZeigen(semesterferienAbFeld, u"ein Montag, z. B. 15.02.2027"_s);
     semesterferienAbFeld->setToolTip(u"Verlegt die Semesterferien der Regeln auf die Woche ab "
                                      "diesem Montag, auch bei einem Bundesland."_s);
-    semesterferienAbBeschriftung = regelBeschriftung("semesterferienAbBeschriftung",
-                                                u"Semesterferien ab:"_s, 296, semesterferienAbFeld);
+    semesterferienAbBeschriftung = beschriftung("semesterferienAbBeschriftung",
+                                                u"S&emesterferien ab:"_s, semesterferienAbFeld);
 
-    schultageFeld = textfeld("schultageFeld", {120, 320, 233, 21}, seite);
-    schultageFeld->setPlaceholderText(u"z. B. 30.03.2027, 18.05.2027"_s);
+    schultageFeld = textfeld("schultageFeld", seite);
+    beispielZeigen(schultageFeld, u"z. B. 30.03.2027, 18.05.2027"_s);
     schultageFeld->setToolTip(u"Tage, die nach den Regeln frei wären, an denen die Schule "
                               "unterrichtet."_s);
-    schultageBeschriftung = regelBeschriftung("schultageBeschriftung", u"Schultage:"_s, 320,
-                                         schultageFeld);
+    schultageBeschriftung = beschriftung("schultageBeschriftung", u"Sch&ultage:"_s, schultageFeld);
 
-    regelHinweis = benannt(new QLabel(seite), "regelHinweis", {8, 344, 345, 48});
+    regelHinweis = benannt(new QLabel(seite), "regelHinweis");
     regelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     regelHinweis->setWordWrap(true);
+    // wraps at the page's width, whatever state it tells of; four lines, as
+    // the longest of them take, keep the dialog's size from state to state
+    regelHinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    regelHinweis->setMinimumHeight(4 * regelHinweis->fontMetrics().lineSpacing());
 }
 
-QLabel *EinstellungsDialog::regelBeschriftung(const char *name, const QString &text, int y,
-                                         QWidget *feld)
+// The state and the corrections of its rules: labels right-aligned before their fields.
+QGridLayout *EinstellungsDialog::regelRaster()
 {
-    auto *l = new QLabel(text, kalenderSeite);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(8, y, 108, 21);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setBuddy(feld);
-    return l;
+    auto *raster = new QGridLayout;
+    feldZeile(raster, bundeslandBeschriftung);
+    raster->addLayout(eingerueckt({herbstferienFrei}), raster->rowCount(), 0, 1, 2);
+    for (QLabel *label : {freieTageBeschriftung, semesterferienAbBeschriftung, schultageBeschriftung})
+        feldZeile(raster, label);
+    return raster;
 }
 
 Bundesland EinstellungsDialog::gewaehltesLand() const
@@ -297,37 +363,77 @@ void EinstellungsDialog::seiteDrucken()
 {
     QWidget *seite = druckSeite;
     farbigDrucken = pruefkasten(
-        "farbigDrucken", u"wenn möglich in Farbe drucken"_s, {24, 32, 185, 17}, seite);
+        "farbigDrucken", u"&wenn möglich in Farbe drucken"_s, seite);
     komprimiertDrucken
-        = pruefkasten("komprimiertDrucken", u"komprimiert drucken"_s, {24, 64, 129, 17}, seite);
+        = pruefkasten("komprimiertDrucken", u"&komprimiert drucken"_s, seite);
     linienstaerkeWahl
-        = benannt(new RadioGruppe(u"Linienstärke"_s, {u"dünn"_s, u"mittel"_s, u"dick"_s}, 1, seite),
-            "linienstaerkeWahl", {8, 112, 153, 97});
+        = benannt(new RadioGruppe(u"Linienstärke"_s, {u"d&ünn"_s, u"&mittel"_s, u"&dick"_s}, 1, seite),
+            "linienstaerkeWahl");
 
-    textfarbeKnopf = benannt(new QPushButton(u"Textfarbe"_s, seite), "textfarbeKnopf", {208, 136, 121, 25});
+    textfarbeKnopf = benannt(new QPushButton(u"&Textfarbe"_s, seite), "textfarbeKnopf");
     connect(textfarbeKnopf, &QPushButton::clicked, this, &EinstellungsDialog::textfarbeWaehlen);
 
-    farbfeld = benannt(new QFrame(seite), "farbfeld", {208, 168, 121, 25});
+    farbfeld = benannt(new QFrame(seite), "farbfeld");
     farbfeld->setFrameStyle(QFrame::Box | QFrame::Plain);
     farbfeld->setAutoFillBackground(true);
+    farbfeld->setMinimumHeight(textfarbeKnopf->sizeHint().height());
+    druckSeiteAnordnen();
+}
+
+// The two check boxes with a line's room around them; below, the line widths
+// and, centred beside them, the text colour with its swatch.
+void EinstellungsDialog::druckSeiteAnordnen()
+{
+    const int abstand = fontMetrics().height();
+    auto *farbe = new QVBoxLayout;
+    farbe->addStretch();
+    farbe->addWidget(textfarbeKnopf);
+    farbe->addWidget(farbfeld);
+    farbe->addStretch();
+    auto *unten = new QHBoxLayout;
+    unten->addWidget(linienstaerkeWahl, 3);
+    unten->addStretch(1);
+    unten->addLayout(farbe, 3);
+    unten->addStretch(1);
+
+    auto *spalte = new QVBoxLayout(druckSeite);
+    spalte->addSpacing(abstand);
+    spalte->addLayout(eingerueckt({farbigDrucken}));
+    spalte->addSpacing(abstand);
+    spalte->addLayout(eingerueckt({komprimiertDrucken}));
+    spalte->addSpacing(2 * abstand);
+    spalte->addLayout(unten);
+    spalte->addStretch(1);
 }
 
 void EinstellungsDialog::knoepfe()
 {
     okKnopf
-        = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this),
-            "okKnopf", {112, 264 + ZusatzHoehe, 75, 25});
+        = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"&OK"_s, this),
+            "okKnopf");
     okKnopf->setDefault(true);
     connect(okKnopf, &QPushButton::clicked, this, [this] {
         if (!FreieTagePruefen())
             return;
         EinstellungenSpeichern();
+        // Written here as well, so that what cannot be written is named at
+        // once; the window's place stays the main window's to write.
+        auto speicher = OeffneEinstellungsSpeicher();
+        const bool pruefen = rechtschreibungPruefen->isChecked();
+        const Ergebnis geschrieben = ProgrammeinstellungenSchreiben(
+            *speicher, einstellungen, std::nullopt, [&](EinstellungsSchreiber &schreiber) {
+                const QString schluessel = u"Rechtschreibung/Pruefen"_s;
+                if (!pruefen || schreiber.speicher().contains(schluessel))
+                    schreiber.setzen(schluessel, pruefen, u"Rechtschreibung prüfen"_s);
+            });
+        if (!geschrieben.ok())
+            prompts.meldung(this, u"Fehler"_s, geschrieben.meldung, true);
         accept();
     });
 
     abbrechenKnopf = benannt(
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Abbrechen"_s, this),
-        "abbrechenKnopf", {192, 264 + ZusatzHoehe, 91, 25});
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"&Abbrechen"_s, this),
+        "abbrechenKnopf");
     connect(abbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -104,9 +105,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void anordnen();
     void seiteAllgemein();
     void seiteKalender();
     void seiteDrucken();
+    void druckSeiteAnordnen();
     void knoepfe();
     void farbfensterFuellen(quint32 farbwert);
     void seiteKalenderRegeln();
@@ -114,7 +117,7 @@ private:
     void bundeslandGewechselt();
     void landesVorgabenZeigen();
     void herbstferienZeigen(const Regelwerk &werk);
-    QLabel *regelBeschriftung(const char *name, const QString &text, int y, QWidget *feld);
+    QGridLayout *regelRaster();
 
     // The general rules' own choices, kept while a state shows its fixed ones.
     struct EigeneVorgaben {

@@ -66,11 +66,11 @@ private slots:
         fuellen(plan, {vier(QStringLiteral("Erste\r\nZweite"), QStringLiteral("Kern"), {},
                             QStringLiteral("Größe")),
                        vier({})});
-        int ersetzt = 0;
-        QCOMPARE(TextExportDaten(plan, ersetzt),
+        Zeichenersatz ersatz;
+        QCOMPARE(TextExportDaten(plan, ersatz),
                  latin1(QStringLiteral("Erste Zweite\r\nKern\r\n\r\nGröße\r\n\r\n\r\n"
                                        "\r\n\r\n\r\n\r\n\r\n\r\n")));
-        QCOMPARE(ersetzt, 0);
+        QCOMPARE(ersatz.anzahl, 0);
     }
 
     void textRundreise()
@@ -79,8 +79,8 @@ private slots:
         fuellen(quelle, {vier(QStringLiteral("L1\r\nL2"), QStringLiteral("K"), QStringLiteral("E"),
                               QStringLiteral("Ko")),
                          vier(QStringLiteral("nur Lehrstoff"))});
-        int ersetzt = 0;
-        const QByteArray datei = TextExportDaten(quelle, ersetzt);
+        Zeichenersatz ersatz;
+        const QByteArray datei = TextExportDaten(quelle, ersatz);
         PlanDokument ziel;
         ziel.NeuerPlan();
         QCOMPARE(TextImportDaten(ziel, datei), 2);
@@ -146,8 +146,10 @@ private slots:
             << QByteArray("\"mit Leerzeichen\";\"a;b\";\"sag \"\"ja\"\"\";\"z1\r\nz2\"\r\n") << 0;
         QTest::newRow("Steuerzeichen") << vier(QStringLiteral("a\tb"), QString(QChar(1)), {}, {})
                                        << QByteArray("\"a\tb\";\"\x01\";;\r\n") << 0;
-        QTest::newRow("ersetzt") << vier(QStringLiteral("5 €"), QStringLiteral("„so“"), {}, {})
-                                 << QByteArray("\"5 EUR\";\"\"\"so\"\"\";;\r\n") << 3;
+        QTest::newRow("Windows-1252") << vier(QStringLiteral("5 €"), QStringLiteral("„so“"), {}, {})
+                                      << QByteArray("\"5 \x80\";\x84so\x93;;\r\n") << 0;
+        QTest::newRow("ersetzt") << vier(QStringLiteral("Erdős"), QStringLiteral("‟so”"), {}, {})
+                                 << QByteArray("Erdos;\"\"\"so\x94\";;\r\n") << 2;
     }
 
     void csvExportLayout()
@@ -157,17 +159,17 @@ private slots:
         QFETCH(int, ersetzt);
         PlanDokument plan;
         fuellen(plan, {zellen});
-        int gezaehlt = 0;
+        Zeichenersatz gezaehlt;
         QCOMPARE(CSVExportDaten(plan, gezaehlt), datensatz);
-        QCOMPARE(gezaehlt, ersetzt);
+        QCOMPARE(gezaehlt.anzahl, ersetzt);
     }
 
     void csvRundreise()
     {
         PlanDokument quelle;
         fuellen(quelle, schwierigeZellen());
-        int ersetzt = 0;
-        const QByteArray datei = CSVExportDaten(quelle, ersetzt);
+        Zeichenersatz ersatz;
+        const QByteArray datei = CSVExportDaten(quelle, ersatz);
         PlanDokument ziel;
         ziel.NeuerPlan();
         QCOMPARE(CSVImportDaten(ziel, datei), 4);
@@ -261,31 +263,77 @@ private slots:
                                          vier(QStringLiteral("A")), vier(QStringLiteral("B"))}));
     }
 
-    void latin1Ersatz_data()
+    // Every character of Windows-1252 is its own byte; any other takes its
+    // nearest form in the code page or "?", and is noted once.
+    void windows1252Kodieren_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("ersatz");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("anzahl");
-        QTest::newRow("Latin-1 bleibt") << QStringLiteral("Größe ½ « »") << QStringLiteral("Größe ½ « »") << 0;
-        QTest::newRow("Euro") << QStringLiteral("5 €") << QStringLiteral("5 EUR") << 1;
-        QTest::newRow("Anführungszeichen") << QStringLiteral("„a“ ‚b‘ “c”") << QStringLiteral("\"a\" 'b' \"c\"") << 6;
-        QTest::newRow("Striche") << QStringLiteral("a – b — c") << QStringLiteral("a - b - c") << 2;
-        QTest::newRow("Auslassung") << QStringLiteral("usw…") << QStringLiteral("usw...") << 1;
-        QTest::newRow("fremde Akzente") << QStringLiteral("Erdős, Dvořák") << QStringLiteral("Erdos, Dvorák") << 2;
-        QTest::newRow("Ligatur") << QStringLiteral("ﬁnden") << QStringLiteral("finden") << 1;
-        QTest::newRow("C1-Steuerzeichen") << QStringLiteral("a\u0080b\u009f") << QStringLiteral("a?b?") << 2;
+        QTest::addColumn<QString>("genannt"); // the characters noted, in order
+        QTest::newRow("Latin-1 bleibt") << QStringLiteral("Größe ½ « » ÿ\u00a0")
+                                        << QByteArray("Gr\xf6\xdf" "e \xbd \xab \xbb \xff\xa0") << 0 << QString();
+        QTest::newRow("Windows-1252 bleibt")
+            << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+            << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x91\x92\x93\x94"
+                          "\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9e\x9f")
+            << 0 << QString();
+        QTest::newRow("NUL und Steuerzeichen") << QStringLiteral("a\u0000b\u0001\t")
+                                               << QByteArray("a\0b\x01\t", 5) << 0 << QString();
+        QTest::newRow("fremde Akzente") << QStringLiteral("Erdős, Dvořák, Erdős")
+                                        << QByteArray("Erdos, Dvor\xe1k, Erdos") << 3 << QStringLiteral("őř");
+        QTest::newRow("Ligatur") << QStringLiteral("ﬁnden") << QByteArray("finden") << 1 << QStringLiteral("ﬁ");
+        QTest::newRow("Striche ohne eigenes Byte") << QStringLiteral("a ‐ b − c ‟d")
+                                                   << QByteArray("a - b - c \"d") << 3
+                                                   << QStringLiteral("‐−‟");
+        QTest::newRow("C1-Steuerzeichen") << QStringLiteral("a\u0080b\u009f\u0081")
+                                          << QByteArray("a?b??") << 3
+                                          << QStringLiteral("\u0080\u009f\u0081");
         QTest::newRow("ohne Form") << QStringLiteral("中 ") + QString::fromUtf8("\xF0\x9F\x98\x80")
-                                   << QStringLiteral("? ?") << 2;
+                                   << QByteArray("? ?") << 2
+                                   << QStringLiteral("中") + QString::fromUtf8("\xF0\x9F\x98\x80");
     }
 
-    void latin1Ersatz()
+    void windows1252Kodieren()
     {
         QFETCH(QString, text);
-        QFETCH(QString, ersatz);
+        QFETCH(QByteArray, bytes);
         QFETCH(int, anzahl);
-        int gezaehlt = 0;
-        QCOMPARE(Latin1Ersatz(text, gezaehlt), ersatz);
-        QCOMPARE(gezaehlt, anzahl);
+        QFETCH(QString, genannt);
+        Zeichenersatz ersatz;
+        QCOMPARE(Windows1252Kodieren(text, ersatz), bytes);
+        QCOMPARE(ersatz.anzahl, anzahl);
+        const QList<uint> ucs4 = genannt.toUcs4();
+        QCOMPARE(ersatz.zeichen, QList<char32_t>(ucs4.begin(), ucs4.end()));
+        QCOMPARE(Windows1252Darstellbar(text), anzahl == 0);
+    }
+
+    // The notice names what was replaced, the first few with their code.
+    void ersatzHinweis_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("keins") << QStringLiteral("€ „so“") << QString();
+        QTest::newRow("eins") << QStringLiteral("Erdős")
+            << QStringLiteral("1 Zeichen gibt es im Zeichensatz Windows-1252 der Exportdatei nicht; es "
+                              "wurde durch eine ähnliche Form oder „?“ ersetzt: „ő“ (U+0151).");
+        QTest::newRow("Steuerzeichen ohne Bild") << QStringLiteral("a\u0085ő")
+            << QStringLiteral("2 Zeichen gibt es im Zeichensatz Windows-1252 der Exportdatei nicht; "
+                              "sie wurden durch eine ähnliche Form oder „?“ ersetzt: U+0085, „ő“ (U+0151).");
+        QTest::newRow("viele") << QStringLiteral("αβγδεζηθικαα")
+            << QStringLiteral("12 Zeichen gibt es im Zeichensatz Windows-1252 der Exportdatei nicht; "
+                              "sie wurden durch eine ähnliche Form oder „?“ ersetzt: „α“ (U+03B1), "
+                              "„β“ (U+03B2), „γ“ (U+03B3), „δ“ (U+03B4), „ε“ (U+03B5), „ζ“ (U+03B6), "
+                              "„η“ (U+03B7), „θ“ (U+03B8), 2 weitere.");
+    }
+
+    void ersatzHinweis()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, hinweis);
+        Zeichenersatz ersatz;
+        Windows1252Kodieren(text, ersatz);
+        QCOMPARE(ErsatzHinweis(ersatz), hinweis);
     }
 
     // A single Windows-1252 byte makes the file Windows-1252 wherever it
@@ -315,18 +363,45 @@ private slots:
         }
     }
 
-    void ersatzImTextExport()
+    // The files: Windows-1252 characters byte for byte and no notice; any
+    // other character replaced, counted and named in the export's notice.
+    void ersatzInDenDateien_data()
     {
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<QByteArray>("bytes"); // the cell's bytes in the file
+        QTest::addColumn<int>("ersetzt");
+        QTest::addColumn<QString>("genannt"); // part of the notice; empty: none
+        for (const bool csv : {false, true}) {
+            const char *art = csv ? "CSV" : "Text";
+            QTest::addRow("%s: Windows-1252", art)
+                << csv << QStringLiteral("5€–„a“‚b‘…ž‰")
+                << QByteArray("5\x80\x96\x84" "a\x93\x82" "b\x91\x85\x9e\x89") << 0 << QString();
+            QTest::addRow("%s: anderes ersetzt", art)
+                << csv << QStringLiteral("5€,Dvořák") << QByteArray("5\x80,Dvor\xe1k") << 1
+                << QStringLiteral("„ř“ (U+0159)");
+        }
+    }
+
+    void ersatzInDenDateien()
+    {
+        QFETCH(bool, csv);
+        QFETCH(QString, zelle);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, ersetzt);
+        QFETCH(QString, genannt);
         QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("a.txt"));
+        const QString name = dir.filePath(csv ? QStringLiteral("a.csv") : QStringLiteral("a.txt"));
         PlanDokument plan;
-        fuellen(plan, {vier(QStringLiteral("5 €"), {}, {}, QStringLiteral("Dvořák"))});
-        const auto e = TextExportieren(plan, name);
-        QVERIFY(e.ok());
-        QCOMPARE(e.ersetzt, 2);
-        QCOMPARE(dateiInhalt(name), latin1(QStringLiteral("5 EUR\r\n\r\n\r\nDvorák\r\n\r\n\r\n")));
-        QVERIFY(ErsatzHinweis(e.ersetzt).contains(QStringLiteral("2 Zeichen")));
-        QVERIFY(ErsatzHinweis(0).isEmpty());
+        fuellen(plan, {vier(zelle)});
+        const Ergebnis e = csv ? CSVExportieren(plan, name) : TextExportieren(plan, name);
+        QVERIFY2(e.ok(), qPrintable(e.meldung));
+        QCOMPARE(dateiInhalt(name), csv ? bytes + ";;;\r\n" : bytes + "\r\n\r\n\r\n\r\n\r\n\r\n");
+        QCOMPARE(e.ersetzt, ersetzt);
+        if (genannt.isEmpty())
+            QCOMPARE(e.meldung, QString());
+        else
+            QVERIFY2(e.meldung.contains(genannt), qPrintable(e.meldung));
     }
 
     // The file is written in blocks of rows: across the block boundaries it
@@ -336,19 +411,20 @@ private slots:
         Zellen zeilen;
         for (int i = 0; i < 600; ++i) {
             zeilen += schwierigeZellen();
-            zeilen += vier(QStringLiteral("Zeile %1: 5 €, „so“").arg(i), QString(300, u'x'));
+            zeilen += vier(QStringLiteral("Zeile %1: 5 €, ‟so‟, ő").arg(i), QString(300, u'x'));
         }
         PlanDokument plan;
         fuellen(plan, zeilen);
-        int ersetzt = 0;
-        const QByteArray erwartet = CSVExportDaten(plan, ersetzt);
+        Zeichenersatz ersatz;
+        const QByteArray erwartet = CSVExportDaten(plan, ersatz);
         QVERIFY(erwartet.size() > 3 * 64 * 1024);
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("gross.csv"));
         const auto e = CSVExportieren(plan, name);
-        QVERIFY2(e.ok(), qPrintable(e.meldung));
-        QCOMPARE(e.ersetzt, ersetzt);
-        QCOMPARE(ersetzt, 600 * 3);
+        QVERIFY(e.ok());
+        QCOMPARE(e.ersetzt, ersatz.anzahl);
+        QCOMPARE(ersatz.anzahl, 600 * 3);
+        QCOMPARE(e.meldung, ErsatzHinweis(ersatz));
         QCOMPARE(dateiInhalt(name), erwartet);
     }
 

@@ -99,7 +99,11 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
     QTest::newRow("DEL") << plan(zeile("<LS>a\x7f" "b</LS>"));
     // Cells that need decoding or replacing.
     QTest::newRow("Windows-1252") << plan(zeile("<LS>5 \x80 \x84zitiert\x93</LS>"));
+    QTest::newRow("Windows-1252 ungequotet") << plan(zeile("<LS>5\x80\x84" "a\x93\x9e\x89</LS>"));
     QTest::newRow("freies C1-Byte") << plan(zeile("<LS>a\x81" "b</LS>"));
+    QTest::newRow("jedes C1-Byte") << plan(zeile("<LS>\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89"
+                                                 "\x8a\x8b\x8c\x8d\x8e\x8f\x90\x91\x92\x93\x94"
+                                                 "\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9d\x9e\x9f</LS>"));
     QTest::newRow("Entitaeten")
         << plan(zeile("<LS>a &amp; b &lt; c &gt; &quot;&apos;</LS><LZ>&#8364; &#x41;&#65;</LZ>"));
     QTest::newRow("kein Entity") << plan(zeile("<LS>R&D &unbekannt; &#0; &#xD800;</LS>"));
@@ -109,6 +113,9 @@ void TestCsvAusPlan::gleichWieUeberDasDokument_data()
                                          "<LZ>\xe2\x80\x9e" "zitiert\xe2\x80\x9c</LZ>"
                                          "<LZV>\xc2\x85</LZV><LKO>\xf0\x9f\x98\x80</LKO>"),
                                    "UTF-8");
+    QTest::newRow("UTF-8 mit vielen Ersetzten")
+        << plan(zeile("<LS>\xc5\x91\xe4\xb8\xad\xc5\x91\xce\xb1</LS><LZ>\xce\xb2&#x3b3;</LZ>"),
+                "UTF-8");
     QTest::newRow("UTF-8 ohne Erklaerung") << plan(zeile("<LS>\xc3\xa4 \xc3\xb6</LS>"), {});
     QTest::newRow("UTF-8 mit BOM") << "\xef\xbb\xbf" + plan(zeile("<LS>\xc3\xa4\xef\xbb\xbf</LS>"), {});
     QTest::newRow("UTF-8 ungueltig im Text")
@@ -170,13 +177,16 @@ void TestCsvAusPlan::gleichWieUeberDasDokument()
     QFETCH(QByteArray, daten);
     PlanDokument dokument;
     const Ergebnis gelesen = PlanLesen(dokument, daten, Jahr);
-    const ErgebnisMit<QByteArray> csv = CSVAusPlanDaten(daten, Jahr);
+    Zeichenersatz ersatz;
+    const ErgebnisMit<QByteArray> csv = CSVAusPlanDaten(daten, Jahr, ersatz);
     QCOMPARE(csv.status, gelesen.status);
     QCOMPARE(csv.meldung, gelesen.meldung);
     if (gelesen.ok() || gelesen.status == Ergebnis::Status::Unvollstaendig) {
-        int ersetzt = 0;
-        QCOMPARE(csv.wert, CSVExportDaten(dokument, ersetzt));
-        QCOMPARE(csv.ersetzt, ersetzt);
+        Zeichenersatz erwartet;
+        QCOMPARE(csv.wert, CSVExportDaten(dokument, erwartet));
+        QCOMPARE(csv.ersetzt, erwartet.anzahl);
+        QCOMPARE(ersatz.anzahl, erwartet.anzahl);
+        QCOMPARE(ersatz.zeichen, erwartet.zeichen);
     }
 }
 
@@ -221,14 +231,15 @@ void TestCsvAusPlan::datei()
     const QString csvName = ordner.filePath(QStringLiteral("kurs.csv"));
     QFile f(planName);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(plan(zeile("<LS>\xe4 b</LS><LZ>&#8364;</LZ>") + zeile("<LS>c</LS>", "20100302")));
+    f.write(plan(zeile("<LS>\xe4 b</LS><LZ>&#8364;\x84&#337;</LZ>") + zeile("<LS>c</LS>", "20100302")));
     f.close();
 
     const PlanCSVErgebnis e = CSVAusPlanDatei(planName, csvName, Jahr);
     QVERIFY(e.gelesen.ok());
     QVERIFY(e.geschrieben.ok());
-    QCOMPARE(e.geschrieben.ersetzt, 1); // "€" as "EUR"
-    QCOMPARE(dateiInhalt(csvName), QByteArray("\"\xe4 b\";EUR;;\r\nc;;;\r\n"));
+    QCOMPARE(e.geschrieben.ersetzt, 1); // "ő" as "o"; "€" and "„" are bytes of the file
+    QVERIFY2(e.geschrieben.meldung.contains(u"„ő“ (U+0151)"), qPrintable(e.geschrieben.meldung));
+    QCOMPARE(dateiInhalt(csvName), QByteArray("\"\xe4 b\";\x80\x84o;;\r\nc;;;\r\n"));
 }
 
 void TestCsvAusPlan::dateiInBloecken()
@@ -243,8 +254,8 @@ void TestCsvAusPlan::dateiInBloecken()
     QVERIFY(e.geschrieben.ok());
     PlanDokument dokument;
     QVERIFY(DateiEinlesen(dokument, planName, false, Jahr).ok());
-    int ersetzt = 0;
-    const QByteArray erwartet = CSVExportDaten(dokument, ersetzt);
+    Zeichenersatz ersatz;
+    const QByteArray erwartet = CSVExportDaten(dokument, ersatz);
     QVERIFY(erwartet.size() > 3 * 64 * 1024);
     QCOMPARE(dateiInhalt(csvName), erwartet);
 }
@@ -308,10 +319,10 @@ void TestCsvAusPlan::verweiseAendernNichts()
     QVERIFY(PlanLesen(mitVerweisen, mit, Jahr).ok());
     QVERIFY(PlanLesen(ohneVerweise, ohne, Jahr).ok());
     QCOMPARE(mitVerweisen.kompetenzbereiche(2), (QStringList{u"FK-1"_s, u"FK-2"_s}));
-    QCOMPARE(CSVAusPlanDaten(mit, Jahr).wert, CSVAusPlanDaten(ohne, Jahr).wert);
-    int ersetzt = 0;
-    QCOMPARE(CSVExportDaten(mitVerweisen, ersetzt), CSVExportDaten(ohneVerweise, ersetzt));
-    QCOMPARE(TextExportDaten(mitVerweisen, ersetzt), TextExportDaten(ohneVerweise, ersetzt));
+    Zeichenersatz ersatz;
+    QCOMPARE(CSVAusPlanDaten(mit, Jahr, ersatz).wert, CSVAusPlanDaten(ohne, Jahr, ersatz).wert);
+    QCOMPARE(CSVExportDaten(mitVerweisen, ersatz), CSVExportDaten(ohneVerweise, ersatz));
+    QCOMPARE(TextExportDaten(mitVerweisen, ersatz), TextExportDaten(ohneVerweise, ersatz));
 }
 
 #include "testprogramm.h"

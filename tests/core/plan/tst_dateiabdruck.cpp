@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("unberührt") << false << QByteArray("alt12") << 0 << false;
         QTest::newRow("nur die Zeit") << true << QByteArray("alt12") << 5 << false;
         QTest::newRow("gleich lang, andere Bytes") << true << QByteArray("neu12") << 5 << true;
+        // The time put back (touch -d), or a share that keeps whole seconds
+        // only: the bytes decide all the same.
+        QTest::newRow("gleich lang, andere Bytes, gleiche Zeit") << true << QByteArray("alt21") << 0 << true;
+        QTest::newRow("dieselben Bytes, gleiche Zeit") << true << QByteArray("alt12") << 0 << false;
         QTest::newRow("länger") << true << QByteArray("alt123") << 0 << true;
         QTest::newRow("leer") << true << QByteArray("") << 5 << true;
     }

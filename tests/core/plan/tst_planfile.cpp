@@ -1286,7 +1286,8 @@ private slots:
         QVERIFY(!e.meldung.isEmpty());
         QCOMPARE(dateiInhalt(name), QByteArray("alter Inhalt"));
         QVERIFY(plan.Geaendert());
-        QCOMPARE(plan.dateiName(), name);
+        // A save that wrote nothing leaves the plan's name as it was.
+        QCOMPARE(plan.dateiName(), QString());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("KOB.XSL"))));
     }
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +32,48 @@ qint64 beendeterProzess()
 
 // A process of this host that surely runs: init.
 constexpr qint64 LaufenderProzess = 1;
+
+// The login name of this process's account, as the system's own tool says it.
+QString kontoNachId()
+{
+    QProcess p;
+    p.start(u"id"_s, {u"-un"_s});
+    if (!p.waitForFinished())
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// Sets the variables that name the session's user for one test and puts the
+// old values back afterwards; an empty value unsets the variable.
+class BenutzerUmgebung {
+public:
+    BenutzerUmgebung(const QString &user, const QString &logname)
+    {
+        for (const char *name : Namen)
+            alt_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        setzen("USER", user);
+        setzen("LOGNAME", logname);
+        qunsetenv("USERNAME");
+    }
+    ~BenutzerUmgebung()
+    {
+        for (const Wert &w : alt_)
+            w.gesetzt ? qputenv(w.name, w.inhalt) : qunsetenv(w.name);
+    }
+
+private:
+    static constexpr const char *Namen[] = {"USER", "LOGNAME", "USERNAME"};
+    struct Wert {
+        const char *name;
+        bool gesetzt;
+        QByteArray inhalt;
+    };
+    static void setzen(const char *name, const QString &wert)
+    {
+        wert.isEmpty() ? qunsetenv(name) : qputenv(name, wert.toLocal8Bit());
+    }
+    std::vector<Wert> alt_;
+};
 
 SperrAngaben angaben(const QString &rechner, qint64 prozess)
 {
@@ -111,6 +155,32 @@ private slots:
         QCOMPARE(eigene.alsZeile().count('\n'), 1);
         QVERIFY(eigene.alsZeile().contains("2026-03-02T07:45:12+01:00"));
         QCOMPARE(SperrAngaben::ausZeile(eigene.alsZeile()), std::optional<SperrAngaben>(eigene));
+    }
+
+    // The lock names the session's user; without one in the environment the
+    // account's login name, never „unbekannt“ on a system that knows the user.
+    void benutzerDerSperre_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("logname");
+        QTest::addColumn<QString>("erwartet"); // empty: the account's name
+        QTest::newRow("USER") << u"anna"_s << u"berta"_s << u"anna"_s;
+        QTest::newRow("only LOGNAME") << QString() << u"berta"_s << u"berta"_s;
+        QTest::newRow("neither: the account") << QString() << QString() << QString();
+    }
+
+    void benutzerDerSperre()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, logname);
+        QFETCH(QString, erwartet);
+        if (erwartet.isEmpty()) {
+            erwartet = kontoNachId();
+            if (erwartet.isEmpty())
+                QSKIP("id -un names no account here");
+        }
+        const BenutzerUmgebung umgebung(user, logname);
+        QCOMPARE(SperrAngaben::eigene(Jetzt).benutzer, erwartet);
     }
 
     // What another program finds beside the plan.

@@ -178,7 +178,7 @@ private:
         switch (wuerfel(0, 5)) {
         case 0: {
             const QString s = besondere[wuerfel(0, int(besondere.size()) - 1)];
-            if (!csv_ || std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; }))
+            if (!csv_ || Windows1252Darstellbar(s))
                 return s;
             return QStringLiteral("?");
         }
@@ -196,7 +196,8 @@ private:
                                                            : wuerfel(0x10000, 0x10FFFF));
                 return QString::fromUcs4(&c, 1);
             }
-            return QString(QChar(char16_t(wuerfel(0xA0, 0xFF))));
+            // Each character Windows-1252 holds in 0x80-0x9F.
+            return QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ").at(wuerfel(0, 26));
         default: return QString(QChar(char16_t(wuerfel(0x20, 0x7E))));
         }
     }
@@ -406,8 +407,8 @@ private slots:
         const QStringList dateien = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         plan(p, zeilen, QStringLiteral("neu"));
-        int ersetzt = 0;
-        const qint64 neueGroesse = (csv ? CSVExportDaten(p, ersetzt) : TextExportDaten(p, ersetzt)).size();
+        Zeichenersatz ersatz;
+        const qint64 neueGroesse = (csv ? CSVExportDaten(p, ersatz) : TextExportDaten(p, ersatz)).size();
         Ergebnis e;
         if (!scheitern(fehlschlag, dir.path(), neueGroesse, [&] { e = exportieren(p); }))
             QSKIP("the write cannot be made to fail here");

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
 #include <map>
 
 using namespace kob;
@@ -70,6 +72,111 @@ KalenderGruende gruende(const std::vector<TDtm> &t, const std::map<int, QString>
     return g;
 }
 
+// What a recorded line covers: a pen of w pixels covers w pixels across it,
+// from half a pen before it.
+Rechteck strich(const Aufruf &l)
+{
+    const int vor = l.stift / 2;
+    return {std::min(l.x, l.x2) - vor, std::min(l.y, l.y2) - vor,
+            std::max(l.x, l.x2) - vor + l.stift, std::max(l.y, l.y2) - vor + l.stift};
+}
+
+// The cell a recorded text fills: from its corner, as wide as it is written
+// (or to its limit when cut) and as high as its font.
+Rechteck zelle(const Aufruf &t)
+{
+    return {t.x, t.y, RecordingCanvas::textEnde(t), t.y + t.schriftHoehe};
+}
+
+bool ueberlappen(const Rechteck &a, const Rechteck &b)
+{
+    return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
+}
+
+QString beschreibung(const Aufruf &t, const Aufruf &l)
+{
+    return u"„%1“ (page %2, %3,%4, height %5) meets the line %6,%7 – %8,%9"_s.arg(t.text)
+        .arg(t.seite)
+        .arg(t.x)
+        .arg(t.y)
+        .arg(t.schriftHoehe)
+        .arg(l.x)
+        .arg(l.y)
+        .arg(l.x2)
+        .arg(l.y2);
+}
+
+// Every text that leaves its cell: one that a line of its page crosses. A
+// line of text stands on its rule, which runs through its descenders, so a
+// horizontal line may pass through the lowest fifth of a text's cell.
+QStringList ausDerZelle(const RecordingCanvas &c)
+{
+    QStringList fehler;
+    for (const Aufruf &t : c.texte())
+        for (const Aufruf &l : c.linien()) {
+            Rechteck belegt = zelle(t);
+            if (l.y == l.y2)
+                belegt.unten -= t.schriftHoehe / 5;
+            if (l.seite == t.seite && ueberlappen(belegt, strich(l)))
+                fehler << beschreibung(t, l);
+        }
+    return fehler;
+}
+
+// The lines that touch a text's cell at all.
+QStringList beruehrt(const RecordingCanvas &c, const Aufruf &t)
+{
+    QStringList fehler;
+    for (const Aufruf &l : c.linien())
+        if (l.seite == t.seite && ueberlappen(zelle(t), strich(l)))
+            fehler << beschreibung(t, l);
+    return fehler;
+}
+
+// The texts of c that the same print without reasons does not draw.
+std::vector<Aufruf> nurIn(const RecordingCanvas &c, const RecordingCanvas &ohne)
+{
+    std::vector<Aufruf> r;
+    const auto gleich = [](const Aufruf &a, const Aufruf &b) {
+        return a.seite == b.seite && a.x == b.x && a.y == b.y && a.text == b.text;
+    };
+    const std::vector<Aufruf> vorher = ohne.texte();
+    for (const Aufruf &a : c.texte())
+        if (std::none_of(vorher.begin(), vorher.end(), [&](const Aufruf &b) { return gleich(a, b); }))
+            r.push_back(a);
+    return r;
+}
+
+// The vertical lines nearest left and right of a point on its page.
+std::pair<int, int> spalteUm(const RecordingCanvas &c, int seite, int x, int y)
+{
+    int links = std::numeric_limits<int>::min(), rechts = std::numeric_limits<int>::max();
+    for (const Aufruf &l : c.linien())
+        if (l.seite == seite && l.x == l.x2 && std::min(l.y, l.y2) <= y
+            && y <= std::max(l.y, l.y2)) {
+            if (l.x <= x)
+                links = std::max(links, l.x);
+            else
+                rechts = std::min(rechts, l.x);
+        }
+    return {links, rechts};
+}
+
+// The printed lines of a reason read as one text again: a line ending in
+// the hyphen of a split word joins the next without it.
+QString zusammengesetzt(const std::vector<Aufruf> &zeilen)
+{
+    QString text;
+    for (const Aufruf &z : zeilen) {
+        if (!text.isEmpty() && !text.endsWith(u'-'))
+            text += u' ';
+        else if (text.endsWith(u'-'))
+            text.chop(1);
+        text += z.text;
+    }
+    return text;
+}
+
 } // namespace
 
 class TestDruckKalender : public QObject {
@@ -81,6 +188,8 @@ private slots:
     void gruendeImSchuelerkalender();
     void gruendeImLehrerkalender_data();
     void gruendeImLehrerkalender();
+    void gruendeBleibenInIhrerZelle_data();
+    void gruendeBleibenInIhrerZelle();
 
     void kopfMitSchuleUndSchuljahr_data();
     void kopfMitSchuleUndSchuljahr();
@@ -632,7 +741,13 @@ void TestDruckKalender::lehrerFeiertag()
     const auto frei = texte(c, u"Unterrichtsfrei"_s);
     QCOMPARE(frei.size(), size_t(1));
     QCOMPARE(frei[0].x, 4700 - 2120);
-    QCOMPARE(frei[0].y, 690 + 100);
+    // Too wide for Wednesday's column at full height here (15 characters of
+    // 50 pixels): set smaller, centred on its line, and ended before the
+    // column's line at R - 1500.
+    QVERIFY(frei[0].schriftHoehe < 100);
+    QCOMPARE(frei[0].y + frei[0].schriftHoehe / 2, 690 + 100 + 50);
+    QCOMPARE(frei[0].x2, 0);
+    QVERIFY(RecordingCanvas::textEnde(frei[0]) < 4700 - 1500);
     QCOMPARE(beginnendMit(c, u"12. Stunde"_s).size(), size_t(1));
 }
 
@@ -703,7 +818,8 @@ void TestDruckKalender::gruendeInDerListe()
     QCOMPARE(leopold.size(), size_t(1));
     QCOMPARE(leopold[0].x, 760);
     QCOMPARE(leopold[0].y, texte(c, u"08.09.09"_s)[0].y);
-    QVERIFY(leopold[0].x2 > leopold[0].x); // cut at the frame
+    QCOMPARE(leopold[0].x2, 0); // whole: the line has room for it
+    QCOMPARE(leopold[0].schriftHoehe, 50);
     QCOMPARE(texte(c, u"Samstag nach schulfreiem Freitag"_s)[0].y, texte(c, u"12.09.09"_s)[0].y);
     QVERIFY(texte(c, u"kein freier Tag"_s).empty());
     // Everything else as without reasons.
@@ -722,29 +838,36 @@ void TestDruckKalender::gruendeImSchuelerkalender()
     QCOMPARE(texte(c, u"Schulfrei"_s).size(), size_t(2));
     const auto grund = texte(c, u"Herbstferien"_s);
     QCOMPARE(grund.size(), size_t(1));
-    // Under „Schulfrei“, in the band's free row, cut before the frame.
-    QCOMPARE(grund[0].x, 4700 - 620);
-    QCOMPARE(grund[0].y, 690 + 2 * 100);
-    QCOMPARE(grund[0].x2, 4700 - 20);
+    // Whole, centred in Friday's column (from the line at R - 800 to the frame
+    // at R = 4700), in the band's third row (between the rules at 880 and 980)
+    // at the row's height less a thick pen.
+    QCOMPARE(grund[0].x2, 0);
+    QCOMPARE(grund[0].x + RecordingCanvas::textEnde(grund[0]), 3900 + 4700);
+    QCOMPARE(grund[0].schriftHoehe, 100 - 4);
+    QCOMPARE(grund[0].y, 880 + 2);
 }
 
+// „Feiertag Heilige Drei Könige“ is too wide for a line of a day's column
+// (13 characters at 600 dpi): it takes the three rows of the first lesson.
 void TestDruckKalender::gruendeImLehrerkalender_data()
 {
     QTest::addColumn<int>("tag"); // Monday 0 to Friday 4
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("ende"); // where the column ends
-    QTest::newRow("Monday") << 0 << 4700 - 3520 << 4700 - 2720;
-    QTest::newRow("Wednesday") << 2 << 4700 - 2120 << 4700 - 1320;
-    QTest::newRow("Friday, ended by the frame") << 4 << 4700 - 720 << 4700 - 20;
+    QTest::addColumn<int>("x");   // of the note
+    QTest::addColumn<int>("mitte"); // of the day's column
+    QTest::newRow("Monday") << 0 << 4700 - 3520 << 4700 - 3250;
+    QTest::newRow("Wednesday") << 2 << 4700 - 2120 << 4700 - 1850;
+    QTest::newRow("Friday, ended by the frame") << 4 << 4700 - 720 << 4700 - 400;
 }
 
 void TestDruckKalender::gruendeImLehrerkalender()
 {
     QFETCH(int, tag);
     QFETCH(int, x);
-    QFETCH(int, ende);
+    QFETCH(int, mitte);
     auto t = tage(montag, 5);
     t[size_t(tag)].Unterricht = 0;
+    RecordingCanvas ohne(600, 600, 4760, 6800, 2);
+    KalenderDruck(t, ohne, einstellungen()).LehrerKalenderDrucken();
     RecordingCanvas c(600, 600, 4760, 6800, 2);
     KalenderDruck d(t, c, einstellungen());
     d.setGruende(gruende(t, {{tag, u"Feiertag Heilige Drei Könige"_s}}));
@@ -752,12 +875,107 @@ void TestDruckKalender::gruendeImLehrerkalender()
     const auto frei = texte(c, u"Unterrichtsfrei"_s);
     QCOMPARE(frei.size(), size_t(1));
     QCOMPARE(frei[0].x, x);
-    const auto grund = texte(c, u"Feiertag Heilige Drei Könige"_s);
-    QCOMPARE(grund.size(), size_t(1));
-    // In the first lesson's row of that day, under the note.
-    QCOMPARE(grund[0].x, x);
-    QCOMPARE(grund[0].y, frei[0].y + 100);
-    QCOMPARE(grund[0].x2, ende);
+    const auto grund = nurIn(c, ohne);
+    QCOMPARE(grund.size(), size_t(3));
+    const QStringList zeilen{u"Feiertag"_s, u"Heilige Drei"_s, u"Könige"_s};
+    for (int k = 0; k < 3; ++k) {
+        const Aufruf &z = grund[size_t(k)];
+        QCOMPARE(z.text, zeilen[k]);
+        QCOMPARE(z.x + RecordingCanvas::textEnde(z), 2 * mitte);
+        // Rows 2 to 4 lie between the rules at 780 + j * 100, j = 1 ... 4.
+        QCOMPARE(z.y, 880 + k * 100 + 2);
+        QCOMPARE(z.schriftHoehe, 100 - 4);
+        QVERIFY2(beruehrt(c, z).isEmpty(), qPrintable(beruehrt(c, z).join(u'\n')));
+    }
+}
+
+// Every print with reasons of every length, in Monday's column and in
+// Friday's against the frame, at two resolutions: no text leaves its cell,
+// no reason is cut, each stays in its day's column, set no smaller than two
+// thirds of the font, and reads whole, or ends in „…“ where it is too long
+// even then. The week calendars keep a reason's lines clear of every rule.
+void TestDruckKalender::gruendeBleibenInIhrerZelle_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("ganz");
+    const QString lang = u"Schulautonomer Tag wegen eines Wasserrohrbruchs im Turnsaal und der "
+                         "Sanierung des Heizraums nach dem Hochwasser im Frühjahr des Jahres"_s;
+    const QString wort = u"Donaudampfschifffahrtsgesellschaftskapitänsjubiläum"_s;
+    const struct {
+        Art art;
+        const char *name;
+        bool langGanz; // the overlong reason fits the list's line at its smallest
+        bool wortGanz; // the long word fits, split, into the rows
+    } drucke[] = {{Art::Liste, "list", false, true},
+                  {Art::Schueler, "student calendar", false, false},
+                  {Art::Lehrer, "teacher calendar", false, true}};
+    for (const auto &d : drucke)
+        for (int dpi : {300, 600})
+            for (int tag : {0, 4}) {
+                const auto zeile = [&](const char *was) -> QTestData & {
+                    return QTest::addRow("%s, %d dpi, %s, %s", d.name, dpi,
+                                         tag == 0 ? "Monday" : "Friday", was)
+                           << int(d.art) << dpi << tag;
+                };
+                zeile("short") << u"Allerseelen"_s << true;
+                zeile("a word wider than a day's column") << u"Semesterferien"_s << true;
+                zeile("three words") << u"Landespatron hl. Josef"_s << true;
+                zeile("four words") << u"Feiertag Heilige Drei Könige"_s << true;
+                zeile("too long") << lang << d.langGanz;
+                zeile("a word longer than three lines") << wort << d.wortGanz;
+            }
+}
+
+void TestDruckKalender::gruendeBleibenInIhrerZelle()
+{
+    QFETCH(int, art);
+    QFETCH(int, dpi);
+    QFETCH(int, tag);
+    QFETCH(QString, grund);
+    QFETCH(bool, ganz);
+    auto t = tage(montag, 7);
+    t[size_t(tag)].Unterricht = 0;
+    RecordingCanvas ohne(dpi, dpi, dpi * 4760 / 600, dpi * 6800 / 600, 2);
+    KalenderDruck dOhne(t, ohne, einstellungen());
+    drucke(dOhne, Art(art));
+    RecordingCanvas c(dpi, dpi, dpi * 4760 / 600, dpi * 6800 / 600, 2);
+    KalenderDruck d(t, c, einstellungen());
+    d.setGruende(gruende(t, {{tag, grund}}));
+    drucke(d, Art(art));
+
+    const QStringList fehler = ausDerZelle(c);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    const auto zeilen = nurIn(c, ohne);
+    QVERIFY(!zeilen.empty());
+    const int lh = dpi / 6;
+    const double tagDatum = t[size_t(tag)].Datum;
+    const auto daten = texte(c, Art(art) == Art::Liste ? KalenderDruck::KurzesDatum(tagDatum)
+                                                       : KalenderDruck::TagUndMonat(tagDatum));
+    QCOMPARE(daten.size(), size_t(1));
+    const Aufruf datum = daten[0];
+    const auto spalte = spalteUm(c, datum.seite, datum.x, datum.y);
+    for (const Aufruf &z : zeilen) {
+        QCOMPARE(z.x2, 0);
+        QVERIFY2(3 * z.schriftHoehe >= 2 * lh, qPrintable(z.text));
+        if (Art(art) == Art::Liste) { // centred on the day's line
+            QVERIFY(z.y >= datum.y && z.y + z.schriftHoehe <= datum.y + lh);
+            QVERIFY(qAbs(2 * z.y + z.schriftHoehe - (2 * datum.y + lh)) <= 1);
+            continue;
+        }
+        QVERIFY2(beruehrt(c, z).isEmpty(), qPrintable(beruehrt(c, z).join(u'\n')));
+        QVERIFY(z.x > spalte.first && RecordingCanvas::textEnde(z) < spalte.second);
+        QVERIFY(z.y > datum.y);
+    }
+    const QString gelesen = zusammengesetzt(zeilen);
+    if (ganz) {
+        QCOMPARE(gelesen, grund);
+    } else {
+        QVERIFY2(gelesen.endsWith(u"…"_s), qPrintable(gelesen));
+        QVERIFY2(grund.startsWith(gelesen.chopped(1).trimmed()), qPrintable(gelesen));
+    }
 }
 
 #include "testprogramm.h"

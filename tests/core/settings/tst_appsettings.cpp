@@ -2,7 +2,9 @@
 // the order and types of the values, the damaged file kept, the window fitted
 // into a screen, and where the store and the calendar live.
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 #include "core/settings/kalenderregeln.h"
+#include "core/settings/programmeinstellungen.h"
 #include "testdateien.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
@@ -171,6 +175,49 @@ AppSettingsRecord ohneWert(const QString &name)
 
 Q_DECLARE_METATYPE(FensterGeometrie)
 
+namespace {
+
+// A write into a store, as the program does it at OK or at exit.
+using Schreiben = std::function<Ergebnis(QSettings &)>;
+
+// An ini file with these values, each "Name" or "Gruppe/Name".
+void iniSchreiben(const QString &datei, const Werte &werte)
+{
+    QMap<QString, QStringList> gruppen;
+    for (const auto &[schluessel, wert] : werte) {
+        const qsizetype strich = schluessel.indexOf(u'/');
+        const QString gruppe = strich < 0 ? u"General"_s : schluessel.left(strich);
+        gruppen[gruppe] << schluessel.mid(strich + 1) + u'=' + wert;
+    }
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (auto g = gruppen.cbegin(); g != gruppen.cend(); ++g)
+        f.write((u'[' + g.key() + u"]\n"_s + g.value().join(u'\n') + u'\n').toUtf8());
+}
+
+// What the settings and rules read from the store give for a value, as text.
+QString geltenderWert(const QString &datei, const QString &schluessel)
+{
+    QSettings speicher(datei, QSettings::IniFormat);
+    AppSettingsRecord e;
+    LeseRegister(speicher, e, u"/std/Kalender.str"_s);
+    const KalenderRegelEinstellungen r = KalenderRegelnLesen(speicher).wert;
+    const QHash<QString, QString> werte = {
+        {u"Lehrgaenge"_s, QString::number(e.Lehrgaenge)},
+        {u"XSL"_s, e.XSL ? u"1"_s : u"0"_s},
+        {u"Schule"_s, e.Schule},
+        {u"Kalenderregeln/Bundesland"_s, BundeslandDaten(r.bundesland).kennung},
+        {u"Kalenderregeln/Herbstferien"_s, r.herbstferien ? u"1"_s : u"0"_s},
+        {u"Kalenderregeln/SemesterferienAb"_s, r.semesterferienAb.toString(u"yyyy-MM-dd"_s)},
+    };
+    return werte.value(schluessel);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Schreiben)
+
 
 class TestAppSettings : public QObject {
     Q_OBJECT
@@ -201,7 +248,11 @@ private slots:
     void fehlerhaftNurEinmal();
     void einpassen_data();
     void einpassen();
+    void ungueltigesWeichtDerSchule_data();
+    void ungueltigesWeichtDerSchule();
+    void nichtSchreibbar_data();
     void nichtSchreibbar();
+    void ordnerOhneSchreibrecht();
     void speicherOrt();
     void standardKalenderPfad();
 
@@ -533,8 +584,8 @@ void TestAppSettings::mehrereInEinerMeldung()
 
 void TestAppSettings::zurueckgesetztGesundGeschrieben()
 {
-    // A value reset at start is written back as its default, and every
-    // other value as it was read: the next start reads the file in full.
+    // A value reset at start leaves the file, and every other value is
+    // written as it was read: the next start reads the file in full.
     Werte werte = mitWert(u"XSL"_s, u"ja"_s);
     werte.removeIf([](const auto &w) { return w.first == u"Kalender"_s; });
     const QString datei = neueDatei();
@@ -545,6 +596,7 @@ void TestAppSettings::zurueckgesetztGesundGeschrieben()
         QSettings speicher(datei, QSettings::IniFormat);
         SchreibeRegister(speicher, e, FensterGeometrie{7, 8, 500, 400});
     }
+    QVERIFY(!QSettings(datei, QSettings::IniFormat).contains(u"XSL"_s));
     AppSettingsRecord wieder;
     const ErgebnisMit<std::optional<FensterGeometrie>> r = lese(datei, wieder);
     QVERIFY2(r.meldung.isEmpty(), qPrintable(r.meldung));
@@ -788,18 +840,149 @@ void TestAppSettings::einpassen()
     QCOMPARE(ist.height, soll.height);
 }
 
+// A value of the user's that does not read is no choice of the user's: the
+// next write takes it out of the user's file instead of putting the school's
+// value there, so that a later change of the school's file reaches the user.
+void TestAppSettings::ungueltigesWeichtDerSchule_data()
+{
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("ungueltig");   // in the user's file
+    QTest::addColumn<QString>("schuleVorher");
+    QTest::addColumn<QString>("schuleNachher");
+    QTest::newRow("Zahl außer Bereich") << u"Lehrgaenge"_s << u"12"_s << u"4"_s << u"5"_s;
+    QTest::newRow("keine Zahl") << u"Lehrgaenge"_s << u"viele"_s << u"4"_s << u"5"_s;
+    QTest::newRow("Schalter") << u"XSL"_s << u"ja"_s << u"0"_s << u"1"_s;
+    QTest::newRow("kein Text") << u"Schule"_s << u"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)"_s
+                               << u"LBS 4"_s << u"LBS Eibiswald"_s;
+    QTest::newRow("Bundesland") << u"Kalenderregeln/Bundesland"_s << u"Atlantis"_s
+                                << u"steiermark"_s << u"tirol"_s;
+    QTest::newRow("Herbstferien") << u"Kalenderregeln/Herbstferien"_s << u"ja"_s << u"1"_s
+                                  << u"0"_s;
+    QTest::newRow("Semesterferien ab") << u"Kalenderregeln/SemesterferienAb"_s << u"gestern"_s
+                                       << u"2027-02-15"_s << u"2027-02-22"_s;
+}
+
+void TestAppSettings::ungueltigesWeichtDerSchule()
+{
+    QFETCH(QString, schluessel);
+    QFETCH(QString, ungueltig);
+    QFETCH(QString, schuleVorher);
+    QFETCH(QString, schuleNachher);
+    // Two folders: QSettings would not see a file changed within the same
+    // moment to the same size.
+    const QString schule = tmp_.filePath(u"schule-%1"_s.arg(dateiNummer_));
+    const QString schuleSpaeter = schule + u"-spaeter"_s;
+    iniSchreiben(schule + u"/KOB/KOB.conf"_s, {{schluessel, schuleVorher}});
+    iniSchreiben(schuleSpaeter + u"/KOB/KOB.conf"_s, {{schluessel, schuleNachher}});
+    qputenv("XDG_CONFIG_DIRS", schule.toLocal8Bit());
+    const QString datei = neueDatei();
+    iniSchreiben(datei, {{u"Ort"_s, u"Leoben"_s}, {schluessel, ungueltig}});
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        AppSettingsRecord e;
+        QVERIFY(!LeseRegister(speicher, e, u"/std/Kalender.str"_s).meldung.isEmpty()
+                || !KalenderRegelnLesen(speicher).ok());
+        const KalenderRegelEinstellungen r = KalenderRegelnLesen(speicher).wert;
+        SchreibeRegister(speicher, e, FensterGeometrie{1, 2, 640, 480});
+        KalenderRegelnSchreiben(speicher, r);
+    }
+    QVERIFY(!QSettings(datei, QSettings::IniFormat).contains(schluessel));
+    QCOMPARE(QSettings(datei, QSettings::IniFormat).value(u"Ort"_s).toString(), u"Leoben"_s);
+    qputenv("XDG_CONFIG_DIRS", schuleSpaeter.toLocal8Bit());
+    const QString danach = geltenderWert(datei, schluessel);
+    qputenv("XDG_CONFIG_DIRS", tmp_.filePath(u"keine-schule"_s).toLocal8Bit());
+    QCOMPARE(danach, schuleNachher);
+}
+
+// A store whose folder is a file cannot be written (also for root): nothing
+// is written, and the message names the file, why, and every value whose
+// change is lost; a write that changes nothing is no failure.
+void TestAppSettings::nichtSchreibbar_data()
+{
+    QTest::addColumn<Schreiben>("schreiben");
+    QTest::addColumn<QStringList>("genannt"); // empty: no failure
+    QTest::addColumn<QStringList>("nichtGenannt");
+    // What a first start reads: the defaults, the calendar in its place.
+    const AppSettingsRecord erster = StandardEinstellungen(StandardKalenderPfad());
+    AppSettingsRecord geaendert = erster;
+    geaendert.Schule = u"HTL"_s;
+    geaendert.Lehrgaenge = 5;
+    KalenderRegelEinstellungen tirol;
+    tirol.bundesland = Bundesland::Tirol;
+    QTest::newRow("Werte und Fensterplatz")
+        << Schreiben([=](QSettings &s) { return SchreibeRegister(s, geaendert, {1, 2, 300, 400}); })
+        << QStringList{u"Schule"_s, u"Lehrgänge"_s, u"Fensterplatz"_s}
+        << QStringList{u"Straße"_s, u"Bundesland"_s, u"Kalenderdatei"_s};
+    QTest::newRow("Kalenderregeln")
+        << Schreiben([=](QSettings &s) { return KalenderRegelnSchreiben(s, tirol); })
+        << QStringList{u"Bundesland"_s} << QStringList{u"Schule"_s, u"Herbstferien"_s};
+    QTest::newRow("alles in einer Meldung")
+        << Schreiben([=](QSettings &s) {
+               return ProgrammeinstellungenSchreiben(s, {geaendert, tirol, false}, std::nullopt);
+           })
+        << QStringList{u"Schule"_s, u"Lehrgänge"_s, u"Bundesland"_s}
+        << QStringList{u"Fensterplatz"_s};
+    QTest::newRow("nichts geändert")
+        << Schreiben([=](QSettings &s) {
+               return ProgrammeinstellungenSchreiben(s, {erster, {}, false}, std::nullopt);
+           })
+        << QStringList() << QStringList();
+}
+
 void TestAppSettings::nichtSchreibbar()
 {
-    // A "folder" that is a file: the store cannot be created.
+    QFETCH(Schreiben, schreiben);
+    QFETCH(QStringList, genannt);
+    QFETCH(QStringList, nichtGenannt);
     const QString datei = neueDatei();
     schreibeIni(datei, {});
     const QString unmoeglich = datei + u"/KOB.conf"_s;
-    QSettings speicher(unmoeglich, QSettings::IniFormat);
-    SchreibeRegister(speicher, besondereWerte(), FensterGeometrie{1, 2, 3, 4});
+    Ergebnis e;
+    {
+        QSettings speicher(unmoeglich, QSettings::IniFormat);
+        e = schreiben(speicher);
+    }
     QVERIFY(!QFile::exists(unmoeglich));
-    QFile f(datei);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("[General]\n"));
+    QCOMPARE(dateiInhalt(datei), QByteArray("[General]\n"));
+    QCOMPARE(e.ok(), genannt.isEmpty());
+    if (genannt.isEmpty())
+        return;
+    QVERIFY2(e.meldung.contains(u"„%1“"_s.arg(unmoeglich)), qPrintable(e.meldung));
+    QVERIFY2(e.meldung.contains(u"„%1“ ist kein Ordner"_s.arg(datei)), qPrintable(e.meldung));
+    const QString nicht = e.meldung.section(u"Nicht gespeichert: "_s, 1);
+    for (const QString &name : genannt)
+        QVERIFY2(nicht.contains(name), qPrintable(e.meldung));
+    for (const QString &name : nichtGenannt)
+        QVERIFY2(!nicht.contains(name), qPrintable(e.meldung));
+}
+
+// A file in a folder without the right to write: the file could be opened,
+// but not replaced. The write fails as a whole, and what the program holds
+// of the store afterwards is what the file holds.
+void TestAppSettings::ordnerOhneSchreibrecht()
+{
+    const QString ordner = tmp_.filePath(u"nur-lesen"_s);
+    QVERIFY(QDir().mkpath(ordner));
+    const QString datei = ordner + u"/KOB.conf"_s;
+    iniSchreiben(datei, {{u"Schule"_s, u"Alt"_s}});
+    QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto zurueck = qScopeGuard([&] {
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+    });
+    if (QFile probe(ordner + u"/probe"_s); probe.open(QIODevice::WriteOnly))
+        QSKIP("the folder can be written all the same (run as root)");
+    AppSettingsRecord e = standardwerte(u"/std/Kalender.str"_s);
+    e.Schule = u"Neu"_s;
+    Ergebnis ergebnis;
+    {
+        QSettings speicher(datei, QSettings::IniFormat);
+        ergebnis = SchreibeRegister(speicher, e, FensterGeometrie{1, 2, 300, 400});
+        QCOMPARE(speicher.value(u"Schule"_s).toString(), u"Alt"_s);
+    }
+    QVERIFY(!ergebnis.ok());
+    QVERIFY2(ergebnis.meldung.contains(u"Schule"_s), qPrintable(ergebnis.meldung));
+    QCOMPARE(QSettings(datei, QSettings::IniFormat).value(u"Schule"_s).toString(), u"Alt"_s);
 }
 
 void TestAppSettings::speicherOrt()

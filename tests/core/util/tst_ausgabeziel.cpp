@@ -1,19 +1,53 @@
 // Where an output may go: a new file or an earlier export, never the job's
-// own input (by whatever name), another plan, a folder or a device, and not
+// own input (by whatever name), another plan, a calendar, the reasons beside
+// it, a recovery copy, a file of KOB's own, a folder or a device, and not
 // through a symbolic link onto one of them.
 
 #include "core/util/ausgabeziel.h"
 #include "testdateien.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A calendar file of `tage` days from the first of September 2024: per day a
+// little-endian record of the date (days since 30 December 1899, a double),
+// the weekday, lessons and holiday.
+QByteArray kalender(int tage)
+{
+    QByteArray bytes;
+    const QDate erster(2024, 9, 2);
+    for (int i = 0; i < tage; ++i) {
+        const QDate tag = erster.addDays(i);
+        const double wert = double(QDate(1899, 12, 30).daysTo(tag));
+        char satz[14];
+        quint64 bits;
+        std::memcpy(&bits, &wert, sizeof bits);
+        qToLittleEndian(bits, satz);
+        qToLittleEndian(quint16(tag.dayOfWeek() - 1), satz + 8);
+        qToLittleEndian(quint16(tag.dayOfWeek() < 6 ? 1 : 0), satz + 10);
+        qToLittleEndian(quint16(tag.dayOfWeek() == 7 ? 1 : 0), satz + 12);
+        bytes.append(satz, sizeof satz);
+    }
+    return bytes;
+}
+
+QByteArray json(const QJsonObject &o) { return QJsonDocument(o).toJson(); }
+
+} // namespace
 
 class TestAusgabeziel : public QObject {
     Q_OBJECT
@@ -24,6 +58,13 @@ private slots:
 
 private:
     QString pfad(const QString &name) const { return ordner_->filePath(name); }
+    // KOB's own: the calendar the settings name (not created yet), its
+    // reasons, the folder of the recovery copies.
+    QStringList eigene() const
+    {
+        return {pfad(u"Einstellungen.str"_s), pfad(u"Einstellungen.str.regeln"_s),
+                pfad(u"Daten/Wiederherstellung"_s)};
+    }
     std::unique_ptr<QTemporaryDir> ordner_;
 };
 
@@ -46,6 +87,26 @@ void TestAusgabeziel::init()
     QCOMPARE(::link(QFile::encodeName(pfad(u"Kurs.xml"_s)).constData(),
                     QFile::encodeName(pfad(u"Hart.xml"_s)).constData()), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(pfad(u"Rohr"_s)).constData(), 0600), 0);
+    // Calendars by any name, their reasons, recovery copies and their records.
+    dateiSchreiben(pfad(u"Kalender.str"_s), kalender(70));
+    dateiSchreiben(pfad(u"Eintag.dat"_s), kalender(1));
+    const QJsonObject gruende{{u"regeln"_s, u"Steiermark"_s}, {u"von"_s, u"2024-09-02"_s},
+                              {u"gruende"_s, QJsonObject{{u"2024-10-26"_s, u"Nationalfeiertag"_s}}}};
+    dateiSchreiben(pfad(u"Kalender.str.regeln"_s), json(gruende));
+    dateiSchreiben(pfad(u"Gruende.txt"_s), json(gruende));
+    dateiSchreiben(pfad(u"Bericht.json"_s), json({{u"gruende"_s, u"keine"_s}}));
+    QVERIFY(QDir(ordner_->path()).mkpath(u"Daten/Wiederherstellung/Sitzung-1-2"_s));
+    const QString sitzung = u"Daten/Wiederherstellung/Sitzung-1-2/"_s;
+    dateiSchreiben(pfad(sitzung + u"Plan1.json"_s),
+                   json({{u"plan"_s, u"/home/lehrer/Kurs.xml"_s}, {u"neu"_s, false},
+                         {u"zeit"_s, u"2024-09-02T08:00:00.000Z"_s},
+                         {u"datei"_s, QJsonObject{{u"vorhanden"_s, true}}}}));
+    QVERIFY(QFile::copy(pfad(sitzung + u"Plan1.json"_s), pfad(u"Angaben.json"_s)));
+    dateiSchreiben(pfad(sitzung + u"sperre"_s), "4711\nkob\nrechner\n");
+    // Earlier exports that hold zero bytes or nothing: no calendar for that.
+    dateiSchreiben(pfad(u"Alt.pdf"_s), QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n").leftJustified(28, '\0'));
+    dateiSchreiben(pfad(u"Nullen.bin"_s), QByteArray(28, '\0'));
+    dateiSchreiben(pfad(u"Leer.csv"_s), {});
 }
 
 void TestAusgabeziel::ziel_data()
@@ -67,6 +128,29 @@ void TestAusgabeziel::ziel_data()
     QTest::newRow("a device") << u"/dev/null"_s << geraet;
     QTest::newRow("a link onto a device") << u"NullVerweis"_s << geraet;
     QTest::newRow("a pipe") << u"Rohr"_s << geraet;
+    const QString kalender = u"ist ein KOB-Kalender"_s;
+    const QString gruende = u"Gründe der freien Tage"_s;
+    const QString kopie = u"Wiederherstellung"_s;
+    const QString eigene = u"gehört zu KOB"_s;
+    QTest::newRow("a calendar") << u"Kalender.str"_s << kalender;
+    QTest::newRow("a calendar of one day by another name") << u"Eintag.dat"_s << kalender;
+    QTest::newRow("the reasons beside a calendar") << u"Kalender.str.regeln"_s << gruende;
+    QTest::newRow("reasons by another name") << u"Gruende.txt"_s << gruende;
+    QTest::newRow("a recovery record") << u"Daten/Wiederherstellung/Sitzung-1-2/Plan1.json"_s << kopie;
+    QTest::newRow("a recovery record elsewhere") << u"Angaben.json"_s << kopie;
+    QTest::newRow("the lock of a recovery session")
+        << u"Daten/Wiederherstellung/Sitzung-1-2/sperre"_s << eigene;
+    QTest::newRow("a new file among the recovery copies")
+        << u"Daten/Wiederherstellung/Sitzung-1-2/Plan2.xml"_s << eigene;
+    QTest::newRow("the settings' calendar before it exists") << u"Einstellungen.str"_s << eigene;
+    QTest::newRow("the settings' calendar by a longer path")
+        << u"unter/../Einstellungen.str"_s << eigene;
+    QTest::newRow("the reasons of the settings' calendar") << u"Einstellungen.str.regeln"_s << eigene;
+    QTest::newRow("an earlier PDF") << u"Alt.pdf"_s << QString();
+    QTest::newRow("zero bytes") << u"Nullen.bin"_s << QString();
+    QTest::newRow("an empty file") << u"Leer.csv"_s << QString();
+    QTest::newRow("other JSON") << u"Bericht.json"_s << QString();
+    QTest::newRow("beside the recovery folder") << u"Daten/Wiederherstellung.csv"_s << QString();
 }
 
 void TestAusgabeziel::ziel()
@@ -74,7 +158,7 @@ void TestAusgabeziel::ziel()
     QFETCH(QString, ziel);
     QFETCH(QString, meldung);
     const QString name = ziel.startsWith(u'/') ? ziel : pfad(ziel);
-    const Ergebnis e = AusgabeZielPruefen(name, {pfad(u"Kurs.xml"_s)});
+    const Ergebnis e = AusgabeZielPruefen(name, {pfad(u"Kurs.xml"_s)}, eigene());
     if (meldung.isEmpty()) {
         QVERIFY2(e.ok(), qPrintable(e.meldung));
         return;

@@ -5,6 +5,7 @@
 #include "core/calendar/kalendererstellung.h"
 #include "ui/calendar/kalenderbearbeitendialog.h"
 #include "core/calendar/kalendergruende.h"
+#include "dialoganzeige.h"
 #include "scriptedprompts.h"
 #include "core/settings/appsettings.h"
 #include "core/util/kobtools.h"
@@ -53,6 +54,7 @@ private slots:
     void umschaltenUndZurueckschreiben();
     void abbrechenLaesstDateiUnveraendert();
     void blaettern();
+    void blaetternMitDenSeitentasten();
     void fehlenderKalender();
     void leererKalender();
     void gruendeImTooltipUndInDerStatuszeile();
@@ -83,7 +85,8 @@ void TestKalenderBearbeiten::aufbau()
     ScriptedPrompts prompts;
     KalenderBearbeitenDialog d(prompts, s_);
     QCOMPARE(d.windowTitle(), u"Kalender bearbeiten"_s);
-    QCOMPARE(d.size(), QSize(348, 462));
+    QCOMPARE(abweichungVomKlassischen(d.size(), QSize(348, 462)), QString());
+    QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.tageGitter->columnCount(), 8);
     QCOMPARE(d.tageGitter->rowCount(), 13);
     QCOMPARE(d.zurueckKnopf->text(), u"<"_s);
@@ -177,6 +180,27 @@ void TestKalenderBearbeiten::blaettern()
     d.zurueckKnopf->click();
     QCOMPARE(d.seiten().Seite(), 0);
     QCOMPARE(d.tageGitter->item(1, 2)->text(), u"9"_s);
+}
+
+// Bild↓ and Bild↑ turn the pages, also while the grid has the focus.
+void TestKalenderBearbeiten::blaetternMitDenSeitentasten()
+{
+    ScriptedPrompts prompts;
+    KalenderBearbeitenDialog d(prompts, s_);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.tageGitter->setFocus();
+    // the button shows itself pressed for a moment, then turns the page
+    QTest::keyClick(d.tageGitter, Qt::Key_PageDown);
+    QTRY_COMPARE(d.seiten().Seite(), 1);
+    QCOMPARE(d.bereichAnzeige->text(), u"November - Januar 2010"_s);
+    QTest::keyClick(d.tageGitter, Qt::Key_PageUp);
+    QTRY_COMPARE(d.seiten().Seite(), 0);
+    QVERIFY(d.tageGitter->hasFocus());
+    // and wherever else the focus is
+    d.okKnopf->setFocus();
+    QTest::keyClick(d.okKnopf, Qt::Key_PageDown);
+    QTRY_COMPARE(d.seiten().Seite(), 1);
 }
 
 void TestKalenderBearbeiten::fehlenderKalender()

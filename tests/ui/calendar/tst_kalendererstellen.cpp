@@ -5,6 +5,7 @@
 #include "core/calendar/kalendererstellung.h"
 #include "ui/calendar/datumsfeld.h"
 #include "ui/calendar/kalendererstellendialog.h"
+#include "dialoganzeige.h"
 #include "scriptedprompts.h"
 #include "testdateien.h"
 #include "core/settings/appsettings.h"
@@ -76,11 +77,11 @@ void TestKalenderErstellen::aufbau()
     const AppSettingsRecord s = kalenderStandard({});
     KalenderErstellenDialog d(prompts, s, allgemeineRegeln);
     QCOMPARE(d.windowTitle(), u"Kalender erstellen"_s);
-    QCOMPARE(d.size(), QSize(283, 194));
+    QCOMPARE(abweichungVomKlassischen(d.size(), QSize(283, 194)), QString());
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.hinweis->text(), u"Anfang und Ende des Lehrganges auswählen!"_s);
-    QCOMPARE(d.beginnBeschriftung->text(), u"Beginn:"_s);
-    QCOMPARE(d.endeBeschriftung->text(), u"Ende:"_s);
+    QCOMPARE(sichtbarerText(d.beginnBeschriftung->text()), u"Beginn:"_s);
+    QCOMPARE(sichtbarerText(d.endeBeschriftung->text()), u"Ende:"_s);
     QVERIFY(d.beginnWahl->kalenderKnopf->isVisibleTo(&d));
     QVERIFY(d.endeWahl->kalenderKnopf->isVisibleTo(&d));
     // Before DialogSetup is told otherwise, both fields show the real today.

@@ -4,6 +4,7 @@
 #include "core/calendar/kalendererstellung.h"
 #include "ui/calendar/kalenderverbindendialog.h"
 #include "core/plan/plandokument.h"
+#include "dialoganzeige.h"
 #include "scriptedprompts.h"
 #include "core/settings/appsettings.h"
 #include "uitestumgebung.h"
@@ -51,6 +52,8 @@ class TestKalenderVerbinden : public QObject {
 private slots:
     void init();
     void dialogAufbau();
+    void dieZugriffstasteEinesTagesFuehrtZuSeinemFeld_data();
+    void dieZugriffstasteEinesTagesFuehrtZuSeinemFeld();
     void aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt_data();
     void aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt();
     void verbindenUeberDialog_data();
@@ -84,10 +87,10 @@ void TestKalenderVerbinden::dialogAufbau()
 {
     KalenderVerbindenDialog d;
     QCOMPARE(d.windowTitle(), u"Kalender verbinden"_s);
-    QCOMPARE(d.size(), QSize(287, 259));
+    QCOMPARE(abweichungVomKlassischen(d.size(), QSize(287, 259)), QString());
     QCOMPARE(d.minimumSize(), d.maximumSize());
-    QCOMPARE(d.Montag->text(), u"Montag"_s);
-    QCOMPARE(d.Samstag->text(), u"Samstag"_s);
+    QCOMPARE(sichtbarerText(d.Montag->text()), u"Montag"_s);
+    QCOMPARE(sichtbarerText(d.Samstag->text()), u"Samstag"_s);
     QCOMPARE(d.hinweis->text(), u"Anzahl der Stunden je Wochentag"_s);
     QCOMPARE(d.anordnungRahmen->title(), u"Stunden"_s);
     QVERIFY(d.Einzeln->isChecked());
@@ -101,6 +104,32 @@ void TestKalenderVerbinden::dialogAufbau()
     QCOMPARE(w.Mo, quint16(0));
     QCOMPARE(w.Di, quint16(4));
     QCOMPARE(w.Modus, qint32(Einzeln));
+}
+
+void TestKalenderVerbinden::dieZugriffstasteEinesTagesFuehrtZuSeinemFeld_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("tag"); // 0 Monday .. 5 Saturday
+    QTest::newRow("Alt+M Montag") << int(Qt::Key_M) << 0;
+    QTest::newRow("Alt+I Mittwoch") << int(Qt::Key_I) << 2;
+    QTest::newRow("Alt+N Donnerstag") << int(Qt::Key_N) << 3;
+    QTest::newRow("Alt+S Samstag") << int(Qt::Key_S) << 5;
+}
+
+// Alt and the underlined letter of a weekday: the digit typed next is that day's.
+void TestKalenderVerbinden::dieZugriffstasteEinesTagesFuehrtZuSeinemFeld()
+{
+    QFETCH(int, taste);
+    QFETCH(int, tag);
+    KalenderVerbindenDialog d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key(taste), Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+    const WochenStunden w = d.Stunden();
+    const QList<quint16> stunden = {w.Mo, w.Di, w.Mi, w.Do, w.Fr, w.Sa};
+    for (int i = 0; i < stunden.size(); ++i)
+        QCOMPARE(stunden[i], quint16(i == tag ? 7 : 0));
 }
 
 void TestKalenderVerbinden::aClickAnywhereInADigitFieldLetsTheNextDigitReplaceIt_data()
