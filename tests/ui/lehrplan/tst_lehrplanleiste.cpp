@@ -266,6 +266,17 @@ private slots:
         QCOMPARE(neu.lehrplan().leiste().isVisible(), zeigen);
     }
 
+    // The curriculum folder beside the 23 values, read back at the next start.
+    void theCurriculumFolderIsStoredInItsGroup()
+    {
+        form->einstellungen().lehrplanordner = u"/srv/schule/lehrpläne"_s;
+        form->EinstellungenSchreiben();
+        QSettings datei(EinstellungsDatei(), QSettings::IniFormat);
+        QCOMPARE(datei.value(u"Lehrplan/Ordner"_s).toString(), u"/srv/schule/lehrpläne"_s);
+        Hauptfenster neu(*prompts);
+        QCOMPARE(neu.einstellungen().lehrplanordner, u"/srv/schule/lehrpläne"_s);
+    }
+
     // Edits of a plan of 10,000 rows reach the panel by their difference: the
     // figures after each one, and how long the pass took.
     void figuresOfALongPlanFollowEachEdit()
