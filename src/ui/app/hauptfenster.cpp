@@ -103,6 +103,8 @@ QString hilfeAnker(const QWidget *fenster)
         {"kob::KalenderBearbeitenDialog", u"kalender-bearbeiten"},
         {"kob::KalenderVerbindenDialog", u"kalender-verbinden"},
         {"kob::EinstellungsDialog", u"einstellungen"},
+        {"kob::LehrplanVerbindenDialog", u"lehrplan-leiste"},
+        {"kob::BereichsAuswahl", u"lehrplan-leiste"},
     };
     for (const auto &[klasse, name] : anker)
         if (fenster && fenster->inherits(klasse))
