@@ -353,12 +353,24 @@ void LehrplanLeiste::knoepfeAbgleichen()
     textKnopf_->setEnabled(gewaehlt && anbindung_->bereich(id));
 }
 
-// Enter links the area to the plan's selected rows, Delete unlinks it.
+void LehrplanLeiste::listeBedienen()
+{
+    liste_->setFocus(Qt::ShortcutFocusReason);
+    if (gewaehlterBereich().isEmpty() && modell_->rowCount() > 0)
+        bereichWaehlen(modell_->eintrag(0).id);
+}
+
+// Enter links the area to the plan's selected rows, Delete unlinks it,
+// Escape goes back to the plan.
 bool LehrplanLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt != liste_ || ereignis->type() != QEvent::KeyPress)
         return QDockWidget::eventFilter(objekt, ereignis);
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
+    if (taste->key() == Qt::Key_Escape) {
+        emit zurueckGewuenscht();
+        return true;
+    }
     const QString id = gewaehlterBereich();
     if (id.isEmpty() || (taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;

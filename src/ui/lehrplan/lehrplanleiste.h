@@ -42,6 +42,9 @@ public:
     QString gewaehlterBereich() const;
     void bereichWaehlen(const QString &id);
 
+    // The keys in the list, at the area chosen or else the first.
+    void listeBedienen();
+
     // Shows the figures now instead of at the next pass of the event loop.
     void zahlenZeigen();
 
@@ -61,6 +64,8 @@ signals:
     void naechsteZeileGewuenscht(const QString &id);
     void textGewuenscht(const QString &id);
     void verbindenGewuenscht();
+    // Escape in the list: the keys back to the plan.
+    void zurueckGewuenscht();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

@@ -118,6 +118,10 @@ LehrplanSteuerung::LehrplanSteuerung(QMainWindow &hauptfenster, QMdiArea &mdi, P
         if (PlanFenster *fenster = aktivesFenster())
             naechsteZeile(*fenster, id, true);
     });
+    connect(leiste_, &LehrplanLeiste::zurueckGewuenscht, this, [this] {
+        if (PlanFenster *fenster = aktivesFenster())
+            fenster->grid().setFocus(Qt::ShortcutFocusReason);
+    });
     connect(leiste_, &LehrplanLeiste::verbindenGewuenscht, this, [this] {
         if (PlanFenster *fenster = aktivesFenster())
             lehrplanVerbinden(*fenster);
@@ -143,6 +147,9 @@ void LehrplanSteuerung::befehleAnlegen()
     b.leisteZeigen = leiste_->toggleViewAction();
     b.leisteZeigen->setText(u"Lehrplan-&Leiste"_s);
     b.leisteZeigen->setStatusTip(u"Die Kompetenzbereiche des Lehrplans neben dem Plan zeigen"_s);
+    b.zurLeiste = new QAction(u"In die Lehrplan-Leiste &wechseln"_s, &hauptfenster_);
+    b.zurLeiste->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(b.zurLeiste, &QAction::triggered, this, &LehrplanSteuerung::zurLeiste);
     b.verbinden = befehl(u"Plan mit Lehrplan &verbinden…"_s, {},
                          [this](PlanFenster &f) { lehrplanVerbinden(f); });
     b.neuLesen = befehl(u"Lehrplan neu l&esen"_s, {},
@@ -167,15 +174,24 @@ void LehrplanSteuerung::befehleAnlegen()
 // third of the window.
 void LehrplanSteuerung::anfangsbreiteSetzen()
 {
-    const int breite = std::min(leiste_->fontMetrics().averageCharWidth() * 52,
+    const int breite = std::min(leiste_->fontMetrics().averageCharWidth() * 60,
                                 hauptfenster_.width() / 3);
     hauptfenster_.resizeDocks({leiste_}, {breite}, Qt::Horizontal);
+}
+
+// The panel shown, and the keys in its list; Escape there takes them back
+// to the plan.
+void LehrplanSteuerung::zurLeiste()
+{
+    leiste_->show();
+    leiste_->raise();
+    leiste_->listeBedienen();
 }
 
 void LehrplanSteuerung::menueFuellen(QMenu &menue)
 {
     const LehrplanBefehle &b = befehle_;
-    menue.addAction(b.leisteZeigen);
+    menue.addActions({b.leisteZeigen, b.zurLeiste});
     menue.addSeparator();
     menue.addActions({b.verbinden, b.neuLesen});
     menue.addSeparator();

@@ -33,6 +33,7 @@ struct Programmeinstellungen;
 
 struct LehrplanBefehle {
     QAction *leisteZeigen = nullptr;
+    QAction *zurLeiste = nullptr; // the keys to the panel's list (Escape there gives them back)
     QAction *verbinden = nullptr;
     QAction *neuLesen = nullptr;
     QAction *zuordnen = nullptr;
@@ -81,6 +82,7 @@ private:
     QAction *befehl(const QString &text, const QKeySequence &taste,
                     std::function<void(PlanFenster &)> handler);
     void anfangsbreiteSetzen();
+    void zurLeiste();
     void fensterFolgen();
     void fensterEinrichten(PlanFenster &fenster);
     void lehrplanBefehl(PlanFenster &fenster, int wahl);

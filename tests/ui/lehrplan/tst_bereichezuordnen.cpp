@@ -190,8 +190,7 @@ private slots:
     void thePanelLinksByItsKeys()
     {
         zeilenWaehlen(3, 5);
-        leiste().liste().setFocus();
-        leiste().liste().setCurrentIndex(leiste().modell().index(0, 0));
+        QTest::keyClick(grid(), Qt::Key_F6);
         QCOMPARE(leiste().gewaehlterBereich(), u"PP"_s);
         QTest::keyClick(&leiste().liste(), Qt::Key_Return);
         QList<QStringList> erwartet = beispielBereiche();

@@ -14,6 +14,7 @@
 #include "ui/plan/planmodell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
@@ -148,15 +149,17 @@ private slots:
         QCOMPARE(liste(leiste().modell()), beispielListe);
     }
 
-    // The list chosen by the keys: its rows tinted in the grid, F8 and
-    // Shift+F8 go from one to the next round the plan.
+    // F6 takes the keys to the list and Escape back; the area chosen by the
+    // keys has its rows tinted in the grid, F8 and Shift+F8 go from one to
+    // the next round the plan.
     void theAreaChosenMarksItsRowsAndF8FindsThem()
     {
         PlanFenster *kind = oeffnen(beispiel(), vollVerweis());
         aktivieren();
-        leiste().liste().setFocus();
-        leiste().liste().setCurrentIndex(leiste().modell().index(0, 0));
-        QTest::keyClick(&leiste().liste(), Qt::Key_Down); // PP, then FK1
+        QTest::keyClick(kind->grid().viewport(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), &leiste().liste());
+        QCOMPARE(leiste().gewaehlterBereich(), u"PP"_s); // the first, where none was chosen
+        QTest::keyClick(&leiste().liste(), Qt::Key_Down);
         QCOMPARE(leiste().gewaehlterBereich(), u"FK1"_s);
         QCOMPARE(kind->bereichsAnzeige().markiert, u"FK1"_s);
         QVERIFY(leiste().texte().toPlainText().contains(u"Erste Hilfe."_s));
@@ -170,7 +173,8 @@ private slots:
         QCOMPARE(farbe(2), QColor(200, 228, 245)); // FK1
         QVERIFY(farbe(3) != QColor(200, 228, 245)); // no area
 
-        kind->grid().setFocus();
+        QTest::keyClick(&leiste().liste(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), &kind->grid());
         QTest::keyClick(kind->grid().viewport(), Qt::Key_F8);
         QCOMPARE(kind->aktuelleZeile(), 2);
         QTest::keyClick(kind->grid().viewport(), Qt::Key_F8);
