@@ -4,6 +4,7 @@
 // 1. Schulstufe of 90 hours: PP at least 20, FK1 with its texts, FK2 at
 // least 12) beside a plan whose rows are linked to it.
 
+#include "core/calendar/tdtm.h"
 #include "core/plan/planfile.h"
 #include "core/plan/plandokument.h"
 #include "core/settings/appsettings.h"
@@ -11,8 +12,11 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QDate>
 #include <QStringList>
 #include <QTest>
+
+#include <vector>
 
 namespace kob::lehrplantest {
 
@@ -70,6 +74,20 @@ inline QString planSchreiben(const QString &ordner, const QList<Zeile> &zeilen,
     if (!ergebnis.ok())
         qWarning("%s", qPrintable(ergebnis.meldung));
     return datei;
+}
+
+// A calendar of two weeks from Monday 2 September 2024 whose second Wednesday
+// is free: 9 school days, each weekday twice but Wednesday once.
+inline std::vector<TDtm> zweiWochen()
+{
+    std::vector<TDtm> tage;
+    const double montag = double(QDate(1899, 12, 30).daysTo(QDate(2024, 9, 2)));
+    for (int i = 0; i < 14; ++i) {
+        const quint16 wochentag = quint16(i % 7);
+        const bool schule = wochentag < 5 && i != 9;
+        tage.push_back({montag + i, wochentag, quint16(schule ? 1 : 0), quint16(wochentag == 6)});
+    }
+    return tage;
 }
 
 } // namespace kob::lehrplantest

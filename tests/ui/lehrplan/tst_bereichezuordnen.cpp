@@ -109,7 +109,8 @@ private slots:
     {
         anlegen();
         form->show();
-        form->lehrplan().befehle().leisteZeigen->setChecked(true);
+        form->lehrplan().befehle().leisteZeigen->trigger(); // shown, as from the menu
+        QVERIFY(form->lehrplan().leiste().isVisible());
         lehrplanAblegen(umgebung->ordner.path());
         kind = form->FensterOeffnen(planSchreiben(umgebung->ordner.path(), beispiel(), vollVerweis()));
         QVERIFY(kind);

@@ -3,6 +3,7 @@
 // the figures change), an area carried by a drag, and the hours the calendar
 // offers, read again only when its file changed.
 #include "core/calendar/kalenderdatei.h"
+#include "lehrplanplan.h"
 #include "core/plan/plandokument.h"
 #include "ui/lehrplan/bereichsbefehle.h"
 #include "ui/lehrplan/bereichsmodell.h"
@@ -16,6 +17,7 @@
 Q_DECLARE_METATYPE(kob::WochenStunden)
 
 using namespace kob;
+using namespace kob::lehrplantest;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -30,19 +32,6 @@ QStringList liste(const BereichsModell &modell)
         zeilen << spalten.join(u'|');
     }
     return zeilen;
-}
-
-// Two weeks from Monday 2 September 2024; the second Wednesday is free.
-std::vector<TDtm> zweiWochen()
-{
-    std::vector<TDtm> tage;
-    const double montag = QDate(1899, 12, 30).daysTo(QDate(2024, 9, 2));
-    for (int i = 0; i < 14; ++i) {
-        const quint16 wochentag = quint16(i % 7);
-        const bool schule = wochentag < 5 && i != 9;
-        tage.push_back({montag + i, wochentag, quint16(schule ? 1 : 0), quint16(wochentag == 6)});
-    }
-    return tage;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // and after its undo, the rows of the area chosen marked in the grid, the next
 // row found by key, curricula that cannot be read (the plan keeps and saves
 // its links), and whether the panel is shown, remembered in a group of its own.
+#include "core/calendar/kalenderdatei.h"
+#include "core/calendar/letzteverbindung.h"
 #include "core/plan/planfile.h"
 #include "hauptfenstertest.h"
 #include "lehrplanplan.h"
@@ -93,7 +95,8 @@ private slots:
     {
         anlegen();
         form->show();
-        form->lehrplan().befehle().leisteZeigen->setChecked(true);
+        form->lehrplan().befehle().leisteZeigen->trigger(); // shown, as from the menu
+        QVERIFY(form->lehrplan().leiste().isVisible());
     }
     void cleanup() { abbauen(); }
 
@@ -258,7 +261,9 @@ private slots:
     void whetherShownIsRememberedInItsOwnGroup()
     {
         QFETCH(bool, zeigen);
-        form->lehrplan().befehle().leisteZeigen->setChecked(zeigen);
+        if (!zeigen)
+            form->lehrplan().befehle().leisteZeigen->trigger();
+        QCOMPARE(leiste().isVisible(), zeigen);
         form->EinstellungenSchreiben();
         QSettings datei(EinstellungsDatei(), QSettings::IniFormat);
         QCOMPARE(datei.value(u"Lehrplanansicht/Leiste"_s).toBool(), zeigen);
@@ -268,6 +273,18 @@ private slots:
         neu.show();
         QCOMPARE(neu.lehrplan().befehle().leisteZeigen->isChecked(), zeigen);
         QCOMPARE(neu.lehrplan().leiste().isVisible(), zeigen);
+    }
+
+    // The calendar's school days with the lessons of the last linking.
+    void theCalendarsHoursUseTheLastLinking()
+    {
+        // the test's own, never the user's calendar
+        form->einstellungen().werte.Kalender = umgebung->pfad(u"Kalender.str"_s);
+        QVERIFY(KalenderSchreiben(form->einstellungen().werte.Kalender, zweiWochen(), false).ok());
+        LetzteVerbindungSchreiben(*OeffneEinstellungsSpeicher(), WochenStunden{8, 8, 8, 8, 8, 0, 0});
+        oeffnen(beispiel(), vollVerweis());
+        QCOMPARE(leiste().kalender().text(), u"72 Std. (9 Schultage)"_s);
+        QVERIFY(leiste().kalender().toolTip().contains(u"Mo 8, Di 8, Mi 8, Do 8, Fr 8, Sa 0"_s));
     }
 
     // The curriculum folder beside the 23 values, read back at the next start.
