@@ -154,6 +154,32 @@ private slots:
         kind->plan().setGeaendert(false);
     }
 
+    // Backspace clears the selected cells and nothing else, as one step; Entf
+    // keeps its row operation. Neither opens the cell editor.
+    void backspaceClearsCellsDeleteMovesRows_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace)
+                                   << u"A,a,|,,|C,c,|D,d,"_s;
+        QTest::newRow("Entf") << int(Qt::Key_Delete) << u"A,a,|C,c,|D,d,|,,"_s;
+    }
+    void backspaceClearsCellsDeleteMovesRows()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, danach);
+        Fenster f;
+        f.klick(2, SpLehrstoff);
+        QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          f.mitte(2, SpKernstoff));
+        QTest::keyClick(f.grid().viewport(), Qt::Key(taste));
+        QCOMPARE(f.inhalt(), danach);
+        QVERIFY(!f.grid().editorOffen());
+        QCOMPARE(f.kind.verlauf().count(), 1);
+        f.kind.rueckgaengig();
+        QCOMPARE(f.inhalt(), u"A,a,|B,b,|C,c,|D,d,"_s);
+    }
+
     void keysMoveWithinTheGrid_data()
     {
         QTest::addColumn<Zelle>("start");

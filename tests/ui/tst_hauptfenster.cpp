@@ -24,9 +24,11 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace kob;
 using namespace Qt::Literals::StringLiterals;
@@ -500,6 +502,39 @@ private slots:
             QVERIFY2(an(*form, befehl), qPrintable((form->befehle().*befehl)->text()));
         form->befehle().kopieren->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Kopiert\n"_s); // one row of cells
+    }
+
+    // Every entry of every menu has an access key of its own in its menu,
+    // also once undo names its step; with no plan open, undo names none and
+    // find has nothing to search.
+    void menusHaveUniqueAccessKeys()
+    {
+        PlanFenster *kind = form->NeuenPlanOeffnen();
+        kind->aufzeichnen(u"Eingabe"_s, [&] { kind->plan().setZelle(1, SpLehrstoff, u"x"_s); });
+        QVERIFY(form->befehle().rueckgaengig->text().contains(u"Eingabe"_s));
+        std::function<void(QMenu &)> pruefen = [&](QMenu &menue) {
+            QSet<QChar> tasten;
+            for (QAction *a : menue.actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QString text = a->text();
+                const qsizetype stelle = text.indexOf(u'&');
+                QVERIFY2(stelle >= 0 && stelle + 1 < text.size(), qPrintable(text));
+                const QChar taste = text[stelle + 1].toLower();
+                QVERIFY2(!tasten.contains(taste), qPrintable(menue.title() + u": "_s + text));
+                tasten.insert(taste);
+                if (a->menu())
+                    pruefen(*a->menu());
+            }
+        };
+        for (QAction *titel : form->menuBar()->actions())
+            pruefen(*titel->menu());
+        kind->plan().setGeaendert(false);
+        form->mdiArea().closeAllSubWindows();
+        QTRY_VERIFY(form->planFenster().isEmpty());
+        QTRY_COMPARE(form->befehle().rueckgaengig->text().remove(u'&'), u"Rückgängig"_s);
+        QVERIFY(!an(*form, &Befehle::rueckgaengig));
+        QVERIFY(!an(*form, &Befehle::suchen));
     }
 
     void calendarCommandsNeedNoPlanButLinkingDoes()

@@ -168,7 +168,7 @@ private slots:
     void spellingCommandIsInTheEditMenu()
     {
         QAction *pruefen = form->befehle().rechtschreibung;
-        QCOMPARE(pruefen->text(), u"Rechtschreibung prüfen…"_s);
+        QCOMPARE(pruefen->text().remove(u'&'), u"Rechtschreibung prüfen…"_s);
         QCOMPARE(pruefen->shortcut(), QKeySequence(Qt::Key_F7));
         QCOMPARE(form->befehle().suchen->shortcut(), QKeySequence(QKeySequence::Find));
     }

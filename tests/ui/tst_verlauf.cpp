@@ -105,8 +105,9 @@ public:
     PlanDokument &plan() { return kind->plan(); }
     KOBGrid &grid() { return kind->grid(); }
     QUndoStack &verlauf() { return kind->verlauf(); }
-    QString rueckgaengigText() const { return form.befehle().rueckgaengig->text(); }
-    QString wiederholenText() const { return form.befehle().wiederholen->text(); }
+    // As the menu shows them, without the access key's mark.
+    QString rueckgaengigText() const { return form.befehle().rueckgaengig->text().remove(u'&'); }
+    QString wiederholenText() const { return form.befehle().wiederholen->text().remove(u'&'); }
 
     QModelIndex index(int zeile, int spalte)
     {

@@ -426,6 +426,9 @@ void Hauptfenster::menuesAufbauen()
                             befehle_.textExport,       befehle_.csvImport,
                             befehle_.csvExport,        befehle_.druckvorschau,
                             befehle_.druckvorschauAlles, befehle_.neuerLehrgang,
+                            befehle_.suchen,           befehle_.ersetzen,
+                            befehle_.weiterSuchen,     befehle_.zurueckSuchen,
+                            befehle_.rechtschreibung,
                             befehle_.alsKalenderExportieren};
 }
 
@@ -457,13 +460,13 @@ void Hauptfenster::dateiMenueAufbauen()
     b.drucken = befehl(u"&Drucken einfach"_s, 14, u"einfacher Druck|einfacher Druck der KOB"_s,
                        [this] { DruckenBefehl(false); });
     b.drucken->setShortcut(QKeySequence(u"Ctrl+P"_s));
-    b.druckenAlles = befehl(u"Drucken alles"_s, 22,
+    b.druckenAlles = befehl(u"Drucken &alles"_s, 22,
                             u"Alles drucken|KOB mit Lehrstoff und Lernzielen drucken"_s,
                             [this] { DruckenBefehl(true); });
     b.druckenAlles->setShortcut(QKeySequence(u"Ctrl+Shift+P"_s));
     b.druckvorschau = befehl(u"Druck&vorschau"_s, -1, {}, [this] { Druckvorschau(false); });
-    b.druckvorschauAlles = befehl(u"Druckvorschau alles"_s, -1, {}, [this] { Druckvorschau(true); });
-    b.druckerEinrichten = befehl(u"Drucker einrichten"_s, -1, {}, &Hauptfenster::druckerEinrichten);
+    b.druckvorschauAlles = befehl(u"Druckvorschau all&es"_s, -1, {}, [this] { Druckvorschau(true); });
+    b.druckerEinrichten = befehl(u"Drucker einr&ichten"_s, -1, {}, &Hauptfenster::druckerEinrichten);
     b.druckerEinrichten->setShortcut(QKeySequence(u"Ctrl+E"_s));
     b.beenden = befehl(u"&Beenden"_s, 21, u"Beenden|Das Programm beenden"_s,
                        &Hauptfenster::programmBeenden);
@@ -500,9 +503,9 @@ void Hauptfenster::bearbeitenMenueAufbauen()
         a->setShortcutContext(Qt::ApplicationShortcut);
     bearbeiten->addActions({b.ausschneiden, b.kopieren, b.einfuegen});
 
-    b.rueckgaengig = befehl(u"Rückgängig"_s, 3, u"letzte Änderung zurücknehmen"_s,
+    b.rueckgaengig = befehl(u"Rückgän&gig"_s, 3, u"letzte Änderung zurücknehmen"_s,
                             &Hauptfenster::rueckgaengig);
-    b.wiederholen = befehl(u"Zurück nehmen"_s, 4, u"Wiederherstellen"_s, &Hauptfenster::wiederholen);
+    b.wiederholen = befehl(u"&Zurück nehmen"_s, 4, u"Wiederherstellen"_s, &Hauptfenster::wiederholen);
     b.rueckgaengig->setShortcut(QKeySequence::Undo);
     b.wiederholen->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
     b.rueckgaengig->setEnabled(false);
@@ -522,7 +525,7 @@ void Hauptfenster::bearbeitenMenueAufbauen()
                              [this] { weitersuchen(false); });
     b.zurueckSuchen->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     bearbeiten->addSeparator();
-    b.rechtschreibung = befehl(u"Rechtschreibung prüfen…"_s, -1,
+    b.rechtschreibung = befehl(u"Rechtschreibung &prüfen…"_s, -1,
                                u"Rechtschreibung|Die Rechtschreibung des ganzen Plans prüfen"_s,
                                &Hauptfenster::rechtschreibungPruefen);
     b.rechtschreibung->setShortcut(QKeySequence(Qt::Key_F7));
@@ -543,7 +546,7 @@ void Hauptfenster::kalenderMenueAufbauen()
                                  &Hauptfenster::AktivenPlanVerbinden);
     kalender->addActions({b.kalenderErstellen, b.kalenderBearbeiten, b.kalenderVerbinden});
     QMenu *kalDrucken = kalender->addMenu(u"&drucken"_s);
-    const QStringList druckTexte = {u"einfache Liste"_s, u"Schülerkalender"_s, u"Lehrerkalender"_s};
+    const QStringList druckTexte = {u"einfache &Liste"_s, u"&Schülerkalender"_s, u"Le&hrerkalender"_s};
     for (int art = 0; art < 3; ++art) {
         b.kalenderDrucken[size_t(art)]
             = befehl(druckTexte[art], -1, {}, [this, art] { KalenderDrucken(art); });
@@ -801,6 +804,7 @@ void Hauptfenster::startseiteWennLeer()
 {
     if (!mdi_->subWindowList().isEmpty())
         return;
+    BefehleAbgleichen();
     startseiteAktualisieren();
     mitte_->setCurrentWidget(startseite_);
 }
@@ -846,19 +850,23 @@ void Hauptfenster::start(const QStringList &dateien)
         FensterOeffnen(datei);
 }
 
+// Undo and redo follow the active plan's history; without a plan window
+// there is nothing to take back.
 void Hauptfenster::BefehleAbgleichen()
 {
     PlanFenster *kind = aktivesFenster();
-    if (!kind)
-        return;
-    const QUndoStack &verlauf = kind->verlauf();
-    befehle_.rueckgaengig->setEnabled(verlauf.canUndo());
-    befehle_.wiederholen->setEnabled(verlauf.canRedo());
+    if (!kind && !mdi_->subWindowList().isEmpty())
+        return; // between two windows: the next activation sets them
+    const QUndoStack *verlauf = kind ? &kind->verlauf() : nullptr;
+    const bool zurueck = verlauf && verlauf->canUndo();
+    const bool vor = verlauf && verlauf->canRedo();
+    befehle_.rueckgaengig->setEnabled(zurueck);
+    befehle_.wiederholen->setEnabled(vor);
     // The menu names the step; the tool buttons keep their hints.
-    befehle_.rueckgaengig->setText(verlauf.canUndo() ? u"Rückgängig: "_s + verlauf.undoText()
-                                                     : u"Rückgängig"_s);
-    befehle_.wiederholen->setText(verlauf.canRedo() ? u"Zurück nehmen: "_s + verlauf.redoText()
-                                                    : u"Zurück nehmen"_s);
+    befehle_.rueckgaengig->setText(zurueck ? u"Rückgän&gig: "_s + verlauf->undoText()
+                                           : u"Rückgän&gig"_s);
+    befehle_.wiederholen->setText(vor ? u"&Zurück nehmen: "_s + verlauf->redoText()
+                                      : u"&Zurück nehmen"_s);
 }
 
 // 200 pixels right of and below the main window's stored place, moved up or

@@ -370,7 +370,8 @@ void KOBGrid::keyPressEvent(QKeyEvent *ereignis)
         edit(currentIndex(), QAbstractItemView::EditKeyPressed, ereignis);
         return;
     }
-    if (taste == Qt::Key_Insert || taste == Qt::Key_Delete)
+    // The row operations and Backspace, which clears the selected cells, open no editor.
+    if (taste == Qt::Key_Insert || taste == Qt::Key_Delete || taste == Qt::Key_Backspace)
         return;
     QTableView::keyPressEvent(ereignis);
     // At the grid's ends Tab stays in it instead of moving the focus on.

@@ -40,7 +40,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStatusTipEvent>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
@@ -182,12 +183,9 @@ void PlanFenster::kopfAufbauen(QWidget &kopf)
         // Typing after the field was left begins a new step.
         connect(edit, &QLineEdit::editingFinished, this, [this] { ++kopfBearbeitung_; });
         const QString grenze = u"%1 höchstens %2 Zeichen"_s.arg(label->text()).arg(form.laenge);
-        connect(edit, &QLineEdit::inputRejected, edit, [edit, grenze] {
-            if (edit->text().size() < edit->maxLength())
-                return;
-            // The main window shows it in its status bar.
-            QStatusTipEvent hinweis(grenze);
-            QCoreApplication::sendEvent(edit, &hinweis);
+        connect(edit, &QLineEdit::inputRejected, this, [this, edit, grenze] {
+            if (edit->text().size() >= edit->maxLength())
+                hinweisZeigen(grenze);
         });
         kopfFelder_[size_t(feld)] = edit;
     }
@@ -611,7 +609,19 @@ void PlanFenster::Tastendruck(int taste, Qt::KeyboardModifiers modifier, bool ed
     } else if (taste == Qt::Key_Delete) {
         felderLoeschen();
         aktuelleZeileAbgleichen();
+        hinweisZeigen(u"Entf hat den Lehrstoff der Zeile entfernt; die folgenden Zeilen sind "
+                      u"nachgerückt. Strg+Z nimmt es zurück, die Rücktaste leert nur Zellen."_s);
+    } else if (taste == Qt::Key_Backspace) {
+        aufzeichnen(u"Zellen leeren"_s, [this] { auswahlLeeren(); });
     }
+}
+
+// A note in the main window's status bar that goes after a while, as a
+// spreadsheet's would.
+void PlanFenster::hinweisZeigen(const QString &text)
+{
+    if (auto *hauptfenster = qobject_cast<QMainWindow *>(window()))
+        hauptfenster->statusBar()->showMessage(text, HinweisDauerMs);
 }
 
 // After a row operation the highlighted row is the row that Insert and Delete

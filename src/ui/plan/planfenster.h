@@ -46,6 +46,9 @@ enum class Antwort;
 class PlanFenster : public QWidget {
     Q_OBJECT
 public:
+    // How long a note stays in the main window's status bar.
+    static constexpr int HinweisDauerMs = 8000;
+
     PlanFenster(Prompts &prompts, Programmeinstellungen &einstellungen, QWidget *parent = nullptr);
     ~PlanFenster() override;
 
@@ -214,6 +217,7 @@ private:
     void scrollenWennAmRand(const QPoint &punkt);
     void ziehenAbschliessen(int ziel, bool kopieren, bool verschieben);
     void zeigeFehler(const QString &text);
+    void hinweisZeigen(const QString &text);
     void aktuelleZeileAbgleichen();
     QRect auswahlRechteck() const; // columns by plan rows
     ZellenBlock auswahlBlock() const;

@@ -43,6 +43,8 @@ void SuchLeiste::aufbauen()
     suchFeld = new QLineEdit(this);
     suchFeld->setPlaceholderText(u"Suchen"_s);
     suchFeld->setClearButtonEnabled(true);
+    // Room for a few words also where the options take much of the width.
+    suchFeld->setMinimumWidth(suchFeld->fontMetrics().averageCharWidth() * 20);
     zurueckKnopf = new QPushButton(u"Zurück"_s, this);
     weiterKnopf = new QPushButton(u"Weitersuchen"_s, this);
     schreibweiseKnopf = new QCheckBox(u"Groß-/Kleinschreibung beachten"_s, this);
@@ -64,10 +66,13 @@ void SuchLeiste::aufbauen()
     suchen->addWidget(suchFeld, 1);
     suchen->addWidget(zurueckKnopf);
     suchen->addWidget(weiterKnopf);
-    suchen->addWidget(schreibweiseKnopf);
-    suchen->addWidget(ganzeWoerterKnopf);
-    suchen->addWidget(status, 1);
     suchen->addWidget(schliessenKnopf);
+    // The options and the report on a line of their own, so that neither is
+    // cut where the window is narrow or the font large.
+    auto *optionen = new QHBoxLayout;
+    optionen->addWidget(schreibweiseKnopf);
+    optionen->addWidget(ganzeWoerterKnopf);
+    optionen->addWidget(status, 1);
 
     ersetzenZeile = new QWidget(this);
     ersatzFeld = new QLineEdit(ersetzenZeile);
@@ -89,6 +94,7 @@ void SuchLeiste::aufbauen()
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(4, 2, 4, 2);
     spalte->addLayout(suchen);
+    spalte->addLayout(optionen);
     spalte->addWidget(ersetzenZeile);
 }
 
