@@ -164,7 +164,7 @@ void LehrplanSteuerung::befehleAnlegen()
                              [this](PlanFenster &f) { naechsteZeile(f, QString(), true); });
     b.vorigeZeile = befehl(u"V&orige Zeile des Bereichs"_s, QKeySequence(Qt::SHIFT | Qt::Key_F8),
                            [this](PlanFenster &f) { naechsteZeile(f, QString(), false); });
-    b.abdeckungDrucken = new QAction(u"Mit Lehrplan-&Abdeckung drucken"_s, &hauptfenster_);
+    b.abdeckungDrucken = new QAction(u"Mit Lehr&plan-Abdeckung drucken"_s, &hauptfenster_);
     b.abdeckungDrucken->setCheckable(true);
     b.abdeckungDrucken->setStatusTip(
         u"Der Druck des Plans endet mit einer Seite über die Stunden der Kompetenzbereiche"_s);
