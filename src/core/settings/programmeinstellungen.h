@@ -14,9 +14,9 @@ namespace kob {
 struct Programmeinstellungen {
     AppSettingsRecord werte;            // the 23 stored values
     KalenderRegelEinstellungen regeln;  // stored in a group of their own beside them
-    QString lehrplanordner;             // where curricula are looked for first; a group of its own too
     bool erweiterteBearbeitung = false; // lets the date, lesson and week columns be selected; never stored
-    QString letzterPlanOrdner;          // of the plan opened or saved last, where file dialogs start; never stored
+    QString letzterPlanOrdner{};        // of the plan opened or saved last, where file dialogs start; never stored
+    QString lehrplanordner{};           // where curricula are looked for first; in a group of its own
 };
 
 // Further values of the same store (a window's own choices) to be written
