@@ -317,7 +317,7 @@ private slots:
             tasten += zugriffstaste(menue->text());
             QCOMPARE(doppelteTasten(*menue->menu()), QStringList());
         }
-        QCOMPARE(tasten, QStringLiteral("dbkofh"));
+        QCOMPARE(tasten, QStringLiteral("dbklofh"));
     }
 
     void altAndTheKeyOpensTheMenu_data()
@@ -327,6 +327,7 @@ private slots:
         QTest::newRow("Alt+D") << int(Qt::Key_D) << QStringLiteral("&Datei");
         QTest::newRow("Alt+B") << int(Qt::Key_B) << QStringLiteral("&Bearbeiten");
         QTest::newRow("Alt+K") << int(Qt::Key_K) << QStringLiteral("&Kalender");
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << QStringLiteral("&Lehrplan");
         QTest::newRow("Alt+O") << int(Qt::Key_O) << QStringLiteral("&Optionen");
         QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("&Fenster");
         QTest::newRow("Alt+H") << int(Qt::Key_H) << QStringLiteral("&Hilfe");
