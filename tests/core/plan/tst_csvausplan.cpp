@@ -319,10 +319,10 @@ void TestCsvAusPlan::verweiseAendernNichts()
     QVERIFY(PlanLesen(mitVerweisen, mit, Jahr).ok());
     QVERIFY(PlanLesen(ohneVerweise, ohne, Jahr).ok());
     QCOMPARE(mitVerweisen.kompetenzbereiche(2), (QStringList{u"FK-1"_s, u"FK-2"_s}));
-    QCOMPARE(CSVAusPlanDaten(mit, Jahr).wert, CSVAusPlanDaten(ohne, Jahr).wert);
-    int ersetzt = 0;
-    QCOMPARE(CSVExportDaten(mitVerweisen, ersetzt), CSVExportDaten(ohneVerweise, ersetzt));
-    QCOMPARE(TextExportDaten(mitVerweisen, ersetzt), TextExportDaten(ohneVerweise, ersetzt));
+    Zeichenersatz ersatz;
+    QCOMPARE(CSVAusPlanDaten(mit, Jahr, ersatz).wert, CSVAusPlanDaten(ohne, Jahr, ersatz).wert);
+    QCOMPARE(CSVExportDaten(mitVerweisen, ersatz), CSVExportDaten(ohneVerweise, ersatz));
+    QCOMPARE(TextExportDaten(mitVerweisen, ersatz), TextExportDaten(ohneVerweise, ersatz));
 }
 
 #include "testprogramm.h"
