@@ -22,7 +22,7 @@ function(pruefe_raum raum verboten)
 endfunction()
 
 pruefe_raum(core "^(ui|app)/")
-foreach(raum plan calendar settings print gemeinsam)
+foreach(raum plan calendar settings print gemeinsam lehrplan)
   pruefe_raum(ui/${raum} "^(ui/app|app)/")
 endforeach()
 pruefe_raum(ui/app "^app/")

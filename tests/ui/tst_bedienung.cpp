@@ -282,7 +282,10 @@ private slots:
         QCOMPARE(f.prompts.menueOrte.front(),
                  f.grid().viewport()->mapToGlobal(f.mitte(3, SpLehrstoff)));
         QCOMPARE(eintraege, QStringList({u"Ausschneiden"_s, u"Kopieren"_s, u"Einfügen"_s,
-                                         u"Zeile einfügen"_s, u"Zeile löschen"_s}));
+                                         u"Zeile einfügen"_s, u"Zeile löschen"_s,
+                                         u"Kompetenzbereich zuordnen…"_s,
+                                         u"Kompetenzbereich lösen…"_s,
+                                         u"Text aus dem Lehrplan übernehmen…"_s}));
         QString felder;
         for (int r = 1; r < f.plan().zeilenZahl(); ++r) {
             const QString t = f.plan().zelle(r, SpLehrstoff);

@@ -10,6 +10,7 @@
 #include "scriptedprompts.h"
 #include "uitestumgebung.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -473,14 +474,31 @@ private slots:
         QCOMPARE(dialog->kalenderPfad->currentText(), einstellungen.werte.Kalender);
     }
 
+    // The curriculum folder: reached by its access key, taken over on OK.
+    void lehrplanordnerMitZugriffstaste()
+    {
+        einstellungen.lehrplanordner = QStringLiteral("/srv/alt");
+        zeigen();
+        QCOMPARE(dialog->lehrplanordnerFeld->text(), QStringLiteral("/srv/alt"));
+        QTest::sendKeyEvent(QTest::Click, dialog.get(), Qt::Key_Adiaeresis, QStringLiteral("ä"),
+                            Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->lehrplanordnerFeld);
+        dialog->lehrplanordnerFeld->selectAll();
+        QTest::keyClicks(dialog->lehrplanordnerFeld, QStringLiteral(" /srv/lehrplaene "));
+        klick(dialog->okKnopf);
+        QCOMPARE(einstellungen.lehrplanordner, QStringLiteral("/srv/lehrplaene"));
+    }
+
     void abbrechenVerwirftEingaben()
     {
         einstellungen.werte.Schule = QStringLiteral("Alte Schule");
         zeigen();
         dialog->schuleFeld->setText(QStringLiteral("Neue Schule"));
+        dialog->lehrplanordnerFeld->setText(QStringLiteral("/neu"));
         klick(dialog->stilvorlageAnlegen);
         klick(dialog->abbrechenKnopf);
         QCOMPARE(einstellungen.werte.Schule, QStringLiteral("Alte Schule"));
+        QCOMPARE(einstellungen.lehrplanordner, QString());
         QCOMPARE(einstellungen.werte.XSL, true);
         zeigen(); // every showing starts from the settings again
         QCOMPARE(dialog->schuleFeld->text(), QStringLiteral("Alte Schule"));

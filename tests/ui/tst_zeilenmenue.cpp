@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("Einfügen") << 103 << "Einfügen" << 2;
         QTest::newRow("Zeile einfügen") << 104 << "Zeile einfügen" << 4;
         QTest::newRow("Zeile löschen") << 105 << "Zeile löschen" << 5;
+        QTest::newRow("Kompetenzbereich zuordnen") << 106 << "Kompetenzbereich zuordnen…" << 7;
+        QTest::newRow("Kompetenzbereich lösen") << 107 << "Kompetenzbereich lösen…" << 8;
+        QTest::newRow("Text übernehmen") << 108 << "Text aus dem Lehrplan übernehmen…" << 9;
     }
     void eintraege()
     {
@@ -40,6 +43,7 @@ private slots:
         QCOMPARE(ZeilenMenue::ergebnis(nullptr), int(ZeilenMenue::Geschlossen));
         QVERIFY(!menue.aktion(ZeilenMenue::Geschlossen));
         QVERIFY(menue.actions().at(3)->isSeparator());
+        QVERIFY(menue.actions().at(6)->isSeparator());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/settings/lehrplanordner.h"
 
 #include "core/settings/appsettings.h"
+#include "core/settings/einstellungsschreiber.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +38,12 @@ void LehrplanordnerSchreiben(QSettings &speicher, const QString &ordner)
         speicher.setValue(schluessel, ordner);
         speicher.sync();
     }
+}
+
+void LehrplanordnerVormerken(EinstellungsSchreiber &schreiber, const QString &ordner)
+{
+    if (schreiber.speicher().contains(schluessel) || ordner != schulOrdner())
+        schreiber.setzen(schluessel, ordner, u"Lehrplanordner"_s);
 }
 
 } // namespace kob

@@ -12,10 +12,14 @@
 
 namespace kob {
 
+class EinstellungsSchreiber;
+
 // The user's folder, else the school's (the most important school-wide file
 // first), else none: an empty text.
 QString LehrplanordnerLesen(QSettings &speicher);
 // Written only when the user set it before or it differs from the school's.
 void LehrplanordnerSchreiben(QSettings &speicher, const QString &ordner);
+// The same, noted with the other settings to be written in one go.
+void LehrplanordnerVormerken(EinstellungsSchreiber &schreiber, const QString &ordner);
 
 } // namespace kob

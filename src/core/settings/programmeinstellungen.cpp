@@ -1,6 +1,7 @@
 #include "core/settings/programmeinstellungen.h"
 
 #include "core/settings/einstellungsschreiber.h"
+#include "core/settings/lehrplanordner.h"
 
 namespace kob {
 
@@ -12,6 +13,7 @@ Ergebnis ProgrammeinstellungenSchreiben(QSettings &speicher,
     EinstellungsSchreiber schreiber(speicher);
     RegisterVormerken(schreiber, einstellungen.werte, fenster);
     KalenderRegelnVormerken(schreiber, einstellungen.regeln);
+    LehrplanordnerVormerken(schreiber, einstellungen.lehrplanordner);
     if (weitere)
         weitere(schreiber);
     return schreiber.schreiben();

@@ -15,7 +15,8 @@ struct Programmeinstellungen {
     AppSettingsRecord werte;            // the 23 stored values
     KalenderRegelEinstellungen regeln;  // stored in a group of their own beside them
     bool erweiterteBearbeitung = false; // lets the date, lesson and week columns be selected; never stored
-    QString letzterPlanOrdner;          // of the plan opened or saved last, where file dialogs start; never stored
+    QString letzterPlanOrdner{};        // of the plan opened or saved last, where file dialogs start; never stored
+    QString lehrplanordner{};           // where curricula are looked for first; in a group of its own
 };
 
 // Further values of the same store (a window's own choices) to be written
@@ -23,8 +24,9 @@ struct Programmeinstellungen {
 using WeitereEinstellungen = std::function<void(EinstellungsSchreiber &)>;
 
 // Writes the 23 values (the window's place and state when given, else they
-// stay as stored), the calendar rules and what weitere notes, in one go, as
-// SchreibeRegister and KalenderRegelnSchreiben write them; when the store
+// stay as stored), the calendar rules, the curriculum folder and what weitere
+// notes, in one go, as SchreibeRegister, KalenderRegelnSchreiben and
+// LehrplanordnerSchreiben write them; when the store
 // cannot be written, one message names its file and every value lost.
 Ergebnis ProgrammeinstellungenSchreiben(QSettings &speicher,
                                         const Programmeinstellungen &einstellungen,

@@ -8,6 +8,7 @@
 #include "ui/app/zuletztmenue.h"
 #include "ui/gemeinsam/rechtschreibung.h"
 #include "ui/calendar/kalenderbearbeitendialog.h"
+#include "ui/lehrplan/lehrplansteuerung.h"
 #include "core/calendar/neuerlehrgang.h"
 #include "ui/calendar/kalendererstellendialog.h"
 #include "core/calendar/kalenderdatei.h"
@@ -21,6 +22,7 @@
 #include "ui/settings/einstellungsdialog.h"
 #include "core/settings/kalenderregeln.h"
 #include "core/settings/einstellungsschreiber.h"
+#include "core/settings/lehrplanordner.h"
 #include "core/settings/programmeinstellungen.h"
 #include "core/util/dieselbedatei.h"
 #include "core/util/kobtools.h"
@@ -101,6 +103,8 @@ QString hilfeAnker(const QWidget *fenster)
         {"kob::KalenderBearbeitenDialog", u"kalender-bearbeiten"},
         {"kob::KalenderVerbindenDialog", u"kalender-verbinden"},
         {"kob::EinstellungsDialog", u"einstellungen"},
+        {"kob::LehrplanVerbindenDialog", u"lehrplan-leiste"},
+        {"kob::BereichsAuswahl", u"lehrplan-leiste"},
     };
     for (const auto &[klasse, name] : anker)
         if (fenster && fenster->inherits(klasse))
@@ -251,6 +255,7 @@ Hauptfenster::~Hauptfenster()
     // active plan window and the plan windows' states; by then this window
     // can no longer follow them.
     qApp->removeEventFilter(this);
+    delete lehrplan_;
     disconnect(fokusVerbindung_);
     disconnect(auswahlVerbindung_);
     mdi_->disconnect(this);
@@ -288,6 +293,7 @@ void Hauptfenster::Einstellungen()
     einstellungen_.regeln = regeln.wert;
     if (!regeln.ok())
         prompts_.meldung(this, u"Fehler"_s, regeln.meldung, true);
+    einstellungen_.lehrplanordner = LehrplanordnerLesen(*speicher);
 }
 
 void Hauptfenster::EinstellungenSchreiben()
@@ -307,6 +313,7 @@ Ergebnis Hauptfenster::einstellungenSpeichern() const
     return ProgrammeinstellungenSchreiben(
         *speicher, einstellungen_, gespeicherterPlatz(), [this](EinstellungsSchreiber &schreiber) {
             schreiber.setzen(maximiertSchluessel, isMaximized(), u"Fensterplatz"_s);
+            lehrplan_->einstellungenVormerken(schreiber);
         });
 }
 
@@ -397,14 +404,16 @@ QAction *Hauptfenster::befehl(const QString &text, int bild, const QString &hinw
 
 void Hauptfenster::menuesAufbauen()
 {
+    lehrplan_ = new LehrplanSteuerung(*this, *mdi_, prompts_, einstellungen_);
     dateiMenueAufbauen();
     bearbeitenMenueAufbauen();
     kalenderMenueAufbauen();
+    lehrplanMenueAufbauen();
     optionenMenueAufbauen();
     fensterMenueAufbauen();
     hilfeMenueAufbauen();
     // The titles with their access keys in one place, so that none is taken twice.
-    const QStringList titel = {u"&Datei"_s,   u"&Bearbeiten"_s, u"&Kalender"_s,
+    const QStringList titel = {u"&Datei"_s,    u"&Bearbeiten"_s, u"&Kalender"_s, u"&Lehrplan"_s,
                                u"&Optionen"_s, u"&Fenster"_s,    u"&Hilfe"_s};
     const QList<QAction *> menues = menuBar()->actions();
     for (qsizetype i = 0; i < std::min(titel.size(), menues.size()); ++i) {
@@ -466,7 +475,7 @@ void Hauptfenster::dateiMenueAufbauen()
     datei->addActions({b.neuerLehrgang, b.alsKalenderExportieren});
     datei->addSeparator();
     datei->addActions({b.drucken, b.druckenAlles, b.druckvorschau, b.druckvorschauAlles,
-                       b.druckerEinrichten});
+                       lehrplan_->befehle().abdeckungDrucken, b.druckerEinrichten});
     datei->addSeparator();
     datei->addAction(b.beenden);
     zuletzt_ = new ZuletztMenue(*datei, b.beenden, prompts_, this);
@@ -543,6 +552,11 @@ void Hauptfenster::kalenderMenueAufbauen()
             = befehl(druckTexte[art], -1, {}, [this, art] { KalenderDrucken(art); });
         kalDrucken->addAction(b.kalenderDrucken[size_t(art)]);
     }
+}
+
+void Hauptfenster::lehrplanMenueAufbauen()
+{
+    lehrplan_->menueFuellen(*menuBar()->addMenu(u"&Lehrplan"_s));
 }
 
 void Hauptfenster::optionenMenueAufbauen()
@@ -1058,7 +1072,7 @@ void Hauptfenster::DruckenBefehl(bool alles)
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
-    DruckeMitDialog(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles, einstellungen_.werte),
+    DruckeMitDialog(this, prompts_, drucker(), lehrplan_->planDruckAuftrag(*kind, alles),
                     kind->caption());
 }
 
@@ -1068,7 +1082,7 @@ void Hauptfenster::Druckvorschau(bool alles)
     if (!kind)
         return;
     kind->offeneBearbeitungAbschliessen();
-    DruckVorschau(this, prompts_, drucker(), PlanDruckAuftrag(kind->plan(), alles, einstellungen_.werte),
+    DruckVorschau(this, prompts_, drucker(), lehrplan_->planDruckAuftrag(*kind, alles),
                   kind->caption());
 }
 

@@ -30,6 +30,7 @@ class InfoDialog;
 class EinstellungsDialog;
 class KalenderErstellenDialog;
 class KalenderBearbeitenDialog;
+class LehrplanSteuerung;
 class ZuletztMenue;
 class Startseite;
 
@@ -106,6 +107,8 @@ public:
     Programmeinstellungen &einstellungen() { return einstellungen_; }
     bool einstellungenGeschrieben() const { return einstellungenGeschrieben_; }
     Autosicherung &autosicherung() { return *autosicherung_; }
+    // The curriculum panel, its menu and its commands.
+    LehrplanSteuerung &lehrplan() { return *lehrplan_; }
 
     enum class Bearbeitung { Ausschneiden, Kopieren, Einfuegen };
 
@@ -164,6 +167,7 @@ private:
     void dateiMenueAufbauen();
     void bearbeitenMenueAufbauen();
     void kalenderMenueAufbauen();
+    void lehrplanMenueAufbauen();
     void optionenMenueAufbauen();
     void fensterMenueAufbauen();
     void hilfeMenueAufbauen();
@@ -207,6 +211,7 @@ private:
     KalenderBearbeitenDialog *kalenderBearbeiten_ = nullptr;
     ZuletztMenue *zuletzt_ = nullptr;
     Autosicherung *autosicherung_ = nullptr;
+    LehrplanSteuerung *lehrplan_ = nullptr;
     Rechtschreibung *rechtschreibung_ = nullptr;
     QPointer<PlanFenster> undoFenster_;
     bool einstellungenGeschrieben_ = false;

@@ -4,6 +4,7 @@
 #include "ui/plan/planbefehle.h"
 #include "ui/plan/zeilenmenue.h"
 #include "ui/plan/kobgrid.h"
+#include "ui/plan/festespalten.h"
 #include "ui/plan/hinweisleiste.h"
 #include "ui/plan/suchleiste.h"
 #include "ui/plan/rechtschreibdialog.h"
@@ -711,6 +712,7 @@ void PlanFenster::wiederholen()
 void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
 {
     ZeilenMenue menue(this);
+    lehrplanEintraegeSetzen(menue);
     const int wahl = ZeilenMenue::ergebnis(prompts_.menue(menue, ort));
     switch (wahl) {
     case ZeilenMenue::Ausschneiden:
@@ -723,6 +725,11 @@ void PlanFenster::ZeilenMenueZeigen(const QPoint &ort)
         break;
     case ZeilenMenue::ZeileLoeschen:
         FeldLoeschen(aktZeile_);
+        break;
+    case ZeilenMenue::BereichZuordnen:
+    case ZeilenMenue::BereichLoesen:
+    case ZeilenMenue::TextUebernehmen:
+        emit lehrplanBefehl(wahl);
         break;
     default:
         break;
@@ -1064,6 +1071,33 @@ std::optional<PlanFenster::ZeilenBereich> PlanFenster::gewaehlteZeilen() const
     if (zeilen != unten - oben + 1)
         return std::nullopt;
     return ZeilenBereich{PlanModell::planZeile(oben), unten - oben + 1};
+}
+
+PlanFenster::ZeilenBereich PlanFenster::auswahlZeilen() const
+{
+    const QRect rechteck = auswahlRechteck();
+    return {rechteck.top(), rechteck.height()};
+}
+
+// ---- the curriculum in the grid ----
+
+void PlanFenster::setBereichsAnzeige(BereichsAnzeige anzeige)
+{
+    bereichsAnzeige_ = std::move(anzeige);
+    grid_->viewport()->update();
+    grid_->festeSpalten().viewport()->update();
+}
+
+// Unlinking needs a row with an area; nothing of it in a read-only window.
+void PlanFenster::lehrplanEintraegeSetzen(ZeilenMenue &menue) const
+{
+    const ZeilenBereich zeilen = auswahlZeilen();
+    bool verbunden = false;
+    for (int z = zeilen.von; z < zeilen.von + zeilen.anzahl && !verbunden; ++z)
+        verbunden = !plan_->kompetenzbereiche(z).isEmpty();
+    menue.bereichZuordnen->setEnabled(bearbeitbar());
+    menue.bereichLoesen->setEnabled(bearbeitbar() && verbunden);
+    menue.textUebernehmen->setEnabled(bearbeitbar());
 }
 
 // ---- closing ----

@@ -11,6 +11,7 @@
 #include "ui/plan/zwischenablage.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -36,6 +37,7 @@ class Rechtschreibung;
 struct Fundstelle;
 struct Programmeinstellungen;
 class ZellenDelegate;
+class ZeilenMenue;
 class Canvas;
 class Sperrdatei;
 struct Ergebnis;
@@ -163,6 +165,8 @@ public:
     };
     // The selected rows when the selection is whole rows in one block.
     std::optional<ZeilenBereich> gewaehlteZeilen() const;
+    // The rows of the selected cells, the current row without a selection.
+    ZeilenBereich auswahlZeilen() const;
     void MouseDown(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifier, bool doppelklick);
     bool MouseMove(const QPoint &punkt, Qt::KeyboardModifiers modifier);
     void MouseUp(const QPoint &punkt, Qt::KeyboardModifiers modifier);
@@ -172,6 +176,16 @@ public:
     void VollstaendigDrucken(Canvas &canvas, int kopien);
     // The rows that got a lesson slot; no value when nothing was linked.
     std::optional<int> KalenderVerbinden();
+
+    // What the grid shows of the plan's curriculum: the rows linked to the
+    // area marked (empty: none) are highlighted, and a row's mark names its
+    // areas by these names (an id without one by itself).
+    struct BereichsAnzeige {
+        QString markiert;
+        QHash<QString, QString> namen;
+    };
+    const BereichsAnzeige &bereichsAnzeige() const { return bereichsAnzeige_; }
+    void setBereichsAnzeige(BereichsAnzeige anzeige);
 
     // Posts an open cell edit (before saving, printing or closing).
     void offeneBearbeitungAbschliessen();
@@ -189,6 +203,9 @@ signals:
     void schliesst(PlanFenster *fenster);
     // The plan was written to the file.
     void gespeichert(const QString &name);
+    // A curriculum entry of the row menu was chosen (a ZeilenMenue result);
+    // whoever shows the curriculum carries it out.
+    void lehrplanBefehl(int wahl);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -219,6 +236,7 @@ private:
     bool vonAussenGeaendert(const QString &name) const;
     bool ueberschreibenErlaubt(const QString &name);
     void nachDemSpeichern(const QString &name);
+    void lehrplanEintraegeSetzen(ZeilenMenue &menue) const;
 
     Prompts &prompts_;
     Programmeinstellungen &einstellungen_;
@@ -255,6 +273,7 @@ private:
     SuchLeiste *suchLeiste_;
     Rechtschreibung *pruefung_ = nullptr;
     std::unique_ptr<Sperrdatei> sperre_;
+    BereichsAnzeige bereichsAnzeige_;
 };
 
 // The name with its extension replaced by endung (".xml"), or endung added.

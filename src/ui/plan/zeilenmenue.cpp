@@ -12,6 +12,14 @@ ZeilenMenue::ZeilenMenue(QWidget *parent)
     addSeparator();
     zeileEinfuegen = eintrag(u"Zeile einfügen"_s, QKeySequence(Qt::Key_Insert), ZeileEinfuegen);
     zeileLoeschen = eintrag(u"Zeile löschen"_s, QKeySequence(Qt::Key_Delete), ZeileLoeschen);
+    addSeparator();
+    // The main window's keys for the same commands.
+    bereichZuordnen = eintrag(u"Kompetenzbereich zuordnen…"_s, QKeySequence(u"Ctrl+L"_s),
+                              BereichZuordnen);
+    bereichLoesen = eintrag(u"Kompetenzbereich lösen…"_s, QKeySequence(u"Ctrl+Shift+L"_s),
+                            BereichLoesen);
+    textUebernehmen = eintrag(u"Text aus dem Lehrplan übernehmen…"_s, QKeySequence(),
+                              TextUebernehmen);
 }
 
 QAction *ZeilenMenue::eintrag(const QString &text, const QKeySequence &taste, int ergebnis)

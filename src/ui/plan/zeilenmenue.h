@@ -1,7 +1,8 @@
 #pragma once
 // The grid's context menu at the mouse: cut, copy and paste of the cell under
-// the mouse, insert and delete of its row's field. Each entry stands for a
-// result; the menu closed without a choice gives Geschlossen.
+// the mouse, insert and delete of its row's field, and linking the selected
+// rows to the curriculum's competence areas. Each entry stands for a result;
+// the menu closed without a choice gives Geschlossen.
 
 #include <QMenu>
 
@@ -17,6 +18,9 @@ public:
         Einfuegen = 103,
         ZeileEinfuegen = 104,
         ZeileLoeschen = 105,
+        BereichZuordnen = 106,
+        BereichLoesen = 107,
+        TextUebernehmen = 108,
     };
 
     explicit ZeilenMenue(QWidget *parent = nullptr);
@@ -26,6 +30,9 @@ public:
     QAction *einfuegen;    // "Einfügen"
     QAction *zeileEinfuegen; // "Zeile einfügen"
     QAction *zeileLoeschen;  // "Zeile löschen"
+    QAction *bereichZuordnen; // "Kompetenzbereich zuordnen…"
+    QAction *bereichLoesen;   // "Kompetenzbereich lösen…"
+    QAction *textUebernehmen; // "Text aus dem Lehrplan übernehmen…"
 
     // The entry standing for a result, null for Geschlossen.
     QAction *aktion(int ergebnis) const;

@@ -8,11 +8,14 @@
 #include "ui/plan/planfenster.h"
 #include "ui/gemeinsam/rechtschreibmarkierung.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QToolTip>
 #include <memory>
 
 namespace kob {
@@ -25,6 +28,18 @@ QColor farbeAusWert(quint32 wert)
 {
     return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
 }
+
+// The corner of a row's material that marks its competence areas.
+QRect bereichsMarke(const QRect &zelle)
+{
+    constexpr int seite = 9;
+    return QRect(zelle.right() - seite + 1, zelle.top(), seite, seite);
+}
+
+QColor markeFarbe() { return QColor(0, 110, 160); }
+
+// Rows of the area marked in the curriculum panel.
+QColor markiertFarbe() { return QColor(200, 228, 245); }
 
 bool istEnter(const QKeyEvent *taste)
 {
@@ -44,8 +59,11 @@ void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
     const int spalte = index.column();
     const QString text = index.data(Qt::DisplayRole).toString();
     const bool ausgewaehlt = option.state & QStyle::State_Selected;
+    const int zeile = PlanModell::planZeile(index.row());
     maler->save();
     maler->fillRect(option.rect, ausgewaehlt ? option.palette.highlight() : option.palette.base());
+    if (!ausgewaehlt && zeileMarkiert(zeile))
+        maler->fillRect(option.rect, markiertFarbe());
     if ((option.state & QStyle::State_HasFocus) && spalte > SpKS)
         maler->fillRect(option.rect, QColor(192, 192, 192));
     maler->setPen(farbeAusWert(fenster_.einstellungen().werte.Textfarbe));
@@ -60,7 +78,49 @@ void ZellenDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option,
         maler->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop,
                         PlanModell::zumEditor(text));
     }
+    if (spalte == SpLehrstoff && !fenster_.plan().kompetenzbereiche(zeile).isEmpty())
+        bereichsMarkeZeichnen(*maler, option.rect);
     maler->restore();
+}
+
+bool ZellenDelegate::zeileMarkiert(int zeile) const
+{
+    const QString &markiert = fenster_.bereichsAnzeige().markiert;
+    return !markiert.isEmpty() && fenster_.plan().kompetenzbereiche(zeile).contains(markiert);
+}
+
+void ZellenDelegate::bereichsMarkeZeichnen(QPainter &maler, const QRect &zelle) const
+{
+    const QRect ecke = bereichsMarke(zelle);
+    const QPolygon dreieck({ecke.topLeft(), ecke.topRight(), ecke.bottomRight()});
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(markeFarbe());
+    maler.drawPolygon(dreieck);
+}
+
+// "Kompetenzbereiche:" and one area a line, by its name where it has one.
+QString ZellenDelegate::bereichsHinweis(int zeile) const
+{
+    QStringList zeilen{u"Kompetenzbereiche:"_s};
+    const auto &namen = fenster_.bereichsAnzeige().namen;
+    for (const QString &id : fenster_.plan().kompetenzbereiche(zeile)) {
+        const QString name = namen.value(id);
+        zeilen << (name.isEmpty() ? id : u"%1 %2"_s.arg(id, name));
+    }
+    return zeilen.join(u'\n');
+}
+
+bool ZellenDelegate::helpEvent(QHelpEvent *ereignis, QAbstractItemView *ansicht,
+                               const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const int zeile = PlanModell::planZeile(index.row());
+    if (ereignis->type() == QEvent::ToolTip && index.column() == SpLehrstoff
+        && !fenster_.plan().kompetenzbereiche(zeile).isEmpty()
+        && bereichsMarke(option.rect).adjusted(-6, 0, 0, 6).contains(ereignis->pos())) {
+        QToolTip::showText(ereignis->globalPos(), bereichsHinweis(zeile), ansicht->viewport());
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(ereignis, ansicht, option, index);
 }
 
 QWidget *ZellenDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &,

@@ -27,6 +27,9 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
+    bool helpEvent(QHelpEvent *ereignis, QAbstractItemView *ansicht,
+                   const QStyleOptionViewItem &option, const QModelIndex &index) override;
+
     QWidget *offenerEditor() const { return editor_; }
     // Typing a character into a closed cell replaces its text.
     void setTippenErsetzt(bool ersetzt) { tippenErsetzt_ = ersetzt; }
@@ -37,6 +40,11 @@ protected:
 private:
     void tastaturZurueckgeben(bool zurueck) const;
     static bool gibtVerlaufstasteWeiter(const QPlainTextEdit &editor, const QKeyEvent &taste);
+    // The row's competence areas: its cells tinted while the area marked is
+    // among them, and a corner mark on its material.
+    bool zeileMarkiert(int zeile) const;
+    void bereichsMarkeZeichnen(QPainter &maler, const QRect &zelle) const;
+    QString bereichsHinweis(int zeile) const;
 
     PlanFenster &fenster_;
     mutable QPointer<QWidget> editor_;

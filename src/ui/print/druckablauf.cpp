@@ -3,6 +3,7 @@
 #include "ui/gemeinsam/prompts.h"
 #include "core/calendar/kalenderdatei.h"
 #include "core/calendar/kalendergruende.h"
+#include "core/print/abdeckungsdruck.h"
 #include "core/print/kalenderdruck.h"
 #include "core/print/plandruck.h"
 #include "ui/print/qpaintercanvas.h"
@@ -20,6 +21,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,6 +54,63 @@ QString kalenderName(KalenderDruckArt art)
     case KalenderDruckArt::Lehrer: return u"Lehrerkalender"_s;
     }
     return {};
+}
+
+// A print inside a job that goes on after it: the job is begun once and
+// ended by whoever runs it; everything else reaches the canvas as it is.
+class FortgesetzterAuftrag : public Canvas {
+public:
+    explicit FortgesetzterAuftrag(Canvas &ziel) : ziel_(ziel) {}
+
+    int dpiX() const override { return ziel_.dpiX(); }
+    int dpiY() const override { return ziel_.dpiY(); }
+    int breite() const override { return ziel_.breite(); }
+    int hoehe() const override { return ziel_.hoehe(); }
+    int farbAnzahl() const override { return ziel_.farbAnzahl(); }
+
+    void setTitel(const QString &titel) override { ziel_.setTitel(titel); }
+    void beginnen() override
+    {
+        if (!std::exchange(begonnen_, true))
+            ziel_.beginnen();
+    }
+    void neueSeite() override { ziel_.neueSeite(); }
+    void neueKopie() override { ziel_.neueKopie(); }
+    void beenden() override {}
+
+    void setSchriftName(const QString &name) override { ziel_.setSchriftName(name); }
+    void setSchriftHoehe(int pixel) override { ziel_.setSchriftHoehe(pixel); }
+    int schriftHoehe() const override { return ziel_.schriftHoehe(); }
+    void setFett(bool fett) override { ziel_.setFett(fett); }
+    void setKursiv(bool kursiv) override { ziel_.setKursiv(kursiv); }
+    void setSchriftFarbe(const Farbe &farbe) override { ziel_.setSchriftFarbe(farbe); }
+    void setStiftBreite(int pixel) override { ziel_.setStiftBreite(pixel); }
+    void bewegeZu(int x, int y) override { ziel_.bewegeZu(x, y); }
+    void linieZu(int x, int y) override { ziel_.linieZu(x, y); }
+    void text(int x, int y, const QString &text) override { ziel_.text(x, y, text); }
+    void textBis(int x, int y, const QString &text, int rechts) override
+    {
+        ziel_.textBis(x, y, text, rechts);
+    }
+    int textBreite(const QString &text) override { return ziel_.textBreite(text); }
+    void bildStrecken(const Rechteck &ziel, const Bild &bild) override
+    {
+        ziel_.bildStrecken(ziel, bild);
+    }
+
+private:
+    Canvas &ziel_;
+    bool begonnen_ = false;
+};
+
+void planKopie(const PlanDokument &plan, bool alles, const AppSettingsRecord &einstellungen,
+               Canvas &canvas, int kopien)
+{
+    PlanDruck druck(plan, canvas, einstellungen);
+    if (alles)
+        druck.VollstaendigDrucken(kopien);
+    else
+        druck.Drucken(kopien);
 }
 
 } // namespace
@@ -86,11 +146,32 @@ DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
                               const AppSettingsRecord &einstellungen)
 {
     return [&plan, alles, &einstellungen](Canvas &canvas, int kopien) {
-        PlanDruck druck(plan, canvas, einstellungen);
-        if (alles)
-            druck.VollstaendigDrucken(kopien);
-        else
-            druck.Drucken(kopien);
+        planKopie(plan, alles, einstellungen, canvas, kopien);
+    };
+}
+
+DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
+                              const AppSettingsRecord &einstellungen, AbdeckungsBericht abdeckung)
+{
+    return [&plan, alles, &einstellungen, abdeckung = std::move(abdeckung)](Canvas &canvas,
+                                                                           int kopien) {
+        if (kopien < 1) {
+            planKopie(plan, alles, einstellungen, canvas, kopien);
+            return;
+        }
+        FortgesetzterAuftrag auftrag(canvas);
+        try {
+            for (int k = 1; k <= kopien; ++k) {
+                if (k > 1)
+                    canvas.neueKopie();
+                planKopie(plan, alles, einstellungen, auftrag, 1);
+                AbdeckungZeichnen(canvas, abdeckung, true);
+            }
+        } catch (...) {
+            canvas.beenden();
+            throw;
+        }
+        canvas.beenden();
     };
 }
 

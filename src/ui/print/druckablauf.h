@@ -5,6 +5,7 @@
 // such functions here.
 
 #include "core/calendar/tdtm.h"
+#include "core/lehrplan/abdeckungsbericht.h"
 
 #include <QString>
 #include <functional>
@@ -30,6 +31,10 @@ enum class KalenderDruckArt { Liste, Schueler, Lehrer };
 // print runs. The plan and the settings must outlive the returned function.
 DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
                               const AppSettingsRecord &einstellungen);
+// The same with the coverage page of the plan's curriculum after the plan's
+// pages, in every copy.
+DruckAuftrag PlanDruckAuftrag(const PlanDokument &plan, bool alles,
+                              const AppSettingsRecord &einstellungen, AbdeckungsBericht abdeckung);
 // One of the calendar prints of the given days (kept in the function).
 DruckAuftrag KalenderDruckAuftrag(std::vector<TDtm> tage, KalenderDruckArt art,
                                   const AppSettingsRecord &einstellungen);

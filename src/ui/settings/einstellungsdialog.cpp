@@ -171,6 +171,13 @@ void EinstellungsDialog::seiteAllgemein()
     schuleBeschriftung = beschriftung("schuleBeschriftung", u"S&chule:"_s, schuleFeld);
     strasseBeschriftung = beschriftung("strasseBeschriftung", u"Stra&ße:"_s, strasseFeld);
     ortBeschriftung = beschriftung("ortBeschriftung", u"PL&Z Ort:"_s, ortFeld);
+    lehrplanordnerFeld = textfeld("lehrplanordnerFeld", seite);
+    lehrplanordnerFeld->setAccessibleName(u"Ordner für Lehrpläne"_s);
+    lehrplanordnerFeld->setToolTip(u"Wo „Plan mit Lehrplan verbinden“ zuerst sucht; die Schule "
+                                   "kann ihn für alle vorgeben."_s);
+    beispielZeigen(lehrplanordnerFeld, u"z. B. /srv/schule/lehrplaene"_s);
+    lehrplanordnerBeschriftung
+        = beschriftung("lehrplanordnerBeschriftung", u"Ordner für Lehrpl&äne:"_s, lehrplanordnerFeld);
 
     auto *raster = new QGridLayout(seite);
     raster->addLayout(eingerueckt({fensterpositionSpeichern, stilvorlageAnlegen,
@@ -181,7 +188,8 @@ void EinstellungsDialog::seiteAllgemein()
     logo->addStretch();
     logo->addWidget(logoSuchen);
     raster->addLayout(logo, 1, 1);
-    for (QLabel *label : {schuleBeschriftung, strasseBeschriftung, ortBeschriftung})
+    for (QLabel *label : {schuleBeschriftung, strasseBeschriftung, ortBeschriftung,
+                          lehrplanordnerBeschriftung})
         feldZeile(raster, label);
     raster->setRowStretch(raster->rowCount(), 1);
 }
@@ -455,6 +463,7 @@ void EinstellungsDialog::SetupForm()
     ortFeld->setText(e.Ort);
     for (QLineEdit *feld : {schuleFeld, strasseFeld, ortFeld})
         feld->setReadOnly(false);
+    lehrplanordnerFeld->setText(einstellungen.lehrplanordner);
     samstagFrei->setChecked(e.Samstag);
     semesterferien->setChecked(e.Semester);
     joseftag->setChecked(e.JosefFeiertag);
@@ -496,6 +505,7 @@ void EinstellungsDialog::EinstellungenSpeichern()
     e.Schule = schuleFeld->text();
     e.Strasse = strasseFeld->text();
     e.Ort = ortFeld->text();
+    einstellungen.lehrplanordner = lehrplanordnerFeld->text().trimmed();
     e.Samstag = samstagFrei->isChecked();
     if (gewaehltesLand() == Bundesland::Allgemein) {
         e.Semester = semesterferien->isChecked();

@@ -64,6 +64,8 @@ public:
     QLineEdit *strasseFeld;
     QLabel *ortBeschriftung;
     QLineEdit *ortFeld;
+    QLabel *lehrplanordnerBeschriftung;
+    QLineEdit *lehrplanordnerFeld; // the school's curriculum folder, stored beside the settings record
 
     QGroupBox *vorgabenRahmen;
     QCheckBox *samstagFrei;
