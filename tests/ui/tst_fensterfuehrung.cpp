@@ -317,7 +317,7 @@ private slots:
             tasten += zugriffstaste(menue->text());
             QCOMPARE(doppelteTasten(*menue->menu()), QStringList());
         }
-        QCOMPARE(tasten, QStringLiteral("dbkofh"));
+        QCOMPARE(tasten, QStringLiteral("dbklofh"));
     }
 
     void altAndTheKeyOpensTheMenu_data()
