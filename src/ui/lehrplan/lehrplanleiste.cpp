@@ -67,14 +67,32 @@ LehrplanLeiste::LehrplanLeiste(QWidget *parent)
     auto *inhalt = new QWidget(this);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->addWidget(kopfBauen());
+    fehlerEinrichten();
+    spalte->addWidget(fehler_);
+    spalte->addWidget(listeUndTexteBauen(), 1);
+    spalte->addWidget(knoepfeBauen());
+    spalte->addWidget(fussBauen());
+    setWidget(inhalt);
+
+    zahlenTakt_.setSingleShot(true);
+    zahlenTakt_.setInterval(0);
+    connect(&zahlenTakt_, &QTimer::timeout, this, &LehrplanLeiste::zahlenZeigen);
+    setAnbindung(nullptr);
+}
+
+void LehrplanLeiste::fehlerEinrichten()
+{
     fehler_->setObjectName(u"lehrplanFehler"_s);
     fehler_->setWordWrap(true);
     fehler_->setAutoFillBackground(true);
     fehler_->setMargin(4);
     bernstein(*fehler_, QPalette::Window, QPalette::WindowText);
     fehler_->hide();
-    spalte->addWidget(fehler_);
+}
 
+// The areas over the texts of the one chosen; an area is dragged out as its id.
+QWidget *LehrplanLeiste::listeUndTexteBauen()
+{
     liste_->setObjectName(u"bereichsliste"_s);
     liste_->setAccessibleName(u"Kompetenzbereiche"_s);
     liste_->setModel(modell_);
@@ -97,21 +115,13 @@ LehrplanLeiste::LehrplanLeiste(QWidget *parent)
     texte_->setAccessibleName(u"Texte des Kompetenzbereichs"_s);
     texte_->setOpenLinks(false);
     texte_->setPlaceholderText(u"Die Texte des gewählten Kompetenzbereichs"_s);
-    auto *teilung = new QSplitter(Qt::Vertical, inhalt);
+    auto *teilung = new QSplitter(Qt::Vertical, this);
     teilung->addWidget(liste_);
     teilung->addWidget(texte_);
     teilung->setStretchFactor(0, 3);
     teilung->setStretchFactor(1, 2);
     teilung->setChildrenCollapsible(false);
-    spalte->addWidget(teilung, 1);
-    spalte->addWidget(knoepfeBauen());
-    spalte->addWidget(fussBauen());
-    setWidget(inhalt);
-
-    zahlenTakt_.setSingleShot(true);
-    zahlenTakt_.setInterval(0);
-    connect(&zahlenTakt_, &QTimer::timeout, this, &LehrplanLeiste::zahlenZeigen);
-    setAnbindung(nullptr);
+    return teilung;
 }
 
 QWidget *LehrplanLeiste::kopfBauen()

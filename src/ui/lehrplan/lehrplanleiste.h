@@ -72,6 +72,8 @@ protected:
 
 private:
     QWidget *kopfBauen();
+    void fehlerEinrichten();
+    QWidget *listeUndTexteBauen();
     QWidget *knoepfeBauen();
     QWidget *fussBauen();
     void neuAufbauen();

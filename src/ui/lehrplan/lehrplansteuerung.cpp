@@ -79,12 +79,23 @@ LehrplanSteuerung::LehrplanSteuerung(QMainWindow &hauptfenster, QMdiArea &mdi, P
 {
     hauptfenster_.addDockWidget(Qt::RightDockWidgetArea, leiste_);
     befehleAnlegen();
+    einstellungenLesen();
+    fensterFolgenEinrichten();
+    leisteVerbinden();
+    befehleAbgleichen();
+}
+
+void LehrplanSteuerung::einstellungenLesen()
+{
     const auto speicher = OeffneEinstellungsSpeicher();
     leiste_->setVisible(speicher->value(leisteSchluessel, false).toBool());
     befehle_.abdeckungDrucken->setChecked(speicher->value(abdeckungSchluessel, false).toBool());
+}
 
-    // The window the panel follows is taken once the change is done: a
-    // window activated as it opens reads its plan first.
+// The window the panel follows is taken once the change is done: a window
+// activated as it opens reads its plan first.
+void LehrplanSteuerung::fensterFolgenEinrichten()
+{
     folgenTakt_.setSingleShot(true);
     folgenTakt_.setInterval(0);
     connect(&folgenTakt_, &QTimer::timeout, this, &LehrplanSteuerung::fensterFolgen);
@@ -96,37 +107,39 @@ LehrplanSteuerung::LehrplanSteuerung(QMainWindow &hauptfenster, QMdiArea &mdi, P
             fensterEinrichten(*fenster);
         folgenTakt_.start();
     });
+}
+
+// What the panel asks for, on the active plan window.
+void LehrplanSteuerung::leisteVerbinden()
+{
     connect(leiste_, &QDockWidget::visibilityChanged, this, [this](bool sichtbar) {
         if (sichtbar)
             kalenderTakt_.start();
         if (sichtbar && std::exchange(ersteAnzeige_, false))
             anfangsbreiteSetzen();
     });
-
-    const auto aufFenster = [this](void (LehrplanSteuerung::*befehl)(PlanFenster &,
-                                                                     const QString &)) {
-        return [this, befehl](const QString &id) {
+    const auto aufFenster = [this](std::function<void(PlanFenster &, const QString &)> befehl) {
+        return [this, befehl = std::move(befehl)](const QString &id) {
             if (PlanFenster *fenster = aktivesFenster())
-                (this->*befehl)(*fenster, id);
+                befehl(*fenster, id);
         };
     };
-    connect(leiste_, &LehrplanLeiste::zuordnenGewuenscht, this, aufFenster(&LehrplanSteuerung::zuordnen));
-    connect(leiste_, &LehrplanLeiste::loesenGewuenscht, this, aufFenster(&LehrplanSteuerung::loesen));
+    connect(leiste_, &LehrplanLeiste::zuordnenGewuenscht, this,
+            aufFenster([this](PlanFenster &f, const QString &id) { zuordnen(f, id); }));
+    connect(leiste_, &LehrplanLeiste::loesenGewuenscht, this,
+            aufFenster([this](PlanFenster &f, const QString &id) { loesen(f, id); }));
     connect(leiste_, &LehrplanLeiste::textGewuenscht, this,
-            aufFenster(&LehrplanSteuerung::textUebernehmen));
-    connect(leiste_, &LehrplanLeiste::naechsteZeileGewuenscht, this, [this](const QString &id) {
+            aufFenster([this](PlanFenster &f, const QString &id) { textUebernehmen(f, id); }));
+    connect(leiste_, &LehrplanLeiste::naechsteZeileGewuenscht, this,
+            aufFenster([this](PlanFenster &f, const QString &id) { naechsteZeile(f, id, true); }));
+    connect(leiste_, &LehrplanLeiste::verbindenGewuenscht, this, [this] {
         if (PlanFenster *fenster = aktivesFenster())
-            naechsteZeile(*fenster, id, true);
+            lehrplanVerbinden(*fenster);
     });
     connect(leiste_, &LehrplanLeiste::zurueckGewuenscht, this, [this] {
         if (PlanFenster *fenster = aktivesFenster())
             fenster->grid().setFocus(Qt::ShortcutFocusReason);
     });
-    connect(leiste_, &LehrplanLeiste::verbindenGewuenscht, this, [this] {
-        if (PlanFenster *fenster = aktivesFenster())
-            lehrplanVerbinden(*fenster);
-    });
-    befehleAbgleichen();
 }
 
 QAction *LehrplanSteuerung::befehl(const QString &text, const QKeySequence &taste,

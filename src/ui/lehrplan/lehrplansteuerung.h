@@ -79,6 +79,9 @@ public:
 private:
     PlanFenster *aktivesFenster() const;
     void befehleAnlegen();
+    void einstellungenLesen();
+    void fensterFolgenEinrichten();
+    void leisteVerbinden();
     QAction *befehl(const QString &text, const QKeySequence &taste,
                     std::function<void(PlanFenster &)> handler);
     void anfangsbreiteSetzen();
