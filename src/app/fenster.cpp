@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,14 +141,19 @@ void nachVorne(kob::Hauptfenster &hauptfenster)
 }
 
 // Qt ends the program when the display named cannot be opened; the teacher
-// gets our message and exit code 1 instead of Qt's English text.
+// gets our message and exit code 1 instead of Qt's English text. What Qt
+// says while it connects is held back until the connection stands.
 QtMessageHandler qtsMeldungen = nullptr;
+struct ZurueckgehalteneMeldung {
+    QtMsgType typ;
+    QString text;
+};
+std::vector<ZurueckgehalteneMeldung> zurueckgehalten;
 
-void anzeigeFehltMelden(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
+void anzeigeFehltMelden(QtMsgType typ, const QMessageLogContext &, const QString &text)
 {
     if (typ != QtFatalMsg) {
-        if (qtsMeldungen)
-            qtsMeldungen(typ, ort, text);
+        zurueckgehalten.push_back({typ, text});
         return;
     }
     const QString anzeige = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -160,6 +167,14 @@ void anzeigeFehltMelden(QtMsgType typ, const QMessageLogContext &ort, const QStr
     std::_Exit(1);
 }
 
+void zurueckgehalteneMelden()
+{
+    qInstallMessageHandler(qtsMeldungen);
+    for (const ZurueckgehalteneMeldung &m : std::exchange(zurueckgehalten, {}))
+        if (qtsMeldungen)
+            qtsMeldungen(m.typ, QMessageLogContext(), m.text);
+}
+
 int editorStarten(int argc, char *argv[], const QStringList &plaene)
 {
     if (kob::AnzeigeFehlt()) {
@@ -168,7 +183,7 @@ int editorStarten(int argc, char *argv[], const QStringList &plaene)
     }
     qtsMeldungen = qInstallMessageHandler(anzeigeFehltMelden);
     QApplication app(argc, argv);
-    qInstallMessageHandler(qtsMeldungen);
+    zurueckgehalteneMelden();
     QApplication::setApplicationName(QStringLiteral("KOB"));
     QApplication::setOrganizationName(QStringLiteral("KOB"));
     QApplication::setApplicationVersion(QStringLiteral(KOB_VERSION));

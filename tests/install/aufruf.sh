@@ -48,6 +48,11 @@ falsch "„--abdeckung“ nimmt keinen Wert." --abdeckung=x "$plan"
 rc=0; ohne_anzeige "$kob" "$plan" 2>"$tmp/err" || rc=$?
 gleich "editor without a display: exit code" "$rc" 1
 enthaelt "editor without a display" "$(cat "$tmp/err")" "Keine Anzeige gefunden"
+# A display named but not answering: the same, in German, with only our message.
+rc=0; ohne_anzeige env DISPLAY=:9876 "$kob" "$plan" 2>"$tmp/err" || rc=$?
+gleich "editor with a display that does not answer: exit code" "$rc" 1
+gleich "editor with a display that does not answer" "$(cat "$tmp/err")" \
+  "kob: Die Anzeige „:9876“ lässt sich nicht öffnen. Starten Sie das Programm in einer laufenden Anzeige oder in einer virtuellen: xvfb-run kob"
 
 # Jobs that draw nothing never load the GUI libraries, nor a platform plugin:
 # one that does not exist does not stop them.
