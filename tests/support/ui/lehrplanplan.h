@@ -8,6 +8,7 @@
 #include "core/plan/planfile.h"
 #include "core/plan/plandokument.h"
 #include "core/settings/appsettings.h"
+#include "ui/lehrplan/bereichsmodell.h"
 
 #include <QFile>
 #include <QList>
@@ -88,6 +89,19 @@ inline std::vector<TDtm> zweiWochen()
         tage.push_back({montag + i, wochentag, quint16(schule ? 1 : 0), quint16(wochentag == 6)});
     }
     return tage;
+}
+
+// Each area as the panel's list shows it: name, hours, minimum or share, mark.
+inline QStringList bereichsListe(const BereichsModell &modell)
+{
+    QStringList zeilen;
+    for (int z = 0; z < modell.rowCount(); ++z) {
+        QStringList spalten;
+        for (int s = 0; s < BereichsModell::Spalten; ++s)
+            spalten << modell.index(z, s).data().toString();
+        zeilen << spalten.join(u'|');
+    }
+    return zeilen;
 }
 
 } // namespace kob::lehrplantest

@@ -20,22 +20,6 @@ using namespace kob;
 using namespace kob::lehrplantest;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList liste(const BereichsModell &modell)
-{
-    QStringList zeilen;
-    for (int z = 0; z < modell.rowCount(); ++z) {
-        QStringList spalten;
-        for (int s = 0; s < BereichsModell::Spalten; ++s)
-            spalten << modell.index(z, s).data().toString();
-        zeilen << spalten.join(u'|');
-    }
-    return zeilen;
-}
-
-} // namespace
-
 class TestLehrplanBausteine : public QObject {
     Q_OBJECT
 
@@ -98,7 +82,7 @@ private slots:
         bilanz.hinzu(ZeilenBeitragAus(u"4.9."_s, u"2"_s, {u"X"_s}));
         BereichsModell modell;
         modell.setStand(bilanz, aufgeloest);
-        QCOMPARE(liste(modell), (QStringList{u"A Alpha|6|mind. 10|zu wenig"_s,
+        QCOMPARE(bereichsListe(modell), (QStringList{u"A Alpha|6|mind. 10|zu wenig"_s,
                                              u"B Beta|8|20 %|erreicht"_s,
                                              u"C Gamma|4|mind. 4|erreicht"_s,
                                              u"D Delta|0|0 %|nicht geplant"_s,

@@ -34,19 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Each area as the list shows it: name, hours, minimum or share, mark.
-QStringList liste(const BereichsModell &modell)
-{
-    QStringList zeilen;
-    for (int z = 0; z < modell.rowCount(); ++z) {
-        QStringList spalten;
-        for (int s = 0; s < BereichsModell::Spalten; ++s)
-            spalten << modell.index(z, s).data().toString();
-        zeilen << spalten.join(u'|');
-    }
-    return zeilen;
-}
-
 QStringList warnungen(const LehrplanLeiste &leiste)
 {
     QStringList texte;
@@ -103,7 +90,7 @@ private slots:
     void listsTheAreasOfThePlan()
     {
         oeffnen(beispiel(), vollVerweis());
-        QCOMPARE(liste(leiste().modell()), beispielListe);
+        QCOMPARE(bereichsListe(leiste().modell()), beispielListe);
         QVERIFY(leiste().kopf().text().contains(u"Elektrotechnik"_s));
         QVERIFY(leiste().kopf().text().contains(u"Fachkunde, 1. Schulstufe"_s));
         QVERIFY(leiste().fehler().isHidden());
@@ -125,7 +112,7 @@ private slots:
         form->mdiArea().setActiveSubWindow(
             qobject_cast<QMdiSubWindow *>(verbunden->parentWidget()));
         folgen();
-        QCOMPARE(liste(leiste().modell()), beispielListe);
+        QCOMPARE(bereichsListe(leiste().modell()), beispielListe);
         form->mdiArea().closeAllSubWindows();
         folgen();
         QCOMPARE(leiste().kopf().text(), u"Kein Plan geöffnet."_s);
@@ -141,7 +128,7 @@ private slots:
         QCOMPARE(kind->aktuelleZeile(), 1);
         QTest::keyClick(kind->grid().viewport(), Qt::Key_Delete);
         folgen();
-        QCOMPARE(liste(leiste().modell()),
+        QCOMPARE(bereichsListe(leiste().modell()),
                  (QStringList{u"PP Projektpraktikum|2|mind. 20|zu wenig"_s,
                               u"FK1 Sicherheit|2|2 %|erreicht"_s,
                               u"FK2 Grundlagen & Größen|2|mind. 12|zu wenig"_s,
@@ -149,7 +136,7 @@ private slots:
         QCOMPARE(leiste().geplant().text(), u"8 Std."_s);
         QTest::keyClick(kind->grid().viewport(), Qt::Key_Z, Qt::ControlModifier);
         folgen();
-        QCOMPARE(liste(leiste().modell()), beispielListe);
+        QCOMPARE(bereichsListe(leiste().modell()), beispielListe);
     }
 
     // F6 takes the keys to the list and Escape back; the area chosen by the
@@ -233,7 +220,7 @@ private slots:
         QVERIFY(kind);
         QVERIFY(!leiste().fehler().isHidden());
         QVERIFY2(leiste().fehler().text().contains(meldung), qPrintable(leiste().fehler().text()));
-        QCOMPARE(liste(leiste().modell()),
+        QCOMPARE(bereichsListe(leiste().modell()),
                  (QStringList{u"ALT nicht aufgelöst|1|–|nicht aufgelöst"_s,
                               u"FK1 nicht aufgelöst|5|–|nicht aufgelöst"_s,
                               u"FK2 nicht aufgelöst|0|–|nicht aufgelöst"_s,
